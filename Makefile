@@ -1,0 +1,52 @@
+# make run   installs what is missing, builds, and plays a full-screen run
+# make test  installs what is missing, builds, and runs every test
+# make fuzz  runs the archive reader's fuzzer for longer
+
+ROOT      := $(abspath .)
+BUILD     := $(ROOT)/build
+NATIVE    := $(BUILD)/native
+WIN       := $(BUILD)/win
+JPEGWIN   := $(BUILD)/libjpeg-mingw
+JOBS      := $(shell nproc)
+FUZZ_SECONDS ?= 600
+
+.PHONY: all deps native win test run fuzz bench clean
+
+all: win
+
+deps:
+	@scripts/install-deps.sh
+
+$(JPEGWIN)/.built: scripts/build-libjpeg.sh | deps
+	@scripts/build-libjpeg.sh $(JPEGWIN)
+
+native: deps
+	@cmake -S . -B $(NATIVE) -DCMAKE_BUILD_TYPE=Debug \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DKESTRUNE_SANITIZE=ON -DKESTRUNE_FUZZ=ON >/dev/null
+	@cmake --build $(NATIVE) -j$(JOBS)
+
+win: native $(JPEGWIN)/.built
+	@cmake -S . -B $(WIN) -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE=$(ROOT)/cmake/mingw-w64-x86_64.cmake \
+	  -DJPEG_INCLUDE_DIR=$(JPEGWIN)/include -DJPEG_LIBRARY=$(JPEGWIN)/lib/libjpeg.a \
+	  -DKESTRUNE_PACKER=$(NATIVE)/tools/kestrune-pack >/dev/null
+	@cmake --build $(WIN) -j$(JOBS)
+
+test: win
+	@cd $(NATIVE) && ctest --output-on-failure -j$(JOBS)
+	@KESTRUNE_PRIVATE_DISPLAY=1 scripts/with-display.sh \
+	  sh -c 'cd $(WIN) && ctest --output-on-failure -j$(JOBS)'
+
+run: win
+	@scripts/run-saver.sh
+
+fuzz: native
+	@$(NATIVE)/tests/content/datfile_fuzz -max_total_time=$(FUZZ_SECONDS) \
+	  $(BUILD)/fuzz-corpus $(ROOT)/tests/content/fuzz-seeds
+
+bench: win
+	@scripts/with-display.sh scripts/bench.sh
+
+clean:
+	rm -rf $(NATIVE) $(WIN)

@@ -1,0 +1,29 @@
+# Project-wide compile and link settings, and the helper that registers tests.
+
+set(KESTRUNE_WARNINGS -Wall -Wextra)
+
+if(KESTRUNE_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(MINGW)
+    # Only Windows' own DLLs at run time: the C and C++ runtimes, winpthread
+    # and libjpeg are linked in.
+    add_link_options(-static -static-libgcc -static-libstdc++)
+endif()
+
+# kestrune_test(NAME SOURCES... LIBS... [DESKTOP])
+# One ctest entry per test executable. Under a cross build ctest runs it
+# through CMAKE_CROSSCOMPILING_EMULATOR (Wine). DESKTOP marks tests that need
+# the whole display to themselves (full-screen windows, input, screenshots).
+function(kestrune_test name)
+    cmake_parse_arguments(T "DESKTOP" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${T_SOURCES})
+    target_compile_options(${name} PRIVATE ${KESTRUNE_WARNINGS})
+    target_link_libraries(${name} PRIVATE ${T_LIBS} gtest_main)
+    add_test(NAME ${name} COMMAND ${name})
+    if(T_DESKTOP)
+        set_tests_properties(${name} PROPERTIES RESOURCE_LOCK desktop)
+    endif()
+endfunction()

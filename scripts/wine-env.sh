@@ -1,0 +1,7 @@
+# Sourced: the project's Wine environment. A project-local prefix, never the
+# user's own; no debug chatter; no prompts for Mono or Gecko.
+_kestrune_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+export WINEPREFIX="${KESTRUNE_WINEPREFIX:-$_kestrune_root/build/wineprefix}"
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEARCH=win64
