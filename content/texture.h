@@ -1,0 +1,37 @@
+// Texture: a bitmap's pixels as RGBA, bottom row first, and the OpenGL
+// texture object made from them on first Bind. Windows only (OpenGL).
+#pragma once
+
+#include "framework/bitmap.h"
+#include "shared/shared.h"
+
+#include <cstdint>
+#include <vector>
+
+struct RgbaImage {
+    std::vector<std::uint8_t> pixels;  // imageWidth x imageHeight x 4
+    std::uint32_t imageWidth = 0;
+    std::uint32_t imageHeight = 0;
+};
+
+class Texture {
+public:
+    // Copies the bitmap's pixels (24, 32 or 8 bits per pixel); alphaMode 0
+    // gives alpha 255, 1, 2 and 3 the red, green or blue value, others 255.
+    Texture(TBitmap& bitmap, bool mipmap, int alphaMode);
+    ~Texture();  // not virtual: destroyed through its exact type
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    virtual void Upload();
+    virtual void Release();
+    virtual void Update();
+    virtual void Bind();
+    virtual void DrawPixels();
+    virtual Vector3 SampleColor(float u, float v);
+
+    unsigned int glName = 0;
+    bool mipmap;
+    RgbaImage rgba;
+    bool uploaded = false;
+};

@@ -1,0 +1,59 @@
+// TApplication: the process's message loop, its idle event, its window
+// (which owns every form and carries the taskbar button) and its error box.
+// Windows only; one instance, `Application`.
+#pragma once
+
+#include "framework/controls.h"
+
+#include <string>
+
+using TIdleEvent = std::function<void(TObject* sender, bool& done)>;
+
+class TApplication : public TComponent {
+public:
+    TApplication();
+    ~TApplication() override;
+
+    void Initialize() {}
+    const std::string& Title() const { return title_; }
+    void SetTitle(const std::string& title);
+
+    // Makes a form with the application as owner; the first form made becomes
+    // the main form once its constructor has returned.
+    template <class F>
+    void CreateForm(F*& reference)
+    {
+        reference = new F(this);
+        if (!mainForm_) mainForm_ = reference;
+    }
+    TForm* MainForm() const { return mainForm_; }
+
+    // Runs the loop until Terminate: one pending message per turn; with the
+    // queue empty it calls OnIdle (done starts true) and waits for a message
+    // only when the handler left done true.
+    void Run();
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+    void ProcessMessages();  // handles every pending message, then returns
+    void Minimize();
+
+    // The standard error box: the message under the title, an error icon, OK.
+    void ShowException(const Exception& e);
+
+    HWND Handle() const { return handle_; }
+
+    std::string ExeName() const;               // the executable's full path
+    int ParamCount() const;                    // arguments after the program
+    std::string ParamStr(int index) const;     // 0: ExeName; "" beyond ParamCount
+
+    TIdleEvent OnIdle;
+
+private:
+    bool HandleOneMessage();  // false when the queue was empty
+    std::string title_;
+    HWND handle_ = nullptr;
+    TForm* mainForm_ = nullptr;
+    bool terminated_ = false;
+};
+
+extern TApplication* Application;

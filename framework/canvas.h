@@ -1,0 +1,36 @@
+// TCanvas: GDI drawing on a device context, with the font and brush the
+// program sets. Windows only. A bitmap's canvas (bitmap.h) draws into the
+// bitmap's DIB section; a control's canvas (controls.h) into its window.
+#pragma once
+
+#include "framework/graphics.h"
+#include "framework/sysutils.h"
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+
+class TBitmap;
+
+class TCanvas : public TObject {
+public:
+    TFont Font;    // used by TextOut
+    TBrush Brush;  // fills FillRect and the background behind TextOut
+
+    // The device context to draw on, made when first needed.
+    virtual HDC Handle() = 0;
+
+    void FillRect(const RECT& rect);
+    // Text at (x, y) in Font, on an opaque background of Brush.Color.
+    void TextOut(int x, int y, const std::string& text);
+    // The whole bitmap with its top-left corner at (x, y).
+    void Draw(int x, int y, TBitmap& bitmap);
+    // The whole bitmap scaled into rect.
+    void StretchDraw(const RECT& rect, TBitmap& bitmap);
+    // The colour at (x, y) as 0x00BBGGRR.
+    virtual std::uint32_t Pixel(int x, int y);
+};
+
+// Resolves a TColor, system colours included, to a GDI COLORREF.
+COLORREF ColorToRGB(TColor color);

@@ -1,0 +1,240 @@
+// Forms and controls: thin classes over Win32 windows, one per control kind.
+// Each windowed control makes its window when it is constructed, as a child
+// of its parent's window; placement values are in pixels relative to the
+// parent's client area. Events are std::function slots; an Exception that
+// escapes one is shown in the application's error box and the loop goes on.
+#pragma once
+
+#include "framework/canvas.h"
+#include "framework/graphics.h"
+#include "framework/strings.h"
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TBitmap;
+class TWinControl;
+
+using TShiftState = unsigned;  // MK_* / modifier bits as the message gave them
+enum TMouseButton { mbLeft, mbRight, mbMiddle };
+
+using TNotifyEvent = std::function<void(TObject* sender)>;
+using TKeyEvent = std::function<void(TObject* sender, WORD& key, TShiftState shift)>;
+using TMouseEvent =
+    std::function<void(TObject* sender, TMouseButton button, TShiftState shift, int x, int y)>;
+using TMouseMoveEvent = std::function<void(TObject* sender, TShiftState shift, int x, int y)>;
+
+enum TAlign { alNone, alClient, alBottom };
+enum TAnchor : unsigned { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
+enum TAlignment { taLeftJustify, taCenter };
+enum TCursor { crDefault = 0, crNone = -1, crHandPoint = -21 };
+
+// A component owns the components made with it as owner and deletes them,
+// last made first, when it is deleted.
+class TComponent : public TObject {
+public:
+    explicit TComponent(TComponent* owner);
+    ~TComponent() override;
+    TComponent* Owner() const { return owner_; }
+
+private:
+    TComponent* owner_;
+    std::vector<TComponent*> owned_;
+};
+
+class TControl : public TComponent {
+public:
+    TControl(TComponent* owner, TWinControl* parent);
+
+    TWinControl* Parent() const { return parent_; }
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void SetBounds(int left, int top, int width, int height);
+    void SetWidth(int width) { SetBounds(left_, top_, width, height_); }
+    void SetHeight(int height) { SetBounds(left_, top_, width_, height); }
+
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+
+    TAlign Align() const { return align_; }
+    void SetAlign(TAlign align);
+    unsigned Anchors() const { return anchors_; }
+    void SetAnchors(unsigned anchors);  // TAnchor bits; akLeft | akTop by default
+
+    TNotifyEvent OnClick;
+
+protected:
+    virtual void BoundsChanged() {}
+    virtual void VisibleChanged() {}
+
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    bool visible_ = true;
+    TAlign align_ = alNone;
+    unsigned anchors_ = akLeft | akTop;
+    TWinControl* parent_;
+};
+
+class TWinControl : public TControl {
+public:
+    TWinControl(TComponent* owner, TWinControl* parent);
+    ~TWinControl() override;
+
+    HWND Handle() const { return handle_; }
+    int ClientWidth() const;
+    int ClientHeight() const;
+    RECT ClientRect() const;
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    TFont& Font() { return font_; }
+    void SetFont(const TFont& font);
+    TCursor Cursor() const { return cursor_; }
+    void SetCursor(TCursor cursor);
+    void SetTabOrder(int order);
+
+    bool Focused() const;
+    void SetFocus();
+
+    TNotifyEvent OnResize;
+
+    // The window procedure's work for this control; returns true when the
+    // message was handled and *result holds the answer.
+    virtual bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+
+protected:
+    HWND handle_ = nullptr;
+    std::string caption_;
+    TColor color_ = clBtnFace;
+    TFont font_;
+    TCursor cursor_ = crDefault;
+};
+
+enum TBorderStyle { bsSizeable, bsNone, bsToolWindow };
+enum TFormStyle { fsNormal, fsStayOnTop };
+enum TPosition { poDesigned, poScreenCenter };
+enum TWindowState { wsNormal, wsMaximized };
+
+// A top-level window, owned by the application's window. Its window class
+// has its own device context (CS_OWNDC), which an OpenGL view relies on.
+// Closing the application's main form ends the message loop; closing any
+// other form hides it.
+class TForm : public TWinControl {
+public:
+    explicit TForm(TComponent* owner);
+    ~TForm() override;  // raises OnDestroy first
+
+    void SetBorderStyle(TBorderStyle style);
+    void SetFormStyle(TFormStyle style);
+    void SetPosition(TPosition position);
+    void SetWindowState(TWindowState state);
+    void SetClientSize(int width, int height);
+    void SetIcon(HICON large, HICON small);
+    // Makes the form a child window of another process's window (preview).
+    void SetParentWindow(HWND parent);
+
+    void Close();
+    TCanvas* Canvas();  // draws on the form's window
+
+    TNotifyEvent OnDestroy;
+    TKeyEvent OnKeyDown;
+    TMouseEvent OnMouseDown;
+    TMouseMoveEvent OnMouseMove;
+
+    bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+
+private:
+    std::unique_ptr<TCanvas> canvas_;
+};
+
+class TPanel : public TWinControl {
+public:
+    TPanel(TComponent* owner, TWinControl* parent);
+};
+
+class TGroupBox : public TWinControl {
+public:
+    TGroupBox(TComponent* owner, TWinControl* parent);
+};
+
+class TLabel : public TWinControl {
+public:
+    TLabel(TComponent* owner, TWinControl* parent);
+    void SetAlignment(TAlignment alignment);
+};
+
+// A drop-down list with an edit field.
+class TComboBox : public TWinControl {
+public:
+    TComboBox(TComponent* owner, TWinControl* parent);
+    void AddItem(const std::string& text);
+    int ItemCount() const;
+    std::string Item(int index) const;
+    int ItemIndex() const;               // -1: nothing selected
+    void SetItemIndex(int index);        // an index outside the list selects nothing
+    void SetItemHeight(int height);
+};
+
+class TCheckBox : public TWinControl {
+public:
+    TCheckBox(TComponent* owner, TWinControl* parent);
+    bool Checked() const;
+    void SetChecked(bool checked);
+};
+
+// A multi-line edit whose lines are a TStrings.
+class TMemo : public TWinControl {
+public:
+    TMemo(TComponent* owner, TWinControl* parent);
+    ~TMemo() override;
+    TStrings& Lines();
+
+private:
+    std::unique_ptr<TStrings> lines_;
+};
+
+class TButton : public TWinControl {
+public:
+    TButton(TComponent* owner, TWinControl* parent);
+};
+
+// Holds a picture; draws nothing unless shown.
+class TImage : public TControl {
+public:
+    TImage(TComponent* owner, TWinControl* parent);
+    ~TImage() override;
+    TBitmap& Picture() { return *picture_; }
+    TCanvas* Canvas();  // the picture's canvas
+    void SetAutoSize(bool autoSize);  // size follows the picture
+
+private:
+    std::unique_ptr<TBitmap> picture_;
+    bool autoSize_ = false;
+};
+
+class TTimer : public TComponent {
+public:
+    explicit TTimer(TComponent* owner);
+    ~TTimer() override;
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    unsigned Interval() const { return interval_; }
+    void SetInterval(unsigned milliseconds);
+
+    TNotifyEvent OnTimer;
+
+private:
+    void Restart();
+    bool enabled_ = true;
+    unsigned interval_ = 1000;
+    UINT_PTR id_ = 0;
+};

@@ -1,0 +1,8 @@
+// File-system routines of the program. Windows only.
+#pragma once
+
+#include <string>
+
+bool FileExists(const std::string& path);
+// Makes path the current directory; false (and nothing changed) on failure.
+bool SetCurrentDir(const std::string& path);

@@ -1,0 +1,30 @@
+// The framework's base object, its one exception type, and the text
+// conversions the program uses. Needs no Windows.
+#pragma once
+
+#include <exception>
+#include <string>
+
+class TObject {
+public:
+    virtual ~TObject() = default;
+};
+
+// Every failure of the program is an Exception carrying the text to show.
+class Exception : public std::exception {
+public:
+    explicit Exception(std::string message) : message_(std::move(message)) {}
+    const std::string& Message() const { return message_; }
+    const char* what() const noexcept override { return message_.c_str(); }
+
+private:
+    std::string message_;
+};
+
+// Decimal text (optional sign, optional surrounding blanks) to a 32-bit int;
+// raises Exception "'<text>' is not a valid integer value" on anything else,
+// overflow included.
+int StrToInt(const std::string& text);
+
+// printf-style formatting into a std::string.
+std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -1,0 +1,41 @@
+// GLV: one OpenGL rendering context bound to one window-backed control,
+// with the implementation's strings and extension list, a perspective
+// projection that follows the control's client size, and buffer swaps.
+#pragma once
+
+#include "framework/controls.h"
+#include "framework/strings.h"
+
+#include <windows.h>
+
+#include <string>
+
+class GLV {
+public:
+    // flags bit 0: double buffering; bit 1: an 8-bit stencil buffer.
+    // Raises Exception "SetPixelFormat failed", "wglCreateContext failed"
+    // or "wglMakeCurrent failed".
+    GLV(TWinControl* hostControl, int flags);
+    ~GLV();
+    GLV(const GLV&) = delete;
+    GLV& operator=(const GLV&) = delete;
+
+    void Swap();
+    void Resize(TObject* sender);
+
+    // The pixel format descriptor the constructor asks for with these flags.
+    static PIXELFORMATDESCRIPTOR PixelFormatFor(int flags);
+
+    std::string glRenderer;
+    std::string glVersion;
+    std::string glVendor;
+    TStringList* extensionList = nullptr;
+    TWinControl* hostControl;
+    HDC deviceContext = nullptr;
+    HGLRC renderingContext = nullptr;
+    int fieldOfView = 50;
+    int farPlane = 100;
+};
+
+// Fills the two multitexture entry points from the current context.
+void LoadMultitexture();

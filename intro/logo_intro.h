@@ -1,0 +1,11 @@
+// The logo intro played between the start-up checks and the saver module.
+#pragma once
+
+#include "glview/glv.h"
+
+// Loads "logo.dat" from the current directory, makes the intro's textures
+// and particles and saves the GL attribute state. Draws nothing.
+void LogoIntroStart(GLV* view);
+// Draws and swaps one frame; false on the frame that ends the intro, which
+// releases everything LogoIntroStart made and swaps nothing.
+bool LogoIntroFrame();
