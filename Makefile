@@ -3,11 +3,12 @@
 # make fuzz  runs the archive reader's fuzzer for longer
 
 ROOT      := $(abspath .)
-BUILD     := $(ROOT)/build
+BUILD     ?= $(ROOT)/build
 NATIVE    := $(BUILD)/native
 WIN       := $(BUILD)/win
-JPEGWIN   := $(BUILD)/libjpeg-mingw
+JPEGWIN   ?= $(BUILD)/libjpeg-mingw
 JOBS      := $(shell nproc)
+export KESTRUNE_WINEPREFIX := $(BUILD)/wineprefix
 FUZZ_SECONDS ?= 600
 
 .PHONY: all deps native win test run fuzz bench clean
