@@ -35,9 +35,9 @@ win: native $(JPEGWIN)/.built
 	@cmake --build $(WIN) -j$(JOBS)
 
 test: win
-	@cd $(NATIVE) && ctest --output-on-failure -j$(JOBS)
+	@cd $(NATIVE) && ctest --output-on-failure -LE bench -j$(JOBS)
 	@KESTRUNE_PRIVATE_DISPLAY=1 scripts/with-display.sh \
-	  sh -c 'cd $(WIN) && ctest --output-on-failure -j$(JOBS)'
+	  sh -c 'cd $(WIN) && ctest --output-on-failure -LE bench -j$(JOBS)'
 
 run: win
 	@scripts/run-saver.sh
@@ -47,7 +47,9 @@ fuzz: native
 	  $(BUILD)/fuzz-corpus $(ROOT)/tests/content/fuzz-seeds
 
 bench: win
-	@scripts/with-display.sh scripts/bench.sh
+	@cd $(NATIVE) && ctest -L bench -V
+	@KESTRUNE_PRIVATE_DISPLAY=1 scripts/with-display.sh \
+	  sh -c 'cd $(WIN) && ctest -L bench -V'
 
 clean:
 	rm -rf $(NATIVE) $(WIN)

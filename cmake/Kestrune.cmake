@@ -27,3 +27,10 @@ function(kestrune_test name)
         set_tests_properties(${name} PROPERTIES RESOURCE_LOCK desktop)
     endif()
 endfunction()
+
+# kestrune_bench(NAME COMMAND...): a benchmark run by `make bench` (ctest
+# label "bench"), which prints its figures; `make test` leaves it out.
+function(kestrune_bench name)
+    add_test(NAME ${name} COMMAND ${ARGN})
+    set_tests_properties(${name} PROPERTIES LABELS bench RESOURCE_LOCK desktop)
+endfunction()
