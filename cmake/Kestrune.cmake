@@ -1,6 +1,10 @@
 # Project-wide compile and link settings, and the helper that registers tests.
 
-set(KESTRUNE_WARNINGS -Wall -Wextra)
+if(MSVC)
+    set(KESTRUNE_WARNINGS /W4)
+else()
+    set(KESTRUNE_WARNINGS -Wall -Wextra)
+endif()
 
 if(KESTRUNE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)

@@ -27,4 +27,8 @@ private:
 int StrToInt(const std::string& text);
 
 // printf-style formatting into a std::string.
+#if defined(__GNUC__)
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+#else
+std::string Format(const char* format, ...);
+#endif
