@@ -17,7 +17,13 @@ namespace {
 class InputFile {
 public:
     InputFile() {
-        std::string name = (std::filesystem::temp_directory_path() / "kestrune-fuzz-XXXXXX").string();
+        // A memory-backed folder where the system has one: a disk-backed
+        // temporary folder makes every run wait on the file system.
+        std::error_code error;
+        const std::filesystem::path folder = std::filesystem::is_directory("/dev/shm", error)
+                                                 ? std::filesystem::path("/dev/shm")
+                                                 : std::filesystem::temp_directory_path();
+        std::string name = (folder / "kestrune-fuzz-XXXXXX").string();
         const int fd = mkstemp(name.data());
         if (fd < 0) std::abort();
         close(fd);
