@@ -3,6 +3,7 @@
 #include "framework/application.h"
 #include "framework/canvas.h"
 #include "framework/sysutils.h"
+#include "glview/glv.h"
 
 #include <GL/gl.h>
 
@@ -18,11 +19,33 @@ TForm* NewForm(int clientWidth, int clientHeight)
     return form;
 }
 
+void TakePixelFormat(TForm* form)
+{
+    HDC dc = GetDC(form->Handle());
+    const PIXELFORMATDESCRIPTOR wanted = GLV::PixelFormatFor(1);
+    const int chosen = ChoosePixelFormat(dc, &wanted);
+    PIXELFORMATDESCRIPTOR pfd = {};
+    const int count = DescribePixelFormat(dc, 1, sizeof(pfd), &pfd);
+    int other = 0;
+    for (int i = 1; i <= count && !other; ++i) {
+        DescribePixelFormat(dc, i, sizeof(pfd), &pfd);
+        if (i != chosen && (pfd.dwFlags & PFD_SUPPORT_OPENGL) && (pfd.dwFlags & PFD_DRAW_TO_WINDOW)) other = i;
+    }
+    if (!other) throw Exception("no second OpenGL pixel format");
+    DescribePixelFormat(dc, other, sizeof(pfd), &pfd);
+    if (!SetPixelFormat(dc, other, &pfd)) throw Exception("SetPixelFormat refused the second format");
+}
+
 std::unique_ptr<TBitmap> Capture(TForm* form)
+{
+    return Capture(form, form->ClientWidth(), form->ClientHeight());
+}
+
+std::unique_ptr<TBitmap> Capture(TForm* form, int width, int height)
 {
     auto picture = std::make_unique<TBitmap>();
     picture->SetPixelFormat(pf32bit);
-    picture->SetSize(form->ClientWidth(), form->ClientHeight());
+    picture->SetSize(width, height);
     HDC window = GetDC(form->Handle());
     BitBlt(picture->Canvas()->Handle(), 0, 0, picture->Width(), picture->Height(), window, 0, 0, SRCCOPY);
     ReleaseDC(form->Handle(), window);

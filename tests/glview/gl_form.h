@@ -15,8 +15,14 @@
 // size, owned by the application (made on first use).
 TForm* NewForm(int clientWidth, int clientHeight);
 
+// Gives the form's window an OpenGL pixel format other than the one a view
+// with flags 1 chooses, so that the view's SetPixelFormat is refused.
+void TakePixelFormat(TForm* form);
+
 // The form's client area as the window shows it, 32 bits per pixel.
 std::unique_ptr<TBitmap> Capture(TForm* form);
+// Its top-left width x height pixels.
+std::unique_ptr<TBitmap> Capture(TForm* form, int width, int height);
 
 // Empty when the two pictures are equal; else where and how they differ.
 std::string Difference(const TBitmap& got, const TBitmap& want);

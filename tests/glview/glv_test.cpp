@@ -45,25 +45,6 @@ GLint MatrixMode()
     return mode;
 }
 
-// Gives the form's window a pixel format other than the one the view will
-// choose, so that the view's SetPixelFormat is refused.
-void TakePixelFormat(TForm* form)
-{
-    HDC dc = GetDC(form->Handle());
-    const PIXELFORMATDESCRIPTOR wanted = GLV::PixelFormatFor(1);
-    const int chosen = ChoosePixelFormat(dc, &wanted);
-    PIXELFORMATDESCRIPTOR pfd = {};
-    const int count = DescribePixelFormat(dc, 1, sizeof(pfd), &pfd);
-    int other = 0;
-    for (int i = 1; i <= count && !other; ++i) {
-        DescribePixelFormat(dc, i, sizeof(pfd), &pfd);
-        if (i != chosen && (pfd.dwFlags & PFD_SUPPORT_OPENGL) && (pfd.dwFlags & PFD_DRAW_TO_WINDOW)) other = i;
-    }
-    ASSERT_NE(other, 0);
-    DescribePixelFormat(dc, other, sizeof(pfd), &pfd);
-    ASSERT_TRUE(SetPixelFormat(dc, other, &pfd));
-}
-
 }  // namespace
 
 TEST(GLVPixelFormat, FlagsSetDoubleBufferingAndStencil)
