@@ -463,3 +463,21 @@ TEST(SetupGLV, ModeFailuresReachTheCallerWithNothingDrawn)
         EXPECT_EQ(Difference(*Capture(s.form), *before), "");
     }
 }
+
+// The system's own clock, memory and time-stamp counter, over the real
+// one-second pause, on the desktop's mode.
+TEST(SetupGLV, SystemMeasurementsQualifyThisMachine)
+{
+    Session s;
+    s.requirements.minCpuMHz = 100;
+    s.requirements.minRamMB = 64;
+    s.requirements.minTextureSize = 512;
+    s.requirements.minTextureUnits = 2;
+    s.requirements.minTriangleRate = 1;
+
+    const DWORD start = GetTickCount();
+    EXPECT_TRUE(SetupGLV(&s.view, s.form, s.requirements, s.mode, &s.figure));
+    EXPECT_GE(GetTickCount() - start, 990u);
+    EXPECT_GT(s.figure, 0);
+    EXPECT_EQ(fake.stampsRead, 0u);
+}
