@@ -169,7 +169,6 @@ TEST(ApplicationTest, ExceptionsFromEventHandlersAreReportedAndTheLoopGoesOn)
     form->OnMouseMove = [](TObject*, TShiftState, int x, int y) {
         if (x == 3 && y == 4) throw Exception("move");  // the one posted below
     };
-    form->OnResize = [](TObject*) { throw Exception("resize"); };
     auto* timer = new TTimer(form);
     timer->SetInterval(20);
     int ticks = 0;
@@ -185,6 +184,7 @@ TEST(ApplicationTest, ExceptionsFromEventHandlersAreReportedAndTheLoopGoesOn)
     PostMessageA(form->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(3, 4));
     Watchdog watchdog(5s);
     app.Run();
+    form->OnResize = [](TObject*) { throw Exception("resize"); };
     form->SetBounds(form->Left(), form->Top(), form->Width() + 10, form->Height());
 
     EXPECT_FALSE(watchdog.Fired());

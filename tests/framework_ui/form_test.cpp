@@ -124,6 +124,16 @@ TEST_F(FormTest, ClosingTheMainFormTerminatesClosingAnotherHidesIt)
     EXPECT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE));
 }
 
+TEST_F(FormTest, NoQuitMessageOutlivesItsApplication)
+{
+    {
+        TApplication first;
+        first.Terminate();
+    }
+    MSG msg;
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE));
+}
+
 TEST_F(FormTest, CloseBeforeTheFormIsMainOnlyHidesIt)
 {
     struct Closing : TForm {
