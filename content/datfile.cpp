@@ -112,7 +112,7 @@ DatFile::DatFile(const std::string& path) : DatFile() {
         file.ReadBuffer(record, sizeof record);
         const void* zero = std::memchr(record, 0, sizeof record);
         if (!zero) in.Damaged(Format("name %d has no terminating zero byte", i + 1));
-        entryNames.Add(std::string(record, static_cast<const char*>(zero)));
+        entryNames.Add(std::string(record, static_cast<std::size_t>(static_cast<const char*>(zero) - record)));
     }
 
     for (int i = 0; i < count; ++i) {

@@ -34,6 +34,7 @@ TApplication::~TApplication()
 {
     DestroyComponents();  // the forms, while the application is still whole
     mainForm_ = nullptr;
+    DiscardQuit();
     DestroyWindow(handle_);
     if (Application == this) Application = nullptr;
 }
@@ -50,6 +51,16 @@ void TApplication::Run()
     while (!terminated_) {
         if (!HandleOneMessage()) Idle();
     }
+    DiscardQuit();
+}
+
+// Terminate ends the loop at once; the quit message it posted must not end
+// a later loop on this thread.
+void TApplication::DiscardQuit()
+{
+    MSG msg;
+    if (quitPosted_) PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+    quitPosted_ = false;
 }
 
 void TApplication::Idle()
@@ -71,6 +82,7 @@ bool TApplication::HandleOneMessage()
     if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) return false;
     if (msg.message == WM_QUIT) {
         terminated_ = true;
+        quitPosted_ = false;
         return true;
     }
     // Dialog keys (Tab, arrows, Enter) move between a form's controls while
@@ -95,6 +107,7 @@ void TApplication::Terminate()
 {
     if (terminated_) return;
     terminated_ = true;
+    quitPosted_ = true;
     PostQuitMessage(0);
 }
 

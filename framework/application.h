@@ -56,10 +56,12 @@ public:
 private:
     bool HandleOneMessage();  // false when the queue was empty
     void Idle();
+    void DiscardQuit();
     std::string title_;
     HWND handle_ = nullptr;
     TForm* mainForm_ = nullptr;
     bool terminated_ = false;
+    bool quitPosted_ = false;
 };
 
 extern TApplication* Application;
