@@ -42,11 +42,12 @@ void Check(StatusLog& log, const char* label, const std::string& value, bool pas
     if (!passes) throw Exception(failure);
 }
 
-void CheckExtensions(StatusLog& log, const TStrings& required, const TStrings& available)
+// `required` may be null: no extensions are required then.
+void CheckExtensions(StatusLog& log, const TStrings* required, const TStrings& available)
 {
     log.Heading("Checking required extensions...");
-    for (int i = 0; i < required.Count(); ++i) {
-        const std::string name = required[i];
+    for (int i = 0; required && i < required->Count(); ++i) {
+        const std::string name = (*required)[i];
         log.Write(StatusLog::kNameX, name, StatusLog::kTextColour);
         if (!HasExtension(available, name)) {
             log.Value("failed", StatusLog::kFailColour);
@@ -111,12 +112,12 @@ void Measure(StatusLog& log, const GLV& view, const Requirements& requirements, 
     Application->ProcessMessages();
 
     const std::uint64_t firstRead = system.readTimestamp();
-    const std::uint64_t overhead = system.readTimestamp() - firstRead;
+    const std::uint64_t overhead = ElapsedCycles(firstRead, system.readTimestamp(), 0);
 
     const std::uint64_t pauseStart = system.readTimestamp();
     system.pause();
     const std::uint64_t pauseEnd = system.readTimestamp();
-    const std::uint32_t clock = ClockFigure(pauseEnd - pauseStart - overhead);
+    const std::uint32_t clock = ClockFigure(ElapsedCycles(pauseStart, pauseEnd, overhead));
     Check(log, "CPU", Format("%u MHz", unsigned(clock)), MeetsMinimum(std::int32_t(clock), requirements.minCpuMHz),
           "You need a faster CPU!");
     Application->ProcessMessages();
@@ -128,16 +129,14 @@ void Measure(StatusLog& log, const GLV& view, const Requirements& requirements, 
 
     log.Heading("OpenGL " + view.glVersion + " (" + view.glRenderer + " " + view.glVendor + ")");
 
-    static const TStringList kNone;
-    CheckExtensions(log, requirements.requiredExtensions ? *requirements.requiredExtensions : kNone,
-                    *view.extensionList);
+    CheckExtensions(log, requirements.requiredExtensions, *view.extensionList);
     CheckSpecs(log, requirements);
 
     log.Heading("Testing graphics performance...");
     const std::uint64_t drawStart = system.readTimestamp();
     DrawThroughputTriangles();
     const std::uint64_t drawEnd = system.readTimestamp();
-    *figure = TriangleFigure(drawEnd - drawStart - overhead, clock);
+    *figure = TriangleFigure(ElapsedCycles(drawStart, drawEnd, overhead), clock);
     Check(log, "K Triangles/sec", Format("%d", int(*figure)), MeetsMinimum(*figure, requirements.minTriangleRate),
           "You need a faster Graphics Card!");
 }

@@ -7,6 +7,12 @@ namespace {
 constexpr std::uint64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
 }
 
+std::uint64_t ElapsedCycles(std::uint64_t start, std::uint64_t end, std::uint64_t readOverhead)
+{
+    if (end < start || end - start < readOverhead) return 0;
+    return end - start - readOverhead;
+}
+
 std::uint32_t ClockFigure(std::uint64_t pauseCycles)
 {
     // Kept in 64 bits: a 32-bit count wraps on a clock above 4.29 GHz.

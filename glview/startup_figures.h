@@ -4,6 +4,11 @@
 
 #include <cstdint>
 
+// Cycles from `start` to `end` less the cost of a pair of reads; 0 when the
+// counter did not advance past that cost (or went back, as it can between
+// processors).
+std::uint64_t ElapsedCycles(std::uint64_t start, std::uint64_t end, std::uint64_t readOverhead);
+
 // The processor clock in MHz, rounded down to a multiple of 10, from the
 // time-stamp cycles counted over a one-second pause. Never above INT32_MAX,
 // so that it compares exactly with a signed minimum.

@@ -9,6 +9,18 @@ namespace {
 constexpr std::int32_t kInt32Max = std::numeric_limits<std::int32_t>::max();
 }
 
+TEST(ElapsedCycles, LessTheReadOverheadAndNeverWrapping)
+{
+    struct Case { std::uint64_t start, end, overhead, cycles; } cases[] = {
+        {1000, 734401040, 40, 734400000},
+        {1000, 1040, 40, 0},
+        {1000, 1030, 40, 0},   // shorter than the overhead
+        {5000, 4000, 40, 0},   // the counter went back
+        {0, ~0ull, 0, ~0ull},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ElapsedCycles(c.start, c.end, c.overhead), c.cycles) << c.start << ".." << c.end;
+}
+
 TEST(ClockFigure, RoundsDownToTensOfMegahertz)
 {
     struct Case { std::uint64_t cycles; std::uint32_t mhz; } cases[] = {
