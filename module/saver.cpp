@@ -13,12 +13,30 @@
 float rotationAngle = 0.0f;
 std::uint32_t lastFrameTick = 0;
 
+namespace {
+
+// Texture's destructor is deliberately not virtual: every Texture here is
+// made as exactly a Texture.
+void DestroyTexture(Texture* texture)
+{
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdelete-non-virtual-dtor"
+#endif
+    delete texture;
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+}
+
+}  // namespace
+
 Saver::~Saver()
 {
     if (quadric)
         gluDeleteQuadric(quadric);
     for (Texture* texture : textures)
-        delete texture;
+        DestroyTexture(texture);
     delete dataFile;
     // The storage of `textures` goes with the member itself.
 }
