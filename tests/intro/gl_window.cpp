@@ -31,20 +31,47 @@ GLWindow::~GLWindow()
     delete form_;
 }
 
+// What the screen shows over the client area, through GDI: the GL front
+// buffer is not readable under every driver, the screen is.
 std::vector<Rgb> GLWindow::ReadShown() const
 {
     glFinish();
+    POINT origin = {0, 0};
+    ClientToScreen(form_->Handle(), &origin);
+
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width_;
+    info.bmiHeader.biHeight = -height_;  // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP dib = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!memory || !dib)
+        throw std::runtime_error("cannot make a bitmap to read the screen into");
+    HGDIOBJ old = SelectObject(memory, dib);
+    const bool copied = BitBlt(memory, 0, 0, width_, height_, screen, origin.x, origin.y, SRCCOPY);
+    GdiFlush();
+
     std::vector<Rgb> frame(static_cast<std::size_t>(width_) * height_);
-    glReadBuffer(GL_FRONT);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width_, height_, GL_RGB, GL_UNSIGNED_BYTE, frame.data());
-    glReadBuffer(GL_BACK);
+    const auto* bgrx = static_cast<const std::uint8_t*>(bits);
+    for (std::size_t i = 0; i < frame.size(); ++i)
+        frame[i] = Rgb{bgrx[4 * i + 2], bgrx[4 * i + 1], bgrx[4 * i]};
+    SelectObject(memory, old);
+    DeleteObject(dib);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    if (!copied)
+        throw std::runtime_error("BitBlt from the screen failed");
     return frame;
 }
 
 Rgb GLWindow::At(const std::vector<Rgb>& frame, int x, int y) const
 {
-    return frame[static_cast<std::size_t>(height_ - 1 - y) * width_ + x];
+    return frame[static_cast<std::size_t>(y) * width_ + x];
 }
 
 void SetTestTick(std::uint32_t tick)

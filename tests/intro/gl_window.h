@@ -26,7 +26,7 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
 
-    // The frame on screen (the front buffer), bottom row first.
+    // The frame on screen over the client area, top row first.
     std::vector<Rgb> ReadShown() const;
     // One pixel of a frame read by ReadShown, (x, y) from the top-left corner.
     Rgb At(const std::vector<Rgb>& frame, int x, int y) const;

@@ -19,21 +19,21 @@ namespace {
 
 constexpr std::uint32_t FirstTick = 0xFFFFFF00u;  // 256 ms before the counter wraps
 
-struct Run {
+struct IntroRunState {
     GLWindow window{640, 480};
     int baseDepth = 0;
     std::uint32_t tick = FirstTick;
 };
 
-Run& TheRun()
+IntroRunState& TheRun()
 {
-    static Run* run = [] {
+    static IntroRunState* run = [] {
         const std::string logo = AssetPicture("logo1.jpg");
         const std::string smoke = AssetPicture("smoke.jpg");
         const std::string shine = AssetPicture("shine.jpg");
         EnterFreshFolder("intro_frame_test.dir");
         WriteWholeFile("logo.dat", ArchiveBytes({{"logo1.bmp", logo}, {"smoke.bmp", smoke}, {"shine.bmp", shine}}));
-        return new Run;
+        return new IntroRunState;
     }();
     return *run;
 }
@@ -63,7 +63,7 @@ long Brightness(const GLWindow& w, const std::vector<Rgb>& frame, int x0, int y0
 
 TEST(IntroRun, StartSavesTheAttributesAndSeedsOutOfSight)
 {
-    Run& run = TheRun();
+    IntroRunState& run = TheRun();
     run.baseDepth = GLInteger(GLAttribStackDepth);
     ASSERT_FALSE(glIsEnabled(GL_BLEND));
 
@@ -105,7 +105,7 @@ TEST(IntroRun, StartSavesTheAttributesAndSeedsOutOfSight)
 
 TEST(IntroRun, FirstFrameTakesAFixedStep)
 {
-    Run& run = TheRun();
+    IntroRunState& run = TheRun();
     ASSERT_TRUE(FrameAt(run.tick));
     const IntroFrameFigures& f = S().lastFrame;
     EXPECT_FLOAT_EQ(f.timeStep, 0.01f);
@@ -122,7 +122,7 @@ TEST(IntroRun, FirstFrameTakesAFixedStep)
 
 TEST(IntroRun, AFrameWithinTheSameTickMovesNothing)
 {
-    Run& run = TheRun();
+    IntroRunState& run = TheRun();
     const float timeBefore = S().introTime;
     std::vector<Vector3> pos(S().sparkPos.get(), S().sparkPos.get() + SparkCount);
     std::vector<Vector3> vel(S().sparkVel.get(), S().sparkVel.get() + SparkCount);
@@ -155,7 +155,7 @@ TEST(IntroRun, AFrameWithinTheSameTickMovesNothing)
 
 TEST(IntroRun, AFrameAcrossTheTickWrapTakesTheTrueStep)
 {
-    Run& run = TheRun();
+    IntroRunState& run = TheRun();
     const float timeBefore = S().introTime;
     run.tick += 600;  // wraps to 344
     ASSERT_LT(run.tick, 1000u);
@@ -169,12 +169,13 @@ TEST(IntroRun, AFrameAcrossTheTickWrapTakesTheTrueStep)
 // edge and the screen far left of the logo stays black.
 TEST(IntroRun, AtThreeSecondsTheLeftOfTheLogoShows)
 {
-    Run& run = TheRun();
+    IntroRunState& run = TheRun();
     while (S().introTime < 2.5f) {
         run.tick += 40;
         ASSERT_TRUE(FrameAt(run.tick));
-        if (S().introTime > 0.25f && S().introTime < 4.75f)
+        if (S().introTime > 0.25f && S().introTime < 4.75f) {
             EXPECT_EQ(S().lastFrame.fade, 1.0f);
+        }
     }
     EXPECT_NEAR(S().lastFrame.sweepX, 0.0f, 0.01f);
     EXPECT_EQ(S().logoAlpha, 1.0f);
@@ -194,7 +195,7 @@ TEST(IntroRun, AtThreeSecondsTheLeftOfTheLogoShows)
 // intro ends on the first frame after 12 s without showing it.
 TEST(IntroRun, TheIntroEndsOnTheFirstFrameAfterTwelveSeconds)
 {
-    Run& run = TheRun();
+    IntroRunState& run = TheRun();
     std::vector<Rgb> lastShown;
     GLuint names[3] = {S().logoTexture->glName, S().smokeTexture->glName, S().shineTexture->glName};
     float alphaBefore = S().logoAlpha;
@@ -212,14 +213,16 @@ TEST(IntroRun, TheIntroEndsOnTheFirstFrameAfterTwelveSeconds)
         }
         ASSERT_LE(S().introTime, 10.0f);
         const float edge = S().lastFrame.sweepX;
-        if (S().introTime >= 5.0f)
+        if (S().introTime >= 5.0f) {
             EXPECT_EQ(edge, 0.5f);
+        }
         if (edge >= 0.4f) {
             for (int i = 0; i < SparkCount; ++i)
                 ASSERT_LE(S().sparkLife[i], life[i]) << "spark " << i << " born at edge " << edge;
         }
-        if (edge >= 0.45f && S().introTime <= 7.0f)
+        if (edge >= 0.45f && S().introTime <= 7.0f) {
             EXPECT_EQ(S().logoAlpha, 1.0f);
+        }
         if (S().introTime > 7.0f) {
             EXPECT_NEAR(S().logoAlpha, alphaBefore - 0.01f, 1e-6) << S().introTime;
             ++fadingFrames;

@@ -32,8 +32,8 @@ TEST(IntroSmallLogo, OnlyTheBrightHalfGivesLife)
         ASSERT_TRUE(LogoIntroFrame());
         ASSERT_EQ(glGetError(), GLenum(GL_NO_ERROR));
         for (int i = 0; i < SparkCount; ++i) {
-            if (s.sparkLife[i] < 0.9f)
-                continue;
+            if (s.sparkLife[i] < 0.9f || s.sparkPos[i].x > 1.0f)
+                continue;  // not born at the edge
             ++born;
             const float y = s.sparkPos[i].y;
             EXPECT_GT(y, -0.2f - 0.01f) << "spark " << i << " lives below the logo";

@@ -54,10 +54,12 @@ const ProbeCase probeCases[] = {
     {"right edge clamps onto the logo", 512, 256, White, 0, 0, White, 0.5f, 0.0f, true},
     {"left edge", 512, 256, White, 0, 0, White, -0.5f, 0.0f, true},
     // Brightness: the colour vector must be longer than 0.2.
-    {"red 51 is not bright", 512, 256, Rgb{51, 0, 0}, 0, 0, Black, 0.0f, 0.0f, false},
-    {"red 52 is bright", 512, 256, Rgb{52, 0, 0}, 0, 0, Black, 0.0f, 0.0f, true},
+    // 51 / 255 is 0.2, which as a float is a hair above it.
+    {"red 50 is not bright", 512, 256, Rgb{50, 0, 0}, 0, 0, Black, 0.0f, 0.0f, false},
+    {"red 51 is bright", 512, 256, Rgb{51, 0, 0}, 0, 0, Black, 0.0f, 0.0f, true},
+    {"green 50 is not bright", 512, 256, Rgb{0, 50, 0}, 0, 0, Black, 0.0f, 0.0f, false},
     {"grey 30 is bright", 512, 256, Rgb{30, 30, 30}, 0, 0, Black, 0.0f, 0.0f, true},
-    {"blue 52 is bright", 512, 256, Rgb{0, 0, 52}, 0, 0, Black, 0.0f, 0.0f, true},
+    {"blue 51 is bright", 512, 256, Rgb{0, 0, 51}, 0, 0, Black, 0.0f, 0.0f, true},
     // A smaller logo: positions clamped outside it are not bright.
     {"small logo, centre", 64, 32, White, 0, 0, White, 0.0f, 0.0f, true},
     {"small logo, below it", 64, 32, White, 0, 0, White, 0.0f, -0.3f, false},
