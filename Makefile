@@ -43,8 +43,9 @@ run: win
 	@scripts/run-saver.sh
 
 fuzz: native
+	@mkdir -p $(BUILD)/fuzz-corpus
 	@$(NATIVE)/tests/content/datfile_fuzz -max_total_time=$(FUZZ_SECONDS) \
-	  $(BUILD)/fuzz-corpus $(ROOT)/tests/content/fuzz-seeds
+	  -artifact_prefix=$(BUILD)/ $(BUILD)/fuzz-corpus $(ROOT)/tests/content/fuzz-seeds
 
 bench: win
 	@cd $(NATIVE) && ctest -L bench -V

@@ -8,10 +8,11 @@
 #include <string>
 
 using TIdleEvent = std::function<void(TObject* sender, bool& done)>;
+using TExceptionEvent = std::function<void(TObject* sender, const Exception& e)>;
 
 class TApplication : public TComponent {
 public:
-    TApplication();
+    TApplication();  // becomes `Application` while it lives
     ~TApplication() override;
 
     void Initialize() {}
@@ -39,6 +40,9 @@ public:
 
     // The standard error box: the message under the title, an error icon, OK.
     void ShowException(const Exception& e);
+    // Where an Exception that escaped an event or idle handler goes: to
+    // OnException when it is set, otherwise to ShowException.
+    void HandleException(const Exception& e);
 
     HWND Handle() const { return handle_; }
 
@@ -47,13 +51,17 @@ public:
     std::string ParamStr(int index) const;     // 0: ExeName; "" beyond ParamCount
 
     TIdleEvent OnIdle;
+    TExceptionEvent OnException;
 
 private:
     bool HandleOneMessage();  // false when the queue was empty
+    void Idle();
+    void DiscardQuit();
     std::string title_;
     HWND handle_ = nullptr;
     TForm* mainForm_ = nullptr;
     bool terminated_ = false;
+    bool quitPosted_ = false;
 };
 
 extern TApplication* Application;

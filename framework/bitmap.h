@@ -60,6 +60,14 @@ public:
 
 private:
     void Reallocate(int width, int height, TPixelFormat format);
+    // Takes over fresh rows of the given shape and frees the old ones.
+    void Replace(Storage& fresh, int width, int height, int stride, TPixelFormat format);
+    // Waits for drawing that the canvas has queued on the rows (Windows).
+    void Sync() const;
+    // Pixel without the bounds test.
+    std::uint32_t PixelAt(int x, int y) const;
+
+    friend class TBitmapCanvas;
 
     int width_ = 0;
     int height_ = 0;

@@ -15,6 +15,11 @@ class TBitmap;
 
 class TCanvas : public TObject {
 public:
+    TCanvas() = default;
+    ~TCanvas() override;  // deletes the GDI font and brush made for drawing
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+
     TFont Font;    // used by TextOut
     TBrush Brush;  // fills FillRect and the background behind TextOut
 
@@ -30,6 +35,17 @@ public:
     void StretchDraw(const RECT& rect, TBitmap& bitmap);
     // The colour at (x, y) as 0x00BBGGRR.
     virtual std::uint32_t Pixel(int x, int y);
+
+private:
+    // GDI objects for the current Font and Brush, remade only when those
+    // change; never left selected into the device context.
+    HFONT FontHandle();
+    HBRUSH BrushHandle();
+
+    HFONT font_ = nullptr;
+    TFont fontMade_;
+    HBRUSH brush_ = nullptr;
+    COLORREF brushMade_ = 0;
 };
 
 // Resolves a TColor, system colours included, to a GDI COLORREF.

@@ -41,6 +41,13 @@ public:
     ~TComponent() override;
     TComponent* Owner() const { return owner_; }
 
+protected:
+    // Called on each owned component just before its owner deletes it, while
+    // the component is still whole (a form raises OnDestroy here).
+    virtual void BeforeDestruction() {}
+    // Deletes the owned components, last made first.
+    void DestroyComponents();
+
 private:
     TComponent* owner_;
     std::vector<TComponent*> owned_;
@@ -49,6 +56,7 @@ private:
 class TControl : public TComponent {
 public:
     TControl(TComponent* owner, TWinControl* parent);
+    ~TControl() override;
 
     TWinControl* Parent() const { return parent_; }
     int Left() const { return left_; }
@@ -74,12 +82,17 @@ public:
 protected:
     virtual void BoundsChanged() {}
     virtual void VisibleChanged() {}
+    // Draws a control that has no window of its own onto its parent.
+    virtual void PaintOnParent(HDC) {}
 
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = true;
     TAlign align_ = alNone;
     unsigned anchors_ = akLeft | akTop;
     TWinControl* parent_;
+
+private:
+    friend class TWinControl;
 };
 
 class TWinControl : public TControl {
@@ -111,12 +124,46 @@ public:
     // message was handled and *result holds the answer.
     virtual bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
 
+    // The control behind one of the framework's windows; null for others.
+    static TWinControl* FromHandle(HWND window);
+
 protected:
+    // Makes the window: a framework class (registered with the shared window
+    // procedure) or a standard control class, which is subclassed.
+    void CreateHandle(const char* className, DWORD style, DWORD exStyle);
+    void BoundsChanged() override;
+    void VisibleChanged() override;
+    // A notification (WM_COMMAND code) from the control's own window.
+    virtual void Notify(WORD /*code*/) {}
+    // Colours of a standard control's text and background; false keeps the
+    // system's colours.
+    virtual bool ControlColors(HDC dc, LRESULT* brush);
+    // Places aligned children and moves anchored ones after the client area
+    // went from oldWidth x oldHeight to its current size.
+    void LayOutChildren(int oldWidth, int oldHeight);
+    HBRUSH ColorBrush();
+    HFONT FontHandle();
+    LRESULT DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
     HWND handle_ = nullptr;
     std::string caption_;
     TColor color_ = clBtnFace;
     TFont font_;
     TCursor cursor_ = crDefault;
+
+private:
+    friend class TControl;
+    void WindowGone();
+    void OrderSiblingsByTab();
+    void AlignChildren();
+
+    WNDPROC defaultProc_ = nullptr;  // DefWindowProc, or the standard class's own
+    std::vector<TControl*> children_;
+    int clientWidth_ = 0, clientHeight_ = 0;
+    int tabOrder_ = -1;
+    HBRUSH brush_ = nullptr;
+    HFONT fontHandle_ = nullptr;
 };
 
 enum TBorderStyle { bsSizeable, bsNone, bsToolWindow };
@@ -152,8 +199,23 @@ public:
 
     bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
+protected:
+    void BeforeDestruction() override;
+    void VisibleChanged() override;
+
 private:
+    void ApplyStyle();
+    void RaiseOnDestroy();
+    void CoverScreen();
+
     std::unique_ptr<TCanvas> canvas_;
+    TBorderStyle borderStyle_ = bsSizeable;
+    TFormStyle formStyle_ = fsNormal;
+    TPosition position_ = poDesigned;
+    TWindowState windowState_ = wsNormal;
+    HWND parentWindow_ = nullptr;
+    bool shownOnce_ = false;
+    bool destroyRaised_ = false;
 };
 
 class TPanel : public TWinControl {
@@ -170,6 +232,9 @@ class TLabel : public TWinControl {
 public:
     TLabel(TComponent* owner, TWinControl* parent);
     void SetAlignment(TAlignment alignment);
+
+protected:
+    void Notify(WORD code) override;
 };
 
 // A drop-down list with an edit field.
@@ -182,6 +247,13 @@ public:
     int ItemIndex() const;               // -1: nothing selected
     void SetItemIndex(int index);        // an index outside the list selects nothing
     void SetItemHeight(int height);
+
+protected:
+    void BoundsChanged() override;
+    bool ControlColors(HDC, LRESULT*) override { return false; }
+
+private:
+    int itemHeight_ = 13;
 };
 
 class TCheckBox : public TWinControl {
@@ -198,6 +270,9 @@ public:
     ~TMemo() override;
     TStrings& Lines();
 
+protected:
+    bool ControlColors(HDC, LRESULT*) override { return false; }
+
 private:
     std::unique_ptr<TStrings> lines_;
 };
@@ -205,6 +280,10 @@ private:
 class TButton : public TWinControl {
 public:
     TButton(TComponent* owner, TWinControl* parent);
+
+protected:
+    void Notify(WORD code) override;
+    bool ControlColors(HDC, LRESULT*) override { return false; }
 };
 
 // Holds a picture; draws nothing unless shown.
@@ -215,6 +294,10 @@ public:
     TBitmap& Picture() { return *picture_; }
     TCanvas* Canvas();  // the picture's canvas
     void SetAutoSize(bool autoSize);  // size follows the picture
+
+protected:
+    void PaintOnParent(HDC dc) override;
+    void VisibleChanged() override;
 
 private:
     std::unique_ptr<TBitmap> picture_;
@@ -233,8 +316,10 @@ public:
     TNotifyEvent OnTimer;
 
 private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void Restart();
     bool enabled_ = true;
     unsigned interval_ = 1000;
     UINT_PTR id_ = 0;
+    HWND window_ = nullptr;  // a message-only window that receives WM_TIMER
 };

@@ -1,0 +1,165 @@
+// Frame rates at 1024 x 768 of the turning desktop and of the logo intro,
+// measured side by side with a bare reference that clears, draws one
+// textured 1024 x 1024 quad and swaps; and the allocations each frame
+// function makes over 1,000 frames after its first. Fails when the turning
+// desktop falls below 0.95 of the reference or a frame allocates.
+#include "intro/logo_intro.h"
+#include "shared/tick_clock.h"
+#include "module/saver.h"
+
+#include "gl_window.h"
+#include "test_archive.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+void* operator new(std::size_t size)
+{
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr int Width = 1024, Height = 768;
+constexpr int RoundFrames = 150, Rounds = 4, CountedFrames = 1000;
+
+// Seconds per frame of `frame` over `count` frames.
+template <class F>
+double SecondsPerFrame(F frame, int count)
+{
+    glFinish();
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < count; ++i)
+        frame();
+    glFinish();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / count;
+}
+
+template <class F>
+long AllocationsOver(F frame, int count)
+{
+    const long before = allocations;
+    for (int i = 0; i < count; ++i)
+        frame();
+    return allocations - before;
+}
+
+}  // namespace
+
+int main()
+{
+    const std::string logo = AssetPicture("logo1.jpg");
+    const std::string smoke = AssetPicture("smoke.jpg");
+    const std::string shine = AssetPicture("shine.jpg");
+    EnterFreshFolder("frames_bench.dir");
+    WriteWholeFile("logo.dat", ArchiveBytes({{"logo1.bmp", logo}, {"smoke.bmp", smoke}, {"shine.bmp", shine}}));
+
+    GLWindow window(Width, Height);
+    GLV& view = window.View();
+
+    TBitmap desk;
+    desk.SetPixelFormat(pf24bit);
+    desk.SetSize(1024, 1024);
+    for (int y = 0; y < 1024; ++y) {
+        std::uint8_t* row = desk.ScanLine(y);
+        for (int x = 0; x < 3 * 1024; ++x)
+            row[x] = std::uint8_t(x ^ y);
+    }
+
+    // The reference: one textured quad over the whole view.
+    std::vector<std::uint8_t> texels(std::size_t(1024) * 1024 * 4, 0x80);
+    GLuint referenceTexture = 0;
+    glGenTextures(1, &referenceTexture);
+    glBindTexture(GL_TEXTURE_2D, referenceTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, 4, 1024, 1024, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    auto reference = [&] {
+        glClear(GL_COLOR_BUFFER_BIT);
+        glLoadIdentity();
+        gluLookAt(0, 0, 3.22, 0, 0, 0, 0, 1, 0);
+        glEnable(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, referenceTexture);
+        glBegin(GL_QUADS);
+        glTexCoord2f(0, 0);
+        glVertex3f(-2, -1.5f, 0);
+        glTexCoord2f(1, 0);
+        glVertex3f(2, -1.5f, 0);
+        glTexCoord2f(1, 1);
+        glVertex3f(2, 1.5f, 0);
+        glTexCoord2f(0, 1);
+        glVertex3f(-2, 1.5f, 0);
+        glEnd();
+        view.Swap();
+    };
+
+    // The intro first, on ticks 5 ms apart so that 1,000 frames stay inside it.
+    std::uint32_t tick = 1000;
+    auto introFrame = [&] {
+        SetTestTick(tick += 5);
+        if (!LogoIntroFrame()) {
+            std::fprintf(stderr, "the intro ended early\n");
+            std::exit(1);
+        }
+    };
+    LogoIntroStart(&view);
+    introFrame();
+    const long introAllocations = AllocationsOver(introFrame, CountedFrames);
+    double introTime = 0, referenceTimeA = 0;
+    for (int r = 0; r < Rounds; ++r) {
+        // Measured with the intro's state pushed: the reference draws the same way.
+        referenceTimeA += SecondsPerFrame(reference, RoundFrames);
+        introTime += SecondsPerFrame(introFrame, RoundFrames);
+    }
+    // End the intro so that the saver starts on the state the intro restores.
+    SetTestTick(tick += 20000);
+    LogoIntroFrame();
+    SetTickSource(nullptr);
+
+    Saver saver;
+    saver.deskBitmap = &desk;
+    saver.glView = &view;
+    saver.Start();
+    auto saverFrame = [&] { saver.DrawFrame(); };
+    saverFrame();
+    const long saverAllocations = AllocationsOver(saverFrame, CountedFrames);
+    double saverTime = 0, referenceTimeB = 0;
+    for (int r = 0; r < Rounds; ++r) {
+        referenceTimeB += SecondsPerFrame(reference, RoundFrames);
+        saverTime += SecondsPerFrame(saverFrame, RoundFrames);
+    }
+    glDeleteTextures(1, &referenceTexture);
+
+    const double referenceFps = Rounds / ((referenceTimeA + referenceTimeB) / 2);
+    const double saverFps = Rounds / saverTime;
+    const double introFps = Rounds / introTime;
+    const double saverRatio = (Rounds / saverTime) / (Rounds / referenceTimeB);
+    const double introRatio = (Rounds / introTime) / (Rounds / referenceTimeA);
+    std::printf("frames at %d x %d, %d rounds of %d frames each, interleaved\n", Width, Height, Rounds, RoundFrames);
+    std::printf("  reference quad     %8.1f fps\n", referenceFps);
+    std::printf("  Saver::DrawFrame   %8.1f fps  %.3f of the reference\n", saverFps, saverRatio);
+    std::printf("  LogoIntroFrame     %8.1f fps  %.3f of the reference\n", introFps, introRatio);
+    std::printf("allocations over %d frames after the first\n", CountedFrames);
+    std::printf("  Saver::DrawFrame   %ld\n", saverAllocations);
+    std::printf("  LogoIntroFrame     %ld\n", introAllocations);
+
+    const bool ok = saverRatio >= 0.95 && saverAllocations == 0 && introAllocations == 0;
+    std::printf("%s\n", ok ? "PASS" : "FAIL: the turning desktop is below 0.95 of the reference, or a frame allocates");
+    return ok ? 0 : 1;
+}

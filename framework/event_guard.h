@@ -1,0 +1,22 @@
+// Calls an event handler so that an Exception escaping it goes to the
+// application's error handling instead of unwinding through Windows.
+#pragma once
+
+#include "framework/sysutils.h"
+
+#include <utility>
+
+// Hands an Exception from a handler to the application (or, when there is
+// none, to a bare error box).
+void ReportEventException(const Exception& e);
+
+template <class Handler, class... Args>
+void FireEvent(const Handler& handler, Args&&... args)
+{
+    if (!handler) return;
+    try {
+        handler(std::forward<Args>(args)...);
+    } catch (const Exception& e) {
+        ReportEventException(e);
+    }
+}

@@ -1,0 +1,101 @@
+// GLV: the pixel format, the rendering context, the implementation's strings
+// and extension list, the projection that follows the host control, and the
+// buffer swap. The view holds its window's device context for its whole life
+// (the form's class has its own DC) and never releases it.
+#include "glview/glv.h"
+
+#include "glview/extension_names.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+namespace {
+
+std::string GLText(GLenum name)
+{
+    const GLubyte* text = glGetString(name);
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+}  // namespace
+
+PIXELFORMATDESCRIPTOR GLV::PixelFormatFor(int flags)
+{
+    PIXELFORMATDESCRIPTOR pfd = {};
+    pfd.nSize = sizeof(PIXELFORMATDESCRIPTOR);
+    pfd.nVersion = 1;
+    pfd.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL;
+    if (flags & 1) pfd.dwFlags |= PFD_DOUBLEBUFFER;
+    pfd.iPixelType = PFD_TYPE_RGBA;
+    pfd.cColorBits = 32;
+    pfd.cDepthBits = 32;
+    pfd.cStencilBits = (flags & 2) ? 8 : 0;
+    pfd.iLayerType = PFD_MAIN_PLANE;
+    return pfd;
+}
+
+GLV::GLV(TWinControl* hostControl, int flags) : hostControl(hostControl)
+{
+    deviceContext = GetDC(hostControl->Handle());
+
+    const PIXELFORMATDESCRIPTOR pfd = PixelFormatFor(flags);
+    // A zero from ChoosePixelFormat makes SetPixelFormat fail; one test covers both.
+    if (!SetPixelFormat(deviceContext, ChoosePixelFormat(deviceContext, &pfd), &pfd))
+        throw Exception("SetPixelFormat failed");
+
+    renderingContext = wglCreateContext(deviceContext);
+    if (!renderingContext) throw Exception("wglCreateContext failed");
+
+    // From here on a failure must not leave a context behind, current or not.
+    try {
+        if (!wglMakeCurrent(deviceContext, renderingContext)) throw Exception("wglMakeCurrent failed");
+
+        glRenderer = GLText(GL_RENDERER);
+        glVersion = GLText(GL_VERSION);
+        glVendor = GLText(GL_VENDOR);
+
+        extensionList = new TStringList;
+        SplitExtensionString(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), *extensionList);
+
+        Resize(hostControl);
+        hostControl->OnResize = [this](TObject* sender) { Resize(sender); };
+
+        glLoadIdentity();
+        gluLookAt(0, 1, 5, 0, 0, 0, 0, 1, 0);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+        LoadMultitexture();
+    } catch (...) {
+        hostControl->OnResize = nullptr;
+        delete extensionList;
+        if (wglGetCurrentContext() == renderingContext) wglMakeCurrent(nullptr, nullptr);
+        wglDeleteContext(renderingContext);
+        throw;
+    }
+}
+
+GLV::~GLV()
+{
+    // The binding is this view's since construction; no resize may reach it now.
+    hostControl->OnResize = nullptr;
+    delete extensionList;
+    wglDeleteContext(renderingContext);
+}
+
+void GLV::Swap()
+{
+    SwapBuffers(deviceContext);
+}
+
+void GLV::Resize(TObject*)
+{
+    const int width = hostControl->ClientWidth();
+    const int height = hostControl->ClientHeight();
+    glMatrixMode(GL_PROJECTION);
+    glViewport(0, 0, width, height);
+    glLoadIdentity();
+    // A client area without height has no aspect of its own; count it as one row.
+    gluPerspective(fieldOfView, float(width) / float(height > 0 ? height : 1), 0.1, farPlane);
+    glMatrixMode(GL_MODELVIEW);
+}

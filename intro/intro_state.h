@@ -1,0 +1,48 @@
+// The logo intro's process-wide state. Only the intro changes it; tests
+// read it through IntroStateNow().
+#pragma once
+
+#include "content/datfile.h"
+#include "content/texture.h"
+#include "glview/glv.h"
+#include "shared/shared.h"
+
+#include <cstdint>
+#include <memory>
+
+constexpr int SparkCount = 500;
+constexpr int SmokeCount = 20;
+
+// The figures one frame derives from the state.
+struct IntroFrameFigures {
+    float timeStep = 0.0f;    // intro-time units (1200 ms) since the previous frame
+    float frameScale = 0.0f;  // timeStep x 100: the scale of all motion and decay
+    float sweepX = 0.0f;      // x of the reveal edge
+    float fade = 0.0f;        // opacity of the shafts and shine strips
+};
+
+struct IntroState {
+    GLV* introView = nullptr;
+    std::unique_ptr<Vector3[]> sparkPos;
+    std::unique_ptr<Vector3[]> sparkVel;
+    float sparkLife[SparkCount] = {};
+    std::unique_ptr<Vector3[]> smokePos;
+    std::unique_ptr<Vector3[]> smokeVel;
+    float smokeLife[SmokeCount] = {};
+    std::unique_ptr<DatFile> introArchive;
+    std::unique_ptr<Texture> logoTexture;
+    std::unique_ptr<Texture> smokeTexture;
+    std::unique_ptr<Texture> shineTexture;
+    std::uint32_t lastTick = 0;  // 0: no frame has run yet
+    float introTime = 0.0f;      // intro-time units
+    float logoAlpha = 1.0f;
+
+    // "logo1.bmp" of introArchive, which the particles' logo test reads.
+    TBitmap* logoBitmap = nullptr;
+    // Set when "logo.dat" could not be read or lacks a picture: the next
+    // frame ends the intro without drawing.
+    bool skipped = false;
+    IntroFrameFigures lastFrame;
+};
+
+const IntroState& IntroStateNow();

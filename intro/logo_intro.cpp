@@ -1,0 +1,335 @@
+// The logo intro: set-up, one frame, and the release when it ends.
+//
+// A logo 1.0 wide and 0.4 high on the plane z = 0 is revealed from left to
+// right by a vertical edge; shafts, a shine bar, smoke and sparks follow the
+// edge; then the logo fades. Everything is drawn additively in immediate
+// mode. Intro time counts in units of 1200 ms.
+//
+// When "logo.dat" cannot be read or lacks one of its pictures, the set-up
+// releases what it made and restores the GL attributes at once, and the
+// first frame ends the intro without drawing.
+
+#include "intro/logo_intro.h"
+
+#include "intro/intro_state.h"
+#include "intro/logo_probe.h"
+#include "shared/tick_clock.h"
+
+#include <windows.h>
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <ctime>
+#include <cstdlib>
+
+namespace {
+
+constexpr GLenum TextureUnit0 = 0x84C0;  // GL_TEXTURE0_ARB
+constexpr GLenum TextureUnit1 = 0x84C1;  // GL_TEXTURE1_ARB
+constexpr float IntroLength = 10.0f;     // 12 s
+constexpr float SpawnLimit = 0.4f;       // no particle is born right of this edge
+
+IntroState state;
+
+float RandomHalfF() { return float(RandomHalf()); }
+
+// Textures first, then the archive their pictures came from, then the
+// particle arrays.
+void ReleaseResources()
+{
+    state.logoTexture.reset();
+    state.smokeTexture.reset();
+    state.shineTexture.reset();
+    state.logoBitmap = nullptr;
+    state.introArchive.reset();
+    state.sparkPos.reset();
+    state.sparkVel.reset();
+    state.smokePos.reset();
+    state.smokeVel.reset();
+}
+
+void SeedParticles(std::unique_ptr<Vector3[]>& pos, std::unique_ptr<Vector3[]>& vel,
+                   float* life, int count)
+{
+    pos.reset(new Vector3[count]);
+    vel.reset(new Vector3[count]);
+    for (int i = 0; i < count; ++i) {
+        pos[i] = Vector3(4.0f, float(10 * RandomHalf()), 0.0f);
+        life[i] = float(RandomHalf() + 0.5);
+    }
+}
+
+// Null when the archive lacks the picture.
+std::unique_ptr<Texture> TextureOf(const char* name)
+{
+    TBitmap* picture = state.introArchive->GetBitmap(name);
+    if (!picture)
+        return nullptr;
+    return std::make_unique<Texture>(*picture, false, 0);
+}
+
+// Reads the archive and makes the three textures; false when the archive
+// cannot be read or lacks a picture.
+bool LoadPictures()
+{
+    try {
+        state.introArchive = std::make_unique<DatFile>("logo.dat");
+    } catch (const Exception&) {
+        return false;
+    }
+    state.logoTexture = TextureOf("logo1.bmp");
+    if (!state.logoTexture)
+        return false;
+    state.smokeTexture = TextureOf("smoke.bmp");
+    if (!state.smokeTexture)
+        return false;
+    state.shineTexture = TextureOf("shine.bmp");
+    if (!state.shineTexture)
+        return false;
+    state.logoBitmap = state.introArchive->GetBitmap("logo1.bmp");
+    return true;
+}
+
+// Five quads fanning out from the edge towards the eye: the logo's column
+// under the edge on unit 0, modulated by the smoke picture on unit 1.
+void DrawShafts(float edge, float fade)
+{
+    glBegin(GL_QUADS);
+    for (int k = 0; k < 5; ++k) {
+        const float w = 0.006f * k;
+        const float x = edge + 0.01f;
+        glColor4f(0.8f, 0.8f, 1.0f, 0.4f * fade);
+        glMultiTexCoord2fARB(TextureUnit0, edge + 0.5f, 0.0f);
+        glMultiTexCoord2fARB(TextureUnit1, edge - 0.5f, 0.0f);
+        glVertex3f(x + w, -0.2f, 0.0f);
+        glMultiTexCoord2fARB(TextureUnit0, edge + 0.5f, 0.0f);
+        glMultiTexCoord2fARB(TextureUnit1, edge + 0.5f, 1.0f);
+        glVertex3f(x - w, -0.2f, 1.5f);
+        glMultiTexCoord2fARB(TextureUnit0, edge + 0.5f, 1.0f);
+        glMultiTexCoord2fARB(TextureUnit1, edge - 0.5f, 1.0f);
+        glVertex3f(x - w, 0.2f, 1.5f);
+        glMultiTexCoord2fARB(TextureUnit0, edge + 0.5f, 1.0f);
+        glMultiTexCoord2fARB(TextureUnit1, edge + 0.5f, 0.0f);
+        glVertex3f(x + w, 0.2f, 0.0f);
+    }
+    glEnd();
+}
+
+// The revealed part left of the edge, then a band 0.05 wide that fades out.
+void DrawLogo(float edge)
+{
+    const float s = edge + 0.5f;
+    const float bandS = edge + 0.55f > 1.0f ? 1.0f : edge + 0.55f;
+    glBegin(GL_QUADS);
+    glColor4f(1.0f, 1.0f, 1.0f, state.logoAlpha);
+    glTexCoord2f(0.0f, 0.0f);
+    glVertex3f(-0.5f, -0.2f, 0.0f);
+    glTexCoord2f(0.0f, 1.0f);
+    glVertex3f(-0.5f, 0.2f, 0.0f);
+    glTexCoord2f(s, 1.0f);
+    glVertex3f(edge, 0.2f, 0.0f);
+    glTexCoord2f(s, 0.0f);
+    glVertex3f(edge, -0.2f, 0.0f);
+
+    glTexCoord2f(s, 0.0f);
+    glVertex3f(edge, -0.2f, 0.0f);
+    glTexCoord2f(s, 1.0f);
+    glVertex3f(edge, 0.2f, 0.0f);
+    glColor4f(1.0f, 1.0f, 1.0f, 0.0f);
+    glTexCoord2f(bandS, 1.0f);
+    glVertex3f(edge + 0.05f, 0.2f, 0.0f);
+    glTexCoord2f(bandS, 0.0f);
+    glVertex3f(edge + 0.05f, -0.2f, 0.0f);
+    glEnd();
+}
+
+// A glowing bar on x = edge + 0.02, fading to nothing 0.1 to either side;
+// each side is drawn twice, which doubles its brightness.
+void DrawShine(float edge, float fade)
+{
+    static const float rows[7] = {-0.3f, -0.2f, -0.1f, 0.0f, 0.1f, 0.2f, 0.3f};
+    static const float sides[4] = {-1.0f, 1.0f, -1.0f, 1.0f};
+    const float centre = edge + 0.02f;
+    for (float side : sides) {
+        glBegin(GL_QUAD_STRIP);
+        for (float y : rows) {
+            glMultiTexCoord2fARB(TextureUnit0, 0.5f * edge + 0.5f, 1.25f * y + 0.5f);
+            glColor4f(0.0f, 0.0f, 0.0f, 0.0f);
+            glVertex3f(centre + 0.1f * side, y, 0.0f);
+            glColor4f(1.0f, 1.0f, 1.0f, fade);
+            glVertex3f(centre, y, 0.0f);
+        }
+        glEnd();
+    }
+}
+
+void UpdateAndDrawSmoke(float edge, float frameScale)
+{
+    for (int i = 0; i < SmokeCount; ++i) {
+        Vector3& pos = state.smokePos[i];
+        Vector3& vel = state.smokeVel[i];
+        float& life = state.smokeLife[i];
+        if (life < 0.1f && edge < SpawnLimit) {
+            pos = Vector3(edge + 0.02f, 0.5f * RandomHalfF(), 0.0f);
+            vel = Vector3(0.05f * RandomHalfF(), 0.05f, 0.0f);
+            if (LogoIsBrightAt(*state.logoBitmap, edge, pos.y))
+                life = 1.0f;
+        }
+        pos += vel * (0.2f * frameScale);
+        if (life > 0.0f)
+            life -= 0.015f * frameScale;
+
+        glPushMatrix();
+        glTranslatef(pos.x, pos.y, 0.0f);
+        glBegin(GL_TRIANGLE_FAN);
+        glColor4f(1.0f, 1.0f, 1.0f, 0.2f * life);
+        glTexCoord2f(0.5f, 0.5f);
+        glVertex3f(0.0f, 0.0f, 0.0f);
+        glColor4f(1.0f, 1.0f, 1.0f, 0.0f);
+        glTexCoord2f(1.0f, 0.5f);
+        glVertex3f(0.2f, 0.0f, 0.0f);
+        glTexCoord2f(0.5f, 1.0f);
+        glVertex3f(0.0f, 0.2f, 0.0f);
+        glTexCoord2f(0.0f, 0.5f);
+        glVertex3f(-0.2f, 0.0f, 0.0f);
+        glTexCoord2f(0.5f, 0.0f);
+        glVertex3f(0.0f, -0.2f, 0.0f);
+        glTexCoord2f(1.0f, 0.5f);
+        glVertex3f(0.2f, 0.0f, 0.0f);
+        glEnd();
+        glPopMatrix();
+    }
+}
+
+void UpdateAndDrawSparks(float edge, float frameScale)
+{
+    for (int i = 0; i < SparkCount; ++i) {
+        Vector3& pos = state.sparkPos[i];
+        Vector3& vel = state.sparkVel[i];
+        float& life = state.sparkLife[i];
+        if (life < 0.1f && edge < SpawnLimit) {
+            pos = Vector3(edge + 0.02f, 0.5f * RandomHalfF(), 0.0f);
+            const float z = RandomHalfF();
+            const float y = RandomHalfF() + 0.5f;
+            const float x = RandomHalfF() + 0.4f;
+            vel = Vector3(x, y, z) * 0.05f;
+            if (LogoIsBrightAt(*state.logoBitmap, edge, pos.y))
+                life = 1.0f;
+        }
+        vel.y -= 0.002f * frameScale;
+        pos += vel * (0.16f * frameScale);
+        if (life > 0.0f)
+            life -= 0.015f * frameScale;
+
+        const Vector3 back = pos - vel * 0.7f;
+        const Vector3 front = pos + vel * 0.4f;
+        glBegin(GL_TRIANGLE_FAN);
+        glColor4f(1.0f, 1.0f, 1.0f, life);
+        glVertex3f(pos.x, pos.y, pos.z);
+        glColor4f(1.0f, 0.4f, 0.3f, 0.0f);
+        glVertex3f(back.x, back.y, back.z);
+        glVertex3f(front.x - 0.009f, front.y, front.z);
+        glVertex3f(front.x + 0.009f, front.y, front.z);
+        glVertex3f(back.x, back.y, back.z);
+        glEnd();
+    }
+}
+
+}  // namespace
+
+const IntroState& IntroStateNow() { return state; }
+
+void LogoIntroStart(GLV* view)
+{
+    state.introView = view;
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    bool loaded;
+    try {
+        SeedParticles(state.sparkPos, state.sparkVel, state.sparkLife, SparkCount);
+        SeedParticles(state.smokePos, state.smokeVel, state.smokeLife, SmokeCount);
+        loaded = LoadPictures();
+    } catch (...) {
+        // Out of memory: leave nothing behind, so that a later call starts clean.
+        ReleaseResources();
+        glPopAttrib();
+        throw;
+    }
+    if (!loaded) {
+        ReleaseResources();
+        glPopAttrib();
+        state.skipped = true;
+        return;
+    }
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+}
+
+bool LogoIntroFrame()
+{
+    if (state.skipped) {
+        glActiveTextureARB(TextureUnit0);
+        return false;
+    }
+
+    IntroFrameFigures& f = state.lastFrame;
+    f.timeStep = 0.01f;
+    if (state.lastTick != 0) {
+        const std::uint32_t elapsed = TickCount() - state.lastTick;  // wraps correctly
+        f.timeStep = float(elapsed / 1200.0);
+        state.introTime += f.timeStep;
+    } else {
+        state.introTime += 0.01f;
+    }
+    state.lastTick = TickCount();
+    f.frameScale = f.timeStep * 100.0f;
+    f.sweepX = state.introTime * 0.2f - 0.5f;
+    if (f.sweepX > 0.5f)
+        f.sweepX = 0.5f;
+    const float edge = f.sweepX;
+    f.fade = 1.0f;
+    if (edge < -0.45f)
+        f.fade = (edge + 0.5f) * 20.0f;
+    if (edge > 0.45f)
+        f.fade -= (edge - 0.45f) * 20.0f;
+    if (f.fade < 0.0f)
+        f.fade = 0.0f;
+
+    glClear(GL_COLOR_BUFFER_BIT);
+    glLoadIdentity();
+    gluLookAt(0, -0.2, 1.5, 0, 0, 0, 0, 1, 0);
+
+    glActiveTextureARB(TextureUnit0);
+    state.logoTexture->Bind();
+    glActiveTextureARB(TextureUnit1);
+    state.smokeTexture->Bind();
+    DrawShafts(edge, f.fade);
+    glDisable(GL_TEXTURE_2D);  // unit 1
+
+    if (edge < 0.45f)
+        state.logoAlpha = f.fade;
+    else if (state.introTime > 7.0f)
+        state.logoAlpha -= 0.01f;  // per frame, not scaled by time
+    if (state.logoAlpha < 0.0f)
+        state.logoAlpha = 0.0f;
+    DrawLogo(edge);
+
+    if (state.introTime > IntroLength) {
+        ReleaseResources();
+        glPopAttrib();
+        glActiveTextureARB(TextureUnit0);
+        return false;
+    }
+
+    glActiveTextureARB(TextureUnit0);
+    state.shineTexture->Bind();
+    DrawShine(edge, f.fade);
+    state.smokeTexture->Bind();
+    UpdateAndDrawSmoke(edge, f.frameScale);
+    glDisable(GL_TEXTURE_2D);  // unit 0: the sparks are untextured
+    UpdateAndDrawSparks(edge, f.frameScale);
+
+    state.introView->Swap();
+    return true;
+}

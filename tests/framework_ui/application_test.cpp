@@ -1,0 +1,277 @@
+// The application's loop: idle handling, termination, exceptions from
+// handlers, the error box, the application window.
+#include "framework/application.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Posts WM_QUIT to the test's thread if the loop has not ended in time, so a
+// loop that waits when it should not fails the test instead of hanging it.
+class Watchdog {
+public:
+    explicit Watchdog(std::chrono::milliseconds limit)
+        : thread_(GetCurrentThreadId()), worker_([this, limit] {
+              auto end = std::chrono::steady_clock::now() + limit;
+              while (!stop_ && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(10ms);
+              if (!stop_) {
+                  fired_ = true;
+                  PostThreadMessageA(thread_, WM_QUIT, 0, 0);
+              }
+          })
+    {
+    }
+    ~Watchdog()
+    {
+        stop_ = true;
+        worker_.join();
+    }
+    bool Fired() const { return fired_; }
+
+private:
+    DWORD thread_;
+    std::atomic<bool> stop_{false}, fired_{false};
+    std::thread worker_;
+};
+
+struct Recorder {
+    std::vector<std::string> messages;
+    void Attach(TApplication& app)
+    {
+        app.OnException = [this](TObject*, const Exception& e) { messages.push_back(e.Message()); };
+    }
+};
+
+TEST(ApplicationTest, IsTheGlobalApplicationWhileItLives)
+{
+    {
+        TApplication app;
+        EXPECT_EQ(Application, &app);
+        EXPECT_TRUE(IsWindow(app.Handle()));
+        EXPECT_FALSE(IsWindowVisible(app.Handle()));
+        app.SetTitle("Kestrune");
+        char title[32] = {};
+        GetWindowTextA(app.Handle(), title, sizeof title);
+        EXPECT_STREQ(title, "Kestrune");
+        EXPECT_EQ(app.Title(), "Kestrune");
+    }
+    EXPECT_EQ(Application, nullptr);
+}
+
+TEST(ApplicationTest, IdleLeftNotDoneRunsAgainWithoutMessages)
+{
+    TApplication app;
+    int calls = 0;
+    app.OnIdle = [&](TObject* sender, bool& done) {
+        EXPECT_EQ(sender, &app);
+        EXPECT_TRUE(done);  // every call starts with done set
+        done = false;
+        if (++calls == 200) app.Terminate();
+    };
+    Watchdog watchdog(5s);
+    app.Run();
+    EXPECT_FALSE(watchdog.Fired()) << "the loop waited for a message";
+    EXPECT_EQ(calls, 200);
+    EXPECT_TRUE(app.Terminated());
+}
+
+TEST(ApplicationTest, IdleLeftDoneWaitsForTheNextMessage)
+{
+    TApplication app;
+    int calls = 0;
+    app.OnIdle = [&](TObject*, bool&) { ++calls; };
+    DWORD thread = GetCurrentThreadId();
+    std::thread poster([thread] {
+        for (int i = 0; i < 3; ++i) {
+            std::this_thread::sleep_for(100ms);
+            PostThreadMessageA(thread, WM_NULL, 0, 0);
+        }
+        std::this_thread::sleep_for(100ms);
+        PostThreadMessageA(thread, WM_QUIT, 0, 0);
+    });
+    app.Run();
+    poster.join();
+    // One idle call per emptied queue: the first, then one per message.
+    EXPECT_GE(calls, 1);
+    EXPECT_LE(calls, 6);
+}
+
+TEST(ApplicationTest, TerminateBeforeRunEndsAtOnceAndShowsNothing)
+{
+    TApplication app;
+    TForm* form = nullptr;
+    app.CreateForm(form);
+    EXPECT_EQ(app.MainForm(), form);
+    int idles = 0;
+    app.OnIdle = [&](TObject*, bool&) { ++idles; };
+    app.Terminate();
+    app.Run();
+    EXPECT_EQ(idles, 0);
+    EXPECT_FALSE(IsWindowVisible(form->Handle()));
+}
+
+TEST(ApplicationTest, RunShowsTheMainForm)
+{
+    TApplication app;
+    TForm* form = nullptr;
+    app.CreateForm(form);
+    TForm* second = nullptr;
+    app.CreateForm(second);
+    EXPECT_EQ(app.MainForm(), form);
+    bool shown = false;
+    app.OnIdle = [&](TObject*, bool&) {
+        shown = IsWindowVisible(form->Handle()) != 0;
+        app.Terminate();
+    };
+    app.Run();
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(IsWindowVisible(second->Handle()));
+}
+
+TEST(ApplicationTest, ExceptionFromIdleIsReportedAndTheLoopGoesOn)
+{
+    TApplication app;
+    Recorder recorder;
+    recorder.Attach(app);
+    int calls = 0;
+    app.OnIdle = [&](TObject*, bool& done) {
+        done = false;
+        if (++calls < 3) throw Exception("idle failed " + std::to_string(calls));
+        app.Terminate();
+    };
+    Watchdog watchdog(5s);
+    app.Run();
+    EXPECT_FALSE(watchdog.Fired());
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(recorder.messages, (std::vector<std::string>{"idle failed 1", "idle failed 2"}));
+}
+
+TEST(ApplicationTest, ExceptionsFromEventHandlersAreReportedAndTheLoopGoesOn)
+{
+    TApplication app;
+    Recorder recorder;
+    recorder.Attach(app);
+    TForm* form = nullptr;
+    app.CreateForm(form);
+    auto* button = new TButton(form, form);
+    button->OnClick = [](TObject*) { throw Exception("click"); };
+    form->OnKeyDown = [](TObject*, WORD& key, TShiftState) { throw Exception("key " + std::to_string(key)); };
+    form->OnMouseDown = [](TObject*, TMouseButton, TShiftState, int x, int y) {
+        throw Exception("mouse " + std::to_string(x) + "," + std::to_string(y));
+    };
+    form->OnMouseMove = [](TObject*, TShiftState, int x, int y) {
+        if (x == 3 && y == 4) throw Exception("move");  // the one posted below
+    };
+    auto* timer = new TTimer(form);
+    timer->SetInterval(20);
+    int ticks = 0;
+    timer->OnTimer = [&](TObject*) {
+        if (++ticks == 2) app.Terminate();
+        throw Exception("timer");
+    };
+
+    SendMessageA(form->Handle(), WM_COMMAND, MAKEWPARAM(0, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(button->Handle()));
+    PostMessageA(form->Handle(), WM_KEYDOWN, 'Q', 0);
+    PostMessageA(form->Handle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(7, 9));
+    PostMessageA(form->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(3, 4));
+    Watchdog watchdog(5s);
+    app.Run();
+    form->OnResize = [](TObject*) { throw Exception("resize"); };
+    form->SetBounds(form->Left(), form->Top(), form->Width() + 10, form->Height());
+
+    EXPECT_FALSE(watchdog.Fired());
+    EXPECT_EQ(ticks, 2);
+    EXPECT_EQ(recorder.messages, (std::vector<std::string>{"click", "key 81", "mouse 7,9", "move",
+                                                           "timer", "timer", "resize"}));
+}
+
+TEST(ApplicationTest, ProcessMessagesHandlesWhatIsPendingAndReturns)
+{
+    TApplication app;
+    TForm* form = nullptr;
+    app.CreateForm(form);
+    int keys = 0;
+    form->OnKeyDown = [&](TObject*, WORD&, TShiftState) { ++keys; };
+    for (int i = 0; i < 3; ++i) PostMessageA(form->Handle(), WM_KEYDOWN, 'A', 0);
+    app.ProcessMessages();
+    EXPECT_EQ(keys, 3);
+    EXPECT_FALSE(app.Terminated());
+}
+
+// Finds the error box of this process, reads it and presses OK.
+struct BoxReader {
+    std::string caption, text;
+    bool hasOk = false;
+    std::thread worker;
+
+    explicit BoxReader(DWORD process)
+        : worker([this, process] {
+              for (int attempt = 0; attempt < 500; ++attempt) {
+                  HWND box = FindWindowA("#32770", nullptr);
+                  DWORD owner = 0;
+                  if (box) GetWindowThreadProcessId(box, &owner);
+                  if (box && owner == process) {
+                      char buffer[256] = {};
+                      GetWindowTextA(box, buffer, sizeof buffer);
+                      caption = buffer;
+                      EnumChildWindows(
+                          box,
+                          [](HWND child, LPARAM out) -> BOOL {
+                              char cls[16] = {}, label[256] = {};
+                              GetClassNameA(child, cls, sizeof cls);
+                              GetWindowTextA(child, label, sizeof label);
+                              if (lstrcmpiA(cls, "Static") == 0 && label[0])
+                                  *reinterpret_cast<std::string*>(out) = label;
+                              return TRUE;
+                          },
+                          reinterpret_cast<LPARAM>(&text));
+                      hasOk = GetDlgItem(box, IDOK) != nullptr;
+                      PostMessageA(box, WM_COMMAND, IDOK, 0);
+                      return;
+                  }
+                  std::this_thread::sleep_for(10ms);
+              }
+          })
+    {
+    }
+    ~BoxReader() { Wait(); }
+    void Wait()
+    {
+        if (worker.joinable()) worker.join();
+    }
+};
+
+TEST(ApplicationTest, ShowExceptionShowsTheMessageUnderTheTitle)
+{
+    TApplication app;
+    app.SetTitle("Kestrune");
+    BoxReader reader(GetCurrentProcessId());
+    app.ShowException(Exception("'abc' is not a valid integer value"));
+    reader.Wait();
+    EXPECT_EQ(reader.caption, "Kestrune");
+    EXPECT_EQ(reader.text, "'abc' is not a valid integer value");
+    EXPECT_TRUE(reader.hasOk);
+}
+
+TEST(ApplicationTest, CommandLineAccess)
+{
+    TApplication app;
+    char path[MAX_PATH];
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    EXPECT_EQ(app.ExeName(), path);
+    EXPECT_EQ(app.ParamStr(0), path);
+    EXPECT_EQ(app.ParamCount(), __argc - 1);
+    for (int i = 1; i <= app.ParamCount(); ++i) EXPECT_EQ(app.ParamStr(i), __argv[i]);
+    EXPECT_EQ(app.ParamStr(app.ParamCount() + 1), "");
+    EXPECT_EQ(app.ParamStr(-1), "");
+}
+
+}  // namespace

@@ -1,0 +1,323 @@
+// Forms: ownership, styles, placement when shown, closing, destruction,
+// layout of aligned and anchored children, cursors.
+#include "framework/application.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FormTest : public ::testing::Test {
+protected:
+    TApplication app;
+};
+
+TEST_F(FormTest, IsOwnedByTheApplicationWindowAndHasItsOwnDC)
+{
+    TForm form(&app);
+    EXPECT_EQ(GetWindow(form.Handle(), GW_OWNER), app.Handle());
+    EXPECT_FALSE(form.Visible());
+    EXPECT_FALSE(IsWindowVisible(form.Handle()));
+    EXPECT_TRUE(GetClassLongPtrA(form.Handle(), GCL_STYLE) & CS_OWNDC);
+    EXPECT_EQ(TWinControl::FromHandle(form.Handle()), &form);
+    EXPECT_EQ(TWinControl::FromHandle(app.Handle()), nullptr);
+}
+
+TEST_F(FormTest, BorderAndFormStyles)
+{
+    struct Case {
+        TBorderStyle border;
+        TFormStyle formStyle;
+        LONG_PTR styleSet, styleClear, exSet, exClear;
+    } cases[] = {
+        {bsToolWindow, fsStayOnTop, WS_CAPTION | WS_SYSMENU, WS_THICKFRAME | WS_POPUP,
+         WS_EX_TOOLWINDOW | WS_EX_TOPMOST, 0},
+        {bsNone, fsNormal, WS_POPUP, WS_CAPTION | WS_THICKFRAME, 0, WS_EX_TOOLWINDOW | WS_EX_TOPMOST},
+        {bsSizeable, fsNormal, WS_CAPTION | WS_THICKFRAME, WS_POPUP, 0, WS_EX_TOOLWINDOW},
+    };
+    for (const Case& c : cases) {
+        TForm form(&app);
+        form.SetFormStyle(c.formStyle);
+        form.SetBorderStyle(c.border);
+        LONG_PTR style = GetWindowLongPtrA(form.Handle(), GWL_STYLE);
+        LONG_PTR ex = GetWindowLongPtrA(form.Handle(), GWL_EXSTYLE);
+        EXPECT_EQ(style & c.styleSet, c.styleSet) << c.border;
+        EXPECT_EQ(style & c.styleClear, 0) << c.border;
+        EXPECT_EQ(ex & c.exSet, c.exSet) << c.border;
+        EXPECT_EQ(ex & c.exClear, 0) << c.border;
+    }
+}
+
+TEST_F(FormTest, ClientSizeAndScreenCentreWhenShown)
+{
+    TForm form(&app);
+    form.SetBorderStyle(bsToolWindow);
+    form.SetClientSize(280, 352);
+    EXPECT_EQ(form.ClientWidth(), 280);
+    EXPECT_EQ(form.ClientHeight(), 352);
+    EXPECT_GT(form.Height(), 352);  // the outer height includes the caption
+    form.SetPosition(poScreenCenter);
+    form.Show();
+    RECT r;
+    GetWindowRect(form.Handle(), &r);
+    EXPECT_NEAR((r.left + r.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
+    EXPECT_NEAR((r.top + r.bottom) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 1);
+    EXPECT_EQ(form.Left(), r.left);
+    EXPECT_EQ(form.Width(), r.right - r.left);
+}
+
+TEST_F(FormTest, DesignedPositionStaysWhereItWasPut)
+{
+    TForm form(&app);
+    form.SetBounds(10, 20, 200, 100);
+    form.SetPosition(poDesigned);
+    form.Show();
+    RECT r;
+    GetWindowRect(form.Handle(), &r);
+    EXPECT_EQ(r.left, 10);
+    EXPECT_EQ(r.top, 20);
+}
+
+TEST_F(FormTest, BorderlessMaximizedCoversTheScreen)
+{
+    TForm form(&app);
+    form.SetBorderStyle(bsNone);
+    form.SetWindowState(wsMaximized);
+    form.Show();
+    RECT r;
+    GetWindowRect(form.Handle(), &r);
+    EXPECT_EQ(r.left, 0);
+    EXPECT_EQ(r.top, 0);
+    EXPECT_EQ(r.right, GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_EQ(r.bottom, GetSystemMetrics(SM_CYSCREEN));
+    EXPECT_EQ(form.ClientWidth(), GetSystemMetrics(SM_CXSCREEN));
+}
+
+TEST_F(FormTest, ParentWindowMakesAChildOfAForeignWindow)
+{
+    TForm host(&app);  // stands in for another program's preview window
+    TForm form(&app);
+    form.SetBorderStyle(bsNone);
+    form.SetParentWindow(host.Handle());
+    EXPECT_EQ(GetParent(form.Handle()), host.Handle());
+    EXPECT_TRUE(GetWindowLongPtrA(form.Handle(), GWL_STYLE) & WS_CHILD);
+}
+
+TEST_F(FormTest, ClosingTheMainFormTerminatesClosingAnotherHidesIt)
+{
+    TForm* main = nullptr;
+    app.CreateForm(main);
+    TForm* other = nullptr;
+    app.CreateForm(other);
+    main->Show();
+    other->Show();
+
+    other->Close();
+    EXPECT_FALSE(other->Visible());
+    EXPECT_FALSE(IsWindowVisible(other->Handle()));
+    EXPECT_FALSE(app.Terminated());
+
+    // The title bar's close button comes as WM_CLOSE; the window stays.
+    SendMessageA(main->Handle(), WM_CLOSE, 0, 0);
+    EXPECT_TRUE(app.Terminated());
+    EXPECT_TRUE(IsWindow(main->Handle()));
+    MSG msg;
+    EXPECT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE));
+}
+
+TEST_F(FormTest, NoQuitMessageOutlivesItsApplication)
+{
+    {
+        TApplication first;
+        first.Terminate();
+    }
+    MSG msg;
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE));
+}
+
+TEST_F(FormTest, CloseBeforeTheFormIsMainOnlyHidesIt)
+{
+    struct Closing : TForm {
+        explicit Closing(TComponent* owner) : TForm(owner) { Show(); Close(); }
+    };
+    Closing* form = nullptr;
+    app.CreateForm(form);
+    EXPECT_EQ(app.MainForm(), form);
+    EXPECT_FALSE(app.Terminated());
+    EXPECT_FALSE(form->Visible());
+}
+
+TEST_F(FormTest, OnDestroyComesOnceBeforeTheWindowsGo)
+{
+    int calls = 0;
+    bool windowsAlive = false;
+    {
+        TApplication local;
+        TForm* form = nullptr;
+        local.CreateForm(form);
+        auto* button = new TButton(form, form);
+        HWND formWindow = form->Handle(), buttonWindow = button->Handle();
+        form->OnDestroy = [&, formWindow, buttonWindow](TObject*) {
+            ++calls;
+            windowsAlive = IsWindow(formWindow) && IsWindow(buttonWindow);
+        };
+    }  // the application deletes its forms
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(windowsAlive);
+
+    calls = 0;
+    auto* form = new TForm(&app);
+    form->OnDestroy = [&](TObject*) { ++calls; };
+    delete form;
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(FormTest, ResizeReportsTheNewClientSize)
+{
+    TForm form(&app);
+    form.SetBorderStyle(bsNone);
+    std::vector<std::pair<int, int>> sizes;
+    form.OnResize = [&](TObject*) { sizes.emplace_back(form.ClientWidth(), form.ClientHeight()); };
+    form.SetBounds(0, 0, 300, 200);
+    form.SetBounds(0, 0, 310, 220);
+    ASSERT_FALSE(sizes.empty());
+    EXPECT_EQ(sizes.back(), std::make_pair(310, 220));
+}
+
+// The settings dialog's arrangement: a client-aligned panel holding a
+// bottom-aligned label and a button anchored to the bottom.
+TEST_F(FormTest, AlignedAndBottomAnchoredChildrenFollowTheClientArea)
+{
+    TForm form(&app);
+    form.SetBorderStyle(bsToolWindow);
+    form.SetClientSize(280, 352);
+    auto* panel = new TPanel(&form, &form);
+    panel->SetBounds(0, 0, 280, 352);
+    panel->SetAlign(alClient);
+    auto* label = new TLabel(&form, panel);
+    label->SetBounds(0, 336, 280, 16);
+    label->SetAlign(alBottom);
+    auto* button = new TButton(&form, panel);
+    button->SetBounds(200, 304, 75, 25);
+    button->SetAnchors(akLeft | akBottom);
+
+    form.SetClientSize(280, 150);
+    EXPECT_EQ(panel->Width(), 280);
+    EXPECT_EQ(panel->Height(), 150);
+    EXPECT_EQ(label->Top(), 134);
+    EXPECT_EQ(label->Width(), 280);
+    EXPECT_EQ(button->Top(), 102);
+    EXPECT_EQ(button->Left(), 200);
+    RECT r;
+    GetWindowRect(button->Handle(), &r);
+    POINT p{r.left, r.top};
+    ScreenToClient(panel->Handle(), &p);
+    EXPECT_EQ(p.y, 102);
+
+    form.SetClientSize(300, 352);  // back to the design height, wider
+    EXPECT_EQ(button->Top(), 304);
+    EXPECT_EQ(label->Top(), 336);
+    EXPECT_EQ(label->Width(), 300);
+}
+
+TEST_F(FormTest, AnchorsMoveOrStretchOnParentResize)
+{
+    struct Case {
+        unsigned anchors;
+        RECT expected;  // left, top, width, height after the parent grew by 50 x 100
+    } cases[] = {
+        {akLeft | akTop, {10, 20, 30, 40}},
+        {akLeft | akBottom, {10, 120, 30, 40}},
+        {akRight | akTop, {60, 20, 30, 40}},
+        {akLeft | akRight | akTop, {10, 20, 80, 40}},
+        {akLeft | akTop | akBottom, {10, 20, 30, 140}},
+        {akLeft | akTop | akRight | akBottom, {10, 20, 80, 140}},
+        {0, {35, 70, 30, 40}},
+    };
+    TForm form(&app);
+    form.SetBorderStyle(bsNone);
+    for (const Case& c : cases) {
+        auto* parent = new TPanel(&form, &form);
+        parent->SetBounds(0, 0, 200, 200);
+        auto* child = new TButton(&form, parent);
+        child->SetBounds(10, 20, 30, 40);
+        child->SetAnchors(c.anchors);
+        parent->SetBounds(0, 0, 250, 300);
+        EXPECT_EQ(child->Left(), c.expected.left) << c.anchors;
+        EXPECT_EQ(child->Top(), c.expected.top) << c.anchors;
+        EXPECT_EQ(child->Width(), c.expected.right) << c.anchors;
+        EXPECT_EQ(child->Height(), c.expected.bottom) << c.anchors;
+        delete parent;
+        EXPECT_NO_THROW(delete child);  // a child outliving its parent lets go of it
+    }
+}
+
+TEST_F(FormTest, CursorOverTheFormFollowsItsSetting)
+{
+    HCURSOR arrow = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+    HCURSOR hand = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_HAND));
+    struct Case {
+        TCursor cursor;
+        HCURSOR overForm, overChild;
+    } cases[] = {
+        {crNone, nullptr, arrow},
+        {crHandPoint, hand, arrow},
+        {crDefault, arrow, arrow},
+    };
+    for (const Case& c : cases) {
+        TForm form(&app);
+        form.SetBounds(0, 0, 200, 200);
+        auto* child = new TPanel(&form, &form);
+        child->SetBounds(100, 100, 50, 50);
+        form.SetCursor(c.cursor);
+        form.Show();
+        LPARAM hit = MAKELPARAM(HTCLIENT, WM_MOUSEMOVE);
+
+        ::SetCursor(arrow);
+        SendMessageA(form.Handle(), WM_SETCURSOR, reinterpret_cast<WPARAM>(form.Handle()), hit);
+        EXPECT_EQ(GetCursor(), c.overForm) << c.cursor;
+
+        ::SetCursor(nullptr);
+        SendMessageA(child->Handle(), WM_SETCURSOR, reinterpret_cast<WPARAM>(child->Handle()), hit);
+        EXPECT_EQ(GetCursor(), c.overChild) << c.cursor;
+    }
+}
+
+TEST_F(FormTest, InputReachesTheFormsHandlers)
+{
+    TForm form(&app);
+    std::vector<std::string> seen;
+    form.OnKeyDown = [&](TObject* s, WORD& key, TShiftState) {
+        EXPECT_EQ(s, &form);
+        seen.push_back("key " + std::to_string(key));
+    };
+    form.OnMouseDown = [&](TObject*, TMouseButton b, TShiftState, int x, int y) {
+        seen.push_back("down " + std::to_string(b) + " " + std::to_string(x) + "," + std::to_string(y));
+    };
+    form.OnMouseMove = [&](TObject*, TShiftState shift, int x, int y) {
+        seen.push_back("move " + std::to_string(shift) + " " + std::to_string(x) + "," + std::to_string(y));
+    };
+    SendMessageA(form.Handle(), WM_KEYDOWN, VK_SHIFT, 0);
+    SendMessageA(form.Handle(), WM_SYSKEYDOWN, VK_MENU, 0);
+    SendMessageA(form.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 2));
+    SendMessageA(form.Handle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(3, 4));
+    SendMessageA(form.Handle(), WM_MBUTTONDOWN, MK_MBUTTON, MAKELPARAM(5, 6));
+    SendMessageA(form.Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(7, 8));
+    EXPECT_EQ(seen, (std::vector<std::string>{"key 16", "key 18", "down 0 1,2", "down 1 3,4",
+                                              "down 2 5,6", "move 1 7,8"}));
+}
+
+TEST_F(FormTest, FormColourPaintsTheBackground)
+{
+    TForm form(&app);
+    form.SetBorderStyle(bsNone);
+    form.SetBounds(0, 0, 64, 64);
+    form.SetColor(RGB(200, 10, 30));
+    form.Show();
+    UpdateWindow(form.Handle());
+    HDC dc = GetDC(form.Handle());
+    EXPECT_EQ(GetPixel(dc, 32, 32), RGB(200, 10, 30));
+    ReleaseDC(form.Handle(), dc);
+    EXPECT_EQ(form.Canvas()->Pixel(32, 32), 0x1E0AC8u);
+}
+
+}  // namespace

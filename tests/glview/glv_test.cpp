@@ -1,0 +1,211 @@
+#include "glview/glv.h"
+
+#include "framework/application.h"
+#include "glview/extension_names.h"
+#include "shared/shared.h"
+#include "tests/glview/gl_form.h"
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+namespace {
+
+const double kTan25 = std::tan(25.0 * 3.14159265358979323846 / 180.0);
+
+// Where a point in eye space lands in normalised device coordinates.
+std::array<double, 3> Project(double x, double y, double z)
+{
+    return Transform(CurrentMatrix(GL_PROJECTION_MATRIX), x, y, z);
+}
+
+// The projection is the 50-degree perspective from 0.1 to 100 with this
+// aspect: the frustum's edges land on the edges of the device square.
+void ExpectPerspective(double aspect)
+{
+    const double d = 7.0;
+    EXPECT_NEAR(Project(0, d * kTan25, -d)[1], 1.0, 1e-6);
+    EXPECT_NEAR(Project(d * kTan25 * aspect, 0, -d)[0], 1.0, 1e-6);
+    EXPECT_NEAR(Project(0, 0, -0.1)[2], -1.0, 1e-6);
+    EXPECT_NEAR(Project(0, 0, -100)[2], 1.0, 1e-6);
+}
+
+void ExpectSameMatrix(const Matrix& got, const Matrix& want)
+{
+    for (int i = 0; i < 16; ++i) EXPECT_DOUBLE_EQ(got[i], want[i]) << "element " << i;
+}
+
+GLint MatrixMode()
+{
+    GLint mode = 0;
+    glGetIntegerv(GL_MATRIX_MODE, &mode);
+    return mode;
+}
+
+}  // namespace
+
+TEST(GLVPixelFormat, FlagsSetDoubleBufferingAndStencil)
+{
+    struct Case { int flags; DWORD dwFlags; BYTE stencil; } cases[] = {
+        {0, 0x24, 0}, {1, 0x25, 0}, {2, 0x24, 8}, {3, 0x25, 8},
+        // Only the two lowest bits count.
+        {4, 0x24, 0}, {-1, 0x25, 8}, {0x7FFFFFFC, 0x24, 0},
+    };
+    for (const Case& c : cases) {
+        const PIXELFORMATDESCRIPTOR pfd = GLV::PixelFormatFor(c.flags);
+        EXPECT_EQ(pfd.dwFlags, c.dwFlags) << c.flags;
+        EXPECT_EQ(pfd.cStencilBits, c.stencil) << c.flags;
+        // The rest of the template does not follow the flags.
+        EXPECT_EQ(pfd.nSize, 40);
+        EXPECT_EQ(pfd.nVersion, 1);
+        EXPECT_EQ(pfd.iPixelType, PFD_TYPE_RGBA);
+        EXPECT_EQ(pfd.cColorBits, 32);
+        EXPECT_EQ(pfd.cDepthBits, 32);
+        EXPECT_EQ(pfd.cAlphaBits, 0);
+        EXPECT_EQ(pfd.cAccumBits, 0);
+        EXPECT_EQ(pfd.cAuxBuffers, 0);
+        EXPECT_EQ(pfd.iLayerType, PFD_MAIN_PLANE);
+    }
+}
+
+class GLVOnForm : public ::testing::Test {
+protected:
+    void SetUp() override { form = NewForm(800, 600); }
+    void TearDown() override { delete form; }
+    TForm* form = nullptr;
+};
+
+TEST_F(GLVOnForm, ConstructionMakesACurrentContextWithCameraAndProjection)
+{
+    ASSERT_EQ(form->ClientWidth(), 800);
+    ASSERT_EQ(form->ClientHeight(), 600);
+    GLV view(form, 1);
+
+    EXPECT_EQ(view.hostControl, form);
+    EXPECT_EQ(wglGetCurrentContext(), view.renderingContext);
+    EXPECT_EQ(wglGetCurrentDC(), view.deviceContext);
+    EXPECT_EQ(view.fieldOfView, 50);
+    EXPECT_EQ(view.farPlane, 100);
+
+    // The window got a double-buffered format.
+    PIXELFORMATDESCRIPTOR pfd = {};
+    DescribePixelFormat(view.deviceContext, GetPixelFormat(view.deviceContext), sizeof(pfd), &pfd);
+    EXPECT_TRUE(pfd.dwFlags & PFD_DOUBLEBUFFER);
+
+    EXPECT_EQ(CurrentViewport(), (std::array<int, 4>{0, 0, 800, 600}));
+    ExpectPerspective(800.0 / 600.0);
+    EXPECT_EQ(MatrixMode(), GL_MODELVIEW);
+
+    // The camera at (0, 1, 5) looks at the origin with y up.
+    const Matrix camera = CurrentMatrix(GL_MODELVIEW_MATRIX);
+    const auto eye = Transform(camera, 0, 1, 5);
+    const auto origin = Transform(camera, 0, 0, 0);
+    const auto above = Transform(camera, 0, 2, 5);
+    for (double c : eye) EXPECT_NEAR(c, 0.0, 1e-6);
+    EXPECT_NEAR(origin[0], 0.0, 1e-6);
+    EXPECT_NEAR(origin[1], 0.0, 1e-6);
+    EXPECT_NEAR(origin[2], -std::sqrt(26.0), 1e-6);
+    EXPECT_NEAR(above[0], 0.0, 1e-6);
+    EXPECT_GT(above[1], 0.5);
+
+    GLfloat clear[4] = {1, 1, 1, 1};
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+    for (GLfloat c : clear) EXPECT_EQ(c, 0.0f);
+    for (GLenum capability : {GL_DEPTH_TEST, GL_LIGHTING, GL_TEXTURE_2D, GL_BLEND})
+        EXPECT_FALSE(glIsEnabled(capability)) << std::hex << capability;
+}
+
+TEST_F(GLVOnForm, StringsAndExtensionListComeFromTheContext)
+{
+    GLV view(form, 1);
+    EXPECT_EQ(view.glRenderer, reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    EXPECT_EQ(view.glVersion, reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+    EXPECT_EQ(view.glVendor, reinterpret_cast<const char*>(glGetString(GL_VENDOR)));
+    EXPECT_FALSE(view.glRenderer.empty());
+
+    // The list, joined again with single spaces, is the string, in order.
+    std::string text = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    if (!text.empty() && text.back() == ' ') text.pop_back();
+    ASSERT_NE(view.extensionList, nullptr);
+    ASSERT_GT(view.extensionList->Count(), 1);
+    std::string joined;
+    for (int i = 0; i < view.extensionList->Count(); ++i) {
+        EXPECT_EQ((*view.extensionList)[i].find(' '), std::string::npos);
+        joined += (i ? " " : "") + (*view.extensionList)[i];
+    }
+    EXPECT_EQ(joined, text);
+    EXPECT_TRUE(HasExtension(*view.extensionList, "GL_ARB_multitexture"));
+}
+
+TEST_F(GLVOnForm, LoadsTheMultitextureEntryPoints)
+{
+    GLV view(form, 1);
+    ASSERT_NE(glActiveTextureARB, nullptr);
+    ASSERT_NE(glMultiTexCoord2fARB, nullptr);
+    const GLenum kTexture1 = 0x84C1, kActiveTexture = 0x84E0, kCurrentTextureCoords = 0x0B03;
+    glActiveTextureARB(kTexture1);
+    GLint active = 0;
+    glGetIntegerv(kActiveTexture, &active);
+    EXPECT_EQ(GLenum(active), kTexture1);
+    glMultiTexCoord2fARB(kTexture1, 0.25f, 0.75f);
+    GLfloat coords[4] = {};
+    glGetFloatv(kCurrentTextureCoords, coords);
+    EXPECT_EQ(coords[0], 0.25f);
+    EXPECT_EQ(coords[1], 0.75f);
+    glActiveTextureARB(kTexture1 - 1);
+}
+
+TEST_F(GLVOnForm, ResizeFollowsTheClientSizeAndLeavesTheCameraAlone)
+{
+    GLV view(form, 1);
+    const Matrix camera = CurrentMatrix(GL_MODELVIEW_MATRIX);
+
+    struct Case { int width, height; double aspect; } cases[] = {
+        {600, 600, 1.0},
+        {1000, 400, 2.5},
+        {300, 0, 300.0},  // no height: the aspect counts one row
+    };
+    for (const Case& c : cases) {
+        form->SetBounds(0, 0, c.width, c.height);
+        Application->ProcessMessages();
+        ASSERT_EQ(form->ClientHeight(), c.height);
+        EXPECT_EQ(CurrentViewport(), (std::array<int, 4>{0, 0, c.width, c.height}));
+        ExpectPerspective(c.aspect);
+        EXPECT_EQ(MatrixMode(), GL_MODELVIEW);
+        ExpectSameMatrix(CurrentMatrix(GL_MODELVIEW_MATRIX), camera);
+    }
+}
+
+TEST_F(GLVOnForm, DestructionUnbindsResizeAndDeletesTheContext)
+{
+    auto view = std::make_unique<GLV>(form, 1);
+    ASSERT_TRUE(bool(form->OnResize));
+    view.reset();
+    EXPECT_FALSE(bool(form->OnResize));
+    EXPECT_EQ(wglGetCurrentContext(), nullptr);
+    form->SetBounds(0, 0, 640, 480);  // reaches no view
+    Application->ProcessMessages();
+    EXPECT_EQ(form->ClientWidth(), 640);
+}
+
+TEST_F(GLVOnForm, RefusedPixelFormatRaisesBeforeAnyContext)
+{
+    TakePixelFormat(form);
+    wglMakeCurrent(nullptr, nullptr);
+    bool earlierHandlerRan = false;
+    form->OnResize = [&](TObject*) { earlierHandlerRan = true; };
+    try {
+        GLV view(form, 1);
+        FAIL() << "constructed on a window with another pixel format";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "SetPixelFormat failed");
+    }
+    EXPECT_EQ(wglGetCurrentContext(), nullptr);
+    form->SetBounds(0, 0, 500, 400);
+    Application->ProcessMessages();
+    EXPECT_TRUE(earlierHandlerRan);
+    form->OnResize = nullptr;
+}

@@ -1,0 +1,45 @@
+// Test support for drawing tests: a borderless form of a chosen client size
+// at the screen's top-left corner with a double-buffered GLV on it, reading
+// the shown frame back; and a tick source the test sets by hand.
+#pragma once
+
+#include "glview/glv.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class TForm;
+
+struct Rgb {
+    std::uint8_t r, g, b;
+};
+
+class GLWindow {
+public:
+    GLWindow(int width, int height);
+    ~GLWindow();
+    GLWindow(const GLWindow&) = delete;
+    GLWindow& operator=(const GLWindow&) = delete;
+
+    GLV& View() { return *view_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+    // The frame on screen over the client area, top row first.
+    std::vector<Rgb> ReadShown() const;
+    // One pixel of a frame read by ReadShown, (x, y) from the top-left corner.
+    Rgb At(const std::vector<Rgb>& frame, int x, int y) const;
+
+private:
+    int width_, height_;
+    TForm* form_;
+    std::unique_ptr<GLV> view_;
+};
+
+// Makes TickCount return `tick` until the next call; never 0, which the
+// animations take for "no frame yet".
+void SetTestTick(std::uint32_t tick);
+
+// glGetIntegerv of one value.
+int GLInteger(unsigned name);

@@ -1,0 +1,57 @@
+// The Saver's life without frames: destroyed before Start (the run ended
+// during the intro) with its quadric and data file, and destroyed after
+// Start before its texture was ever bound.
+#include "module/saver.h"
+
+#include "gl_window.h"
+#include "test_archive.h"
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SaverLifecycle, DestroyedBeforeStartReleasesQuadricAndDataFile)
+{
+    const std::string logo = AssetPicture("logo1.jpg");
+    EnterFreshFolder("saver_lifecycle_test.dir");
+    WriteWholeFile("Orvanel.dat", ArchiveBytes({{"logo1.bmp", logo}}));
+    GLWindow window(160, 120);
+
+    for (bool withDataFile : {false, true}) {
+        auto saver = std::make_unique<Saver>();
+        saver->glView = &window.View();
+        saver->quadric = gluNewQuadric();
+        ASSERT_TRUE(saver->quadric);
+        if (withDataFile)
+            saver->dataFile = new DatFile("Orvanel.dat");
+        saver.reset();
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << withDataFile;
+    }
+}
+
+TEST(SaverLifecycle, StartCopiesTheDesktopWithoutTouchingGL)
+{
+    GLWindow window(160, 120);
+    TBitmap desk;
+    desk.SetPixelFormat(pf24bit);
+    desk.SetSize(1024, 1024);
+    desk.ScanLine(0)[2] = 7;  // red of the top-left pixel
+
+    auto saver = std::make_unique<Saver>();
+    saver->deskBitmap = &desk;
+    saver->glView = &window.View();
+    saver->Start();
+    ASSERT_EQ(saver->textures.size(), 1u);
+    const Texture& picture = *saver->textures.front();
+    EXPECT_FALSE(picture.uploaded);
+    EXPECT_EQ(picture.rgba.imageWidth, 1024u);
+    EXPECT_EQ(picture.rgba.imageHeight, 1024u);
+    // Stored bottom row first: the bitmap's top-left pixel starts the last row.
+    EXPECT_EQ(picture.rgba.pixels[std::size_t(1023) * 1024 * 4], 7);
+    EXPECT_EQ(picture.rgba.pixels[std::size_t(1023) * 1024 * 4 + 3], 255);
+    saver.reset();
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+}  // namespace
