@@ -48,4 +48,9 @@ public:
     TBitmap* entryBitmaps[MaxEntries] = {};
     Sound* entrySounds[MaxEntries] = {};
     Off* entryMeshes[MaxEntries] = {};
+
+private:
+    // The reading constructor delegates to this one, so that the destructor
+    // frees what was read when reading fails part way.
+    DatFile() = default;
 };

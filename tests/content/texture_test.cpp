@@ -1,0 +1,254 @@
+// Texture on a real OpenGL context: lazy upload, Bind, Update, Release,
+// destruction, DrawPixels, and what the GL texture object holds.
+#include "content/texture.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <GL/gl.h>
+
+#include <vector>
+
+namespace {
+
+// A hidden window with a current WGL context for the whole test program.
+class GlContext : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        WNDCLASSA wc = {};
+        wc.style = CS_OWNDC;
+        wc.lpfnWndProc = DefWindowProcA;
+        wc.hInstance = GetModuleHandleA(nullptr);
+        wc.lpszClassName = "KestruneTextureTest";
+        RegisterClassA(&wc);
+        window_ = CreateWindowExA(0, wc.lpszClassName, "texture test", WS_POPUP, 0, 0, 64, 64, nullptr,
+                                  nullptr, wc.hInstance, nullptr);
+        ASSERT_NE(window_, nullptr);
+        dc_ = GetDC(window_);
+        PIXELFORMATDESCRIPTOR pfd = {};
+        pfd.nSize = sizeof pfd;
+        pfd.nVersion = 1;
+        pfd.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
+        pfd.iPixelType = PFD_TYPE_RGBA;
+        pfd.cColorBits = 32;
+        pfd.cAlphaBits = 8;
+        const int format = ChoosePixelFormat(dc_, &pfd);
+        ASSERT_NE(format, 0);
+        ASSERT_TRUE(SetPixelFormat(dc_, format, &pfd));
+        context_ = wglCreateContext(dc_);
+        ASSERT_NE(context_, nullptr);
+        ASSERT_TRUE(wglMakeCurrent(dc_, context_));
+    }
+    static void TearDownTestSuite() {
+        wglMakeCurrent(nullptr, nullptr);
+        if (context_) wglDeleteContext(context_);
+        if (dc_) ReleaseDC(window_, dc_);
+        if (window_) DestroyWindow(window_);
+    }
+
+    // A 4 x 2 picture whose pixel (x, y) has red 40x + 1, green 100y + 2,
+    // blue 7 (top row first).
+    static void Fill(TBitmap& bitmap) {
+        bitmap.SetPixelFormat(pf24bit);
+        bitmap.SetSize(4, 2);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 4; ++x) {
+                std::uint8_t* p = bitmap.ScanLine(y) + 3 * x;
+                p[0] = 7;
+                p[1] = std::uint8_t(100 * y + 2);
+                p[2] = std::uint8_t(40 * x + 1);
+            }
+    }
+
+    // Level 0 of the texture bound on unit 0, read back from GL.
+    static std::vector<std::uint8_t> ReadBack(const Texture& t) {
+        std::vector<std::uint8_t> pixels(std::size_t(t.rgba.imageWidth) * t.rgba.imageHeight * 4, 0xCD);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    }
+
+    static GLint Bound() {
+        GLint name = -1;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &name);
+        return name;
+    }
+
+    void SetUp() override {
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glDisable(GL_TEXTURE_2D);
+    }
+
+    static HWND window_;
+    static HDC dc_;
+    static HGLRC context_;
+};
+
+HWND GlContext::window_ = nullptr;
+HDC GlContext::dc_ = nullptr;
+HGLRC GlContext::context_ = nullptr;
+
+using TextureGl = GlContext;
+
+TEST_F(TextureGl, FirstBindUploadsTheBottomRowFirst) {
+    TBitmap bitmap;
+    Fill(bitmap);
+    Texture t(bitmap, false, 0);
+    EXPECT_FALSE(t.uploaded);
+
+    t.Bind();
+    ASSERT_TRUE(t.uploaded);
+    EXPECT_TRUE(glIsTexture(t.glName));
+    EXPECT_EQ(Bound(), GLint(t.glName));
+    EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
+
+    const std::vector<std::uint8_t> pixels = ReadBack(t);
+    ASSERT_EQ(pixels, t.rgba.pixels);
+    // GL's first row is the bitmap's bottom row: its pixel (1, 1).
+    EXPECT_EQ(pixels[4], 41);
+    EXPECT_EQ(pixels[5], 102);
+    EXPECT_EQ(pixels[6], 7);
+    EXPECT_EQ(pixels[7], 255);
+
+    // Sampling counts rows from the top of the picture.
+    const Vector3 topRight = t.SampleColor(0.9f, 0.1f);
+    EXPECT_FLOAT_EQ(topRight.x, 121 / 255.0f);
+    EXPECT_FLOAT_EQ(topRight.y, 2 / 255.0f);
+}
+
+TEST_F(TextureGl, UploadSetsRepeatLinearAndModulate) {
+    TBitmap bitmap;
+    Fill(bitmap);
+    for (bool mipmap : {false, true}) {
+        SCOPED_TRACE(mipmap ? "mipmap" : "no mipmap");
+        Texture t(bitmap, mipmap, 0);
+        t.Bind();
+        GLint value = 0;
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, &value);
+        EXPECT_EQ(value, GL_REPEAT);
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, &value);
+        EXPECT_EQ(value, GL_REPEAT);
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &value);
+        EXPECT_EQ(value, GL_LINEAR);
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &value);
+        EXPECT_EQ(value, mipmap ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+        glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &value);
+        EXPECT_EQ(value, GL_MODULATE);
+        GLint levelOneWidth = 0;
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 1, GL_TEXTURE_WIDTH, &levelOneWidth);
+        EXPECT_EQ(levelOneWidth, mipmap ? 2 : 0);
+    }
+}
+
+TEST_F(TextureGl, LaterBindsOnlyEnableAndBind) {
+    TBitmap bitmap;
+    Fill(bitmap);
+    Texture t(bitmap, false, 0);
+    t.Bind();
+    const GLuint first = t.glName;
+    // Change the GL copy behind the texture's back: a second upload would
+    // make a new object or restore the pixels.
+    const std::vector<std::uint8_t> zeros(t.rgba.pixels.size(), 0);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 4, 2, GL_RGBA, GL_UNSIGNED_BYTE, zeros.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDisable(GL_TEXTURE_2D);
+
+    t.Bind();
+    EXPECT_EQ(t.glName, first);
+    EXPECT_EQ(Bound(), GLint(first));
+    EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
+    EXPECT_EQ(ReadBack(t), zeros);
+}
+
+TEST_F(TextureGl, UpdateSendsThePixelsAgain) {
+    TBitmap bitmap;
+    Fill(bitmap);
+    Texture t(bitmap, false, 0);
+
+    t.Update();  // not yet uploaded: uploads, binds and enables
+    ASSERT_TRUE(t.uploaded);
+    EXPECT_EQ(Bound(), GLint(t.glName));
+    EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
+    const GLuint name = t.glName;
+
+    const std::vector<std::uint8_t> zeros(t.rgba.pixels.size(), 0);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 4, 2, GL_RGBA, GL_UNSIGNED_BYTE, zeros.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDisable(GL_TEXTURE_2D);
+
+    t.Update();
+    EXPECT_EQ(t.glName, name);
+    EXPECT_EQ(Bound(), GLint(name));
+    EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
+    EXPECT_EQ(ReadBack(t), t.rgba.pixels);
+}
+
+TEST_F(TextureGl, BindAfterReleaseUploadsAgain) {
+    TBitmap bitmap;
+    Fill(bitmap);
+    Texture t(bitmap, false, 0);
+    t.Bind();
+    const GLuint first = t.glName;
+    t.Release();
+    EXPECT_FALSE(t.uploaded);
+    EXPECT_FALSE(glIsTexture(first));
+
+    t.Bind();
+    ASSERT_TRUE(t.uploaded);
+    EXPECT_TRUE(glIsTexture(t.glName));
+    EXPECT_EQ(Bound(), GLint(t.glName));
+    EXPECT_EQ(ReadBack(t), t.rgba.pixels);
+}
+
+TEST_F(TextureGl, DestructionDeletesOnlyAnUploadedTexture) {
+    TBitmap bitmap;
+    Fill(bitmap);
+    GLuint uploadedName = 0;
+    {
+        Texture t(bitmap, false, 0);
+        t.Bind();
+        uploadedName = t.glName;
+    }
+    EXPECT_FALSE(glIsTexture(uploadedName));
+
+    // A texture never bound holds no GL object: its destruction must not
+    // touch whatever texture its name field happens to hold.
+    GLuint other = 0;
+    glGenTextures(1, &other);
+    glBindTexture(GL_TEXTURE_2D, other);
+    {
+        Texture t(bitmap, false, 0);
+        t.glName = other;
+    }
+    EXPECT_TRUE(glIsTexture(other));
+    glDeleteTextures(1, &other);
+}
+
+TEST_F(TextureGl, DrawPixelsDrawsTheBufferAtTheRasterPosition) {
+    TBitmap bitmap;
+    Fill(bitmap);
+    Texture t(bitmap, false, 0);
+    glViewport(0, 0, 64, 64);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glRasterPos2f(-1, -1);  // the window's bottom-left pixel
+    t.DrawPixels();
+
+    std::vector<std::uint8_t> drawn(4 * 2 * 4, 0xCD);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, 4, 2, GL_RGBA, GL_UNSIGNED_BYTE, drawn.data());
+    for (std::size_t i = 0; i < drawn.size(); i += 4) {
+        SCOPED_TRACE(i / 4);
+        EXPECT_EQ(drawn[i], t.rgba.pixels[i]);
+        EXPECT_EQ(drawn[i + 1], t.rgba.pixels[i + 1]);
+        EXPECT_EQ(drawn[i + 2], t.rgba.pixels[i + 2]);
+    }
+}
+
+}  // namespace
