@@ -67,8 +67,9 @@ void TApplication::Idle()
 {
     bool done = true;
     if (OnIdle) {
+        TIdleEvent handler = OnIdle;  // it may clear OnIdle while it runs
         try {
-            OnIdle(this, done);
+            handler(this, done);
         } catch (const Exception& e) {
             HandleException(e);
         }

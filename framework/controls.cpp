@@ -37,6 +37,30 @@ void TLabel::SetAlignment(TAlignment alignment)
     InvalidateRect(handle_, nullptr, TRUE);
 }
 
+bool TLabel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    if (message == WM_SETTEXT || message == WM_SETFONT) {
+        *result = DefaultHandler(message, wParam, lParam);
+        FitText();
+        return true;
+    }
+    return TWinControl::HandleMessage(message, wParam, lParam, result);
+}
+
+void TLabel::FitText()
+{
+    if (align_ != alNone || !handle_) return;
+    HDC dc = GetDC(handle_);
+    HGDIOBJ old = SelectObject(dc, FontHandle());
+    SIZE extent{0, 0};
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(dc, &metrics);
+    GetTextExtentPoint32A(dc, caption_.c_str(), int(caption_.size()), &extent);
+    SelectObject(dc, old);
+    ReleaseDC(handle_, dc);
+    SetBounds(left_, top_, extent.cx, metrics.tmHeight);
+}
+
 void TLabel::Notify(WORD code)
 {
     if (code == STN_CLICKED) FireEvent(OnClick, this);

@@ -233,8 +233,15 @@ public:
     TLabel(TComponent* owner, TWinControl* parent);
     void SetAlignment(TAlignment alignment);
 
+    // A label that is not aligned takes the size of its text in its font
+    // whenever either changes.
+    bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+
 protected:
     void Notify(WORD code) override;
+
+private:
+    void FitText();
 };
 
 // A drop-down list with an edit field.

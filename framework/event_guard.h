@@ -14,8 +14,10 @@ template <class Handler, class... Args>
 void FireEvent(const Handler& handler, Args&&... args)
 {
     if (!handler) return;
+    // A copy: the handler may replace or clear the slot it was called from.
+    Handler call = handler;
     try {
-        handler(std::forward<Args>(args)...);
+        call(std::forward<Args>(args)...);
     } catch (const Exception& e) {
         ReportEventException(e);
     }

@@ -1,0 +1,46 @@
+// The Orvanel module's answers to the host: the turning desktop needs the
+// desktop picture and a 1024-pixel texture, and has no options of its own.
+#include "module/saver_module.h"
+
+std::string SaverName()
+{
+    return "Orvanel";
+}
+
+bool SaverUsesDesktop()
+{
+    return true;
+}
+
+bool SaverHasSoundOption()
+{
+    return false;
+}
+
+void SaverRequirements(Requirements& requirements)
+{
+    requirements.minCpuMHz = 350;
+    requirements.minRamMB = 50;
+    requirements.minTextureSize = 1024;  // the desktop picture is one 1024 x 1024 texture
+    requirements.minTextureUnits = 1;
+    requirements.minTriangleRate = 1000;
+}
+
+bool SaverHasCustomStrings()
+{
+    return false;
+}
+
+void SaverDefaultStrings(TStrings& strings)
+{
+    strings.Clear();
+}
+
+void SaverParseStrings(TStrings&)
+{
+}
+
+bool SaverNeedsDataFile()
+{
+    return false;
+}

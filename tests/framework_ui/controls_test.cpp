@@ -126,7 +126,8 @@ TEST_F(ControlsTest, LabelPaintsInItsColoursAndFont)
     form->SetBorderStyle(bsNone);
     form->SetBounds(0, 0, 200, 100);
     auto* label = new TLabel(form, form);
-    label->SetBounds(0, 0, 200, 40);
+    label->SetBounds(0, 60, 200, 40);
+    label->SetAlign(alBottom);  // the link of the settings dialog
     label->SetColor(RGB(0, 200, 0));
     TFont font;
     font.Height = -13;
@@ -151,6 +152,23 @@ TEST_F(ControlsTest, LabelPaintsInItsColoursAndFont)
     EXPECT_EQ(lf.lfHeight, -13);
     EXPECT_EQ(lf.lfWeight, FW_BOLD);
     EXPECT_TRUE(lf.lfUnderline);
+}
+
+TEST_F(ControlsTest, AnUnalignedLabelTakesTheSizeOfItsText)
+{
+    auto* label = new TLabel(form, form);
+    label->SetBounds(8, 27, 50, 13);
+    label->SetCaption("Resolution");
+    int width = label->Width();
+    EXPECT_GT(width, 20);
+    EXPECT_GT(label->Height(), 8);
+    EXPECT_EQ(label->Left(), 8);
+    label->SetCaption("Resolution and more");
+    EXPECT_GT(label->Width(), width);
+    TFont big;
+    big.Height = -22;
+    label->SetFont(big);
+    EXPECT_GT(label->Height(), 20);
 }
 
 TEST_F(ControlsTest, ImageHoldsItsPictureAndSizesToIt)

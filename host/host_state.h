@@ -1,0 +1,32 @@
+// The host's state: unit-level variables shared by the entry, the form's
+// set-ups, the idle handler, the input handlers and the teardown.
+#pragma once
+
+#include "host/display_mode.h"
+
+#include <windows.h>
+
+#include <cstdint>
+
+class GLV;
+class TBitmap;
+class TForm1;
+struct Saver;
+
+constexpr int kModeTableRows = 500;
+
+extern TForm1* Form1;
+extern GLV* mainView;            // owned; made by the start-up checks
+extern TBitmap* desktopBitmap;   // owned; the desktop snapshot
+extern std::int32_t fullScreenRun;
+extern std::int32_t introRunning;
+extern std::int32_t previewMode;
+extern std::int32_t settingsMode;
+extern Saver* activeSaver;       // owned
+extern DisplayMode defaultMode;
+extern std::int32_t mouseMoves;
+extern std::int32_t previewFirstIdle;
+extern std::int32_t startPending;
+extern std::int32_t saverStartPending;
+extern HWND previewWindow;
+extern DisplayMode ModeTable[kModeTableRows];

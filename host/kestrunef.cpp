@@ -1,0 +1,215 @@
+// TForm1's design layout and its start-up: module folder, mode list,
+// stored settings, and the dispatch to the run mode.
+#include "host/kestrunef.h"
+
+#include "framework/bitmap.h"
+#include "framework/files.h"
+#include "host/fullscreen.h"
+#include "host/host_state.h"
+#include "host/resource.h"
+#include "module/saver_module.h"
+
+#include <cctype>
+#include <vector>
+
+namespace {
+
+std::string LowerCase(std::string text)
+{
+    for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+TFont DesignFont()
+{
+    TFont font;
+    font.Name = "MS Sans Serif";
+    font.Height = -11;
+    font.Color = clWindowText;
+    return font;
+}
+
+}  // namespace
+
+const char kMakerAddress[] = "https://kestrune.example/";
+
+TForm1::TForm1(TComponent* owner) : TForm(owner)
+{
+    CreateComponents();
+    try {
+        // Module folder: the executable's folder (up to its last backslash)
+        // and the module's name. If it does not exist, the run goes on in
+        // the inherited current directory.
+        std::string exe = Application->ExeName();
+        std::string folder = exe.substr(0, exe.rfind('\\') + 1);
+        SetCurrentDir(folder + SaverName());
+
+        BuildModeTable();
+        LoadSettings();
+
+        if (LowerCase(Application->ParamStr(1)).find("/s") != std::string::npos) StartFullScreen(*this);
+        else if (LowerCase(Application->ParamStr(1)).find("/p") != std::string::npos) SetUpPreview();
+        else if (LowerCase(Application->ParamStr(1)).find("/c") != std::string::npos) SetUpSettings();
+        else Application->Terminate();
+    } catch (...) {
+        // The form never becomes whole: tear down what the start made now,
+        // while this object still is one.
+        OnDestroy = nullptr;
+        FormDestroy(this);
+        throw;
+    }
+}
+
+void TForm1::CreateComponents()
+{
+    SetBorderStyle(bsToolWindow);
+    SetClientSize(280, 352);
+    SetCaption("Settings");
+    SetColor(clBlack);
+    SetFont(DesignFont());
+    SetFormStyle(fsStayOnTop);
+    SetPosition(poScreenCenter);
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    SetIcon(static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(IDI_KESTRUNE), IMAGE_ICON, 32, 32, 0)),
+            static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(IDI_KESTRUNE), IMAGE_ICON, 16, 16, 0)));
+    OnDestroy = [this](TObject* s) { FormDestroy(s); };
+    OnKeyDown = [this](TObject* s, WORD& key, TShiftState shift) { FormKeyDown(s, key, shift); };
+    OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState shift, int x, int y) {
+        FormMouseDown(s, b, shift, x, y);
+    };
+    OnMouseMove = [this](TObject* s, TShiftState shift, int x, int y) { FormMouseMove(s, shift, x, y); };
+
+    Panel1 = new TPanel(this, this);
+    Panel1->SetBounds(0, 0, 280, 352);
+    Panel1->SetAlign(alClient);
+    Panel1->Hide();
+    Panel1->SetTabOrder(0);
+
+    GroupBox1 = new TGroupBox(this, Panel1);
+    GroupBox1->SetBounds(8, 8, 265, 89);
+    GroupBox1->SetCaption("Hardware Settings");
+    GroupBox1->SetTabOrder(0);
+
+    res = new TComboBox(this, GroupBox1);
+    res->SetBounds(64, 24, 193, 21);
+    res->SetItemHeight(13);
+    res->AddItem("desktop resolution");
+    res->SetTabOrder(0);
+
+    Label1 = new TLabel(this, GroupBox1);
+    Label1->SetBounds(8, 27, 50, 13);
+    Label1->SetCaption("Resolution");
+
+    sound = new TCheckBox(this, GroupBox1);
+    sound->SetBounds(8, 64, 97, 17);
+    sound->SetCaption("Enable Sound");
+    sound->SetChecked(true);
+    sound->SetTabOrder(1);
+
+    customBox = new TGroupBox(this, Panel1);
+    customBox->SetBounds(8, 104, 265, 193);
+    customBox->SetCaption("Customize");
+    customBox->SetTabOrder(1);
+
+    customStrings = new TMemo(this, customBox);
+    customStrings->SetBounds(8, 16, 249, 137);
+    customStrings->SetTabOrder(0);
+
+    Button1 = new TButton(this, Panel1);
+    Button1->SetBounds(200, 304, 75, 25);
+    Button1->SetCaption("OK");
+    Button1->SetAnchors(akLeft | akBottom);
+    Button1->SetTabOrder(2);
+    Button1->OnClick = [this](TObject* s) { Button1Click(s); };
+
+    Button2 = new TButton(this, customBox);
+    Button2->SetBounds(184, 160, 75, 25);
+    Button2->SetCaption("Default");
+    Button2->SetTabOrder(1);
+    Button2->OnClick = [this](TObject* s) { Button2Click(s); };
+
+    Label2 = new TLabel(this, Panel1);
+    Label2->SetBounds(0, 336, 280, 16);
+    Label2->SetAlign(alBottom);
+    Label2->SetAlignment(taCenter);
+    Label2->SetCaption(kMakerAddress);
+    Label2->SetCursor(crHandPoint);
+    Label2->SetColor(clBtnFace);
+    TFont linkFont = DesignFont();
+    linkFont.Height = -13;
+    linkFont.Color = clNavy;
+    linkFont.Style = fsBold | fsUnderline;
+    Label2->SetFont(linkFont);
+    Label2->OnClick = [this](TObject* s) { Label2Click(s); };
+
+    stop = new TTimer(this);
+    stop->SetEnabled(false);
+    stop->SetInterval(30000);
+    stop->OnTimer = [this](TObject* s) { stopTimer(s); };
+
+    Logo = new TImage(this, this);
+    Logo->SetBounds(5, 24, 140, 70);
+    Logo->Hide();
+    LoadLogo();
+    Logo->SetAutoSize(true);
+}
+
+// The preview logo: a 24-bit bitmap resource copied into the image's picture.
+void TForm1::LoadLogo()
+{
+    HBITMAP bitmap = static_cast<HBITMAP>(LoadImageA(GetModuleHandleA(nullptr),
+                                                     MAKEINTRESOURCEA(IDB_PREVIEW_LOGO), IMAGE_BITMAP,
+                                                     0, 0, LR_CREATEDIBSECTION));
+    if (!bitmap) throw Exception("Cannot load the preview logo");
+    BITMAP info{};
+    GetObjectA(bitmap, sizeof info, &info);
+    TBitmap& picture = Logo->Picture();
+    picture.SetPixelFormat(pf24bit);
+    picture.SetSize(info.bmWidth, info.bmHeight);
+
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof format.bmiHeader;
+    format.bmiHeader.biWidth = info.bmWidth;
+    format.bmiHeader.biHeight = -info.bmHeight;  // top row first
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 24;
+    format.bmiHeader.biCompression = BI_RGB;
+    std::vector<std::uint8_t> rows(size_t(picture.BytesPerScanLine()) * size_t(info.bmHeight));
+    HDC screen = GetDC(nullptr);
+    int copied = GetDIBits(screen, bitmap, 0, UINT(info.bmHeight), rows.data(), &format, DIB_RGB_COLORS);
+    ReleaseDC(nullptr, screen);
+    DeleteObject(bitmap);
+    if (copied != info.bmHeight) throw Exception("Cannot load the preview logo");
+    for (int y = 0; y < info.bmHeight; ++y)
+        std::copy_n(&rows[size_t(y) * size_t(picture.BytesPerScanLine())], picture.BytesPerScanLine(),
+                    picture.ScanLine(y));
+}
+
+void TForm1::SetUpPreview()
+{
+    SetBorderStyle(bsNone);
+    SetPosition(poDesigned);
+    previewWindow = reinterpret_cast<HWND>(INT_PTR(StrToInt(Application->ParamStr(2))));
+    // GetDC of a handle that is not a window gives the whole screen: with no
+    // live preview window there is nothing to draw into, so the run ends.
+    if (!IsWindow(previewWindow)) {
+        Application->Terminate();
+        return;
+    }
+    SetParentWindow(previewWindow);
+    previewMode = 1;
+    Application->OnIdle = [this](TObject* s, bool& done) { AppIdle(s, done); };
+}
+
+void TForm1::SetUpSettings()
+{
+    settingsMode = 1;
+    SetCaption(SaverName() + " Screensaver Settings");
+    if (!SaverHasCustomStrings()) {
+        customBox->Hide();
+        SetHeight(180);  // OK (anchored to the bottom) and the link (aligned there) move up
+    }
+    Panel1->Show();
+    sound->SetVisible(SaverHasSoundOption());
+    Application->OnIdle = [this](TObject* s, bool& done) { AppIdle(s, done); };
+}

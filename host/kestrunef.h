@@ -1,0 +1,49 @@
+// TForm1: the program's one form. Full screen, it is the window the OpenGL
+// view draws into; in a preview, the hidden holder of the logo; in settings
+// mode, the dialog. Its constructor does the whole start-up of the run mode
+// the command line selects.
+#pragma once
+
+#include "framework/application.h"
+
+class TForm1 : public TForm {
+public:
+    TPanel* Panel1;
+    TGroupBox* GroupBox1;
+    TComboBox* res;
+    TLabel* Label1;
+    TCheckBox* sound;
+    TGroupBox* customBox;
+    TMemo* customStrings;
+    TButton* Button1;
+    TButton* Button2;
+    TLabel* Label2;
+    TTimer* stop;
+    TImage* Logo;
+
+    explicit TForm1(TComponent* owner);
+
+    void FormMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+    void FormKeyDown(TObject* sender, WORD& key, TShiftState shift);
+    void FormMouseMove(TObject* sender, TShiftState shift, int x, int y);
+    void FormDestroy(TObject* sender);
+    void Button2Click(TObject* sender);
+    void Button1Click(TObject* sender);
+    void Label2Click(TObject* sender);
+    void stopTimer(TObject* sender);
+    void AppIdle(TObject* sender, bool& done);
+
+    void BuildModeTable();
+    void LoadSettings();
+
+private:
+    void CreateComponents();
+    void LoadLogo();
+    void SetUpPreview();
+    void SetUpSettings();
+};
+
+// The maker's web address: the caption of Label2, opened by Label2Click.
+extern const char kMakerAddress[];
+// The registry key of the stored settings, under HKEY_LOCAL_MACHINE.
+std::string SettingsKey();

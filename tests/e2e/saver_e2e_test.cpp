@@ -1,0 +1,245 @@
+// kestrune.scr as Windows starts it: the mode switches, one process of each
+// kind, the preview in a window of ours, the settings dialog.
+#include "saver_process.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char kSettingsKey[] = "SOFTWARE\\Tessaloom\\Orvanel";
+const char kFormClass[] = "KestruneForm";
+
+// A window standing in for the preview box of the display settings.
+class PreviewWindow {
+public:
+    PreviewWindow()
+    {
+        WNDCLASSA wc{};
+        wc.lpfnWndProc = DefWindowProcA;
+        wc.hInstance = GetModuleHandleA(nullptr);
+        wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+        wc.lpszClassName = "KestrunePreviewBox";
+        RegisterClassA(&wc);
+        window_ = CreateWindowExA(0, "KestrunePreviewBox", "Preview", WS_POPUP | WS_VISIBLE, 40, 40, 152,
+                                  112, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+        PumpFor(50);
+    }
+    ~PreviewWindow() { Destroy(); }
+    HWND Handle() const { return window_; }
+    std::string Argument() const { return std::to_string(reinterpret_cast<INT_PTR>(window_)); }
+    void Destroy()
+    {
+        if (window_) DestroyWindow(window_);
+        window_ = nullptr;
+    }
+
+private:
+    HWND window_ = nullptr;
+};
+
+class SaverTest : public ::testing::Test {
+protected:
+    void SetUp() override { RegDeleteTreeA(HKEY_LOCAL_MACHINE, kSettingsKey); }
+    void TearDown() override { RegDeleteTreeA(HKEY_LOCAL_MACHINE, kSettingsKey); }
+
+    // Waits until the preview window shows the logo at (5, 20).
+    static bool ShowsLogo(HWND window, DWORD milliseconds)
+    {
+        int width = 0, height = 0;
+        std::vector<DWORD> logo = LoadBmpPixels(KESTRUNE_LOGO_BMP, width, height);
+        EXPECT_EQ(width, 140);
+        EXPECT_EQ(height, 70);
+        // Read from the screen: what the saver draws from its own process
+        // need not be in this process's copy of the window.
+        RECT whole;
+        GetClientRect(window, &whole);
+        RECT onScreen = whole;
+        MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&onScreen), 2);
+        std::vector<DWORD> seen;
+        for (DWORD waited = 0; waited < milliseconds; waited += 100) {
+            seen = ReadPixels(nullptr, onScreen);
+            bool same = true;
+            for (int y = 0; y < 70 && same; ++y)
+                for (int x = 0; x < 140 && same; ++x)
+                    same = seen[size_t(20 + y) * size_t(whole.right) + size_t(5 + x)] ==
+                           logo[size_t(y) * 140 + size_t(x)];
+            if (same) return true;
+            PumpFor(100);
+        }
+        SaveBmp("preview_seen.bmp", seen, whole.right, whole.bottom);  // to look at
+        return false;
+    }
+};
+
+TEST_F(SaverTest, StartsWithoutARunModeEndAtOnceShowingNothing)
+{
+    for (const char* arguments : {"", "/x", "-c", "s", "/q 4711"}) {
+        SaverProcess saver(arguments);
+        EXPECT_EQ(saver.WaitForExit(10000), 0) << arguments;
+        EXPECT_FALSE(saver.ShowedWindow()) << arguments;
+    }
+}
+
+// While the full-screen start only ends the run, /s shows up as a start
+// that exits 0 without the settings dialog.
+TEST_F(SaverTest, SwitchesAreFoundAnywhereInTheFirstArgumentInAnyCase)
+{
+    struct Case {
+        const char* arguments;
+        bool settings;
+    } cases[] = {{"/S", false}, {"/s/c", false}, {"/c/s", false}, {"/c:1234", true}, {"/C", true},
+                 {"x/cx", true}};
+    for (const Case& c : cases) {
+        SaverProcess saver(c.arguments);
+        HWND dialog = WaitForWindow(saver.Id(), kFormClass, c.settings ? 15000 : 3000);
+        EXPECT_EQ(dialog != nullptr, c.settings) << c.arguments;
+        if (dialog) {
+            EXPECT_EQ(WindowText(dialog), "Orvanel Screensaver Settings");
+            PostMessageA(dialog, WM_CLOSE, 0, 0);  // the title bar's close button
+        }
+        EXPECT_EQ(saver.WaitForExit(10000), 0) << c.arguments;
+    }
+    // Closing the dialog with its title-bar button stores nothing.
+    HKEY key;
+    EXPECT_NE(RegOpenKeyExA(HKEY_LOCAL_MACHINE, kSettingsKey, 0, KEY_READ, &key), ERROR_SUCCESS);
+}
+
+TEST_F(SaverTest, SettingsDialogLayoutForThisModule)
+{
+    SaverProcess saver("/c");
+    HWND dialog = WaitForWindow(saver.Id(), kFormClass, 15000);
+    ASSERT_NE(dialog, nullptr);
+    PumpFor(500);  // let it paint
+    RECT outer, client;
+    GetWindowRect(dialog, &outer);
+    GetClientRect(dialog, &client);
+    EXPECT_EQ(outer.bottom - outer.top, 180);
+    EXPECT_EQ(WindowText(dialog), "Orvanel Screensaver Settings");
+    EXPECT_TRUE(GetWindowLongPtrA(dialog, GWL_EXSTYLE) & WS_EX_TOPMOST);
+    EXPECT_TRUE(GetWindowLongPtrA(dialog, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+    EXPECT_NEAR((outer.left + outer.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
+
+    HWND hardware = FindChildByText(dialog, "Hardware Settings");
+    HWND customize = FindChildByText(dialog, "Customize");
+    HWND soundBox = FindChildByText(dialog, "Enable Sound");
+    HWND ok = FindChildByText(dialog, "OK");
+    HWND link = FindChildByText(dialog, "https://kestrune.example/");
+    ASSERT_TRUE(hardware && customize && soundBox && ok && link);
+    EXPECT_TRUE(IsWindowVisible(hardware));
+    EXPECT_FALSE(IsWindowVisible(customize));
+    EXPECT_FALSE(IsWindowVisible(soundBox));
+    EXPECT_TRUE(IsWindowVisible(ok));
+    EXPECT_TRUE(IsWindowVisible(link));
+
+    // OK keeps its distance to the bottom edge; the link lies along it.
+    auto InClient = [&](HWND child) {
+        RECT r;
+        GetWindowRect(child, &r);
+        MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+        return r;
+    };
+    RECT okRect = InClient(ok), linkRect = InClient(link);
+    EXPECT_EQ(okRect.top, 304 - (352 - client.bottom));
+    EXPECT_EQ(okRect.left, 200);
+    EXPECT_EQ(linkRect.bottom, client.bottom);
+    EXPECT_EQ(linkRect.right - linkRect.left, client.right);
+    EXPECT_LT(okRect.bottom, linkRect.top);
+
+    // On the screen: the link's navy text on the button face, in the bottom rows.
+    std::vector<DWORD> shot = ReadPixels(nullptr, outer);
+    int width = outer.right - outer.left, height = outer.bottom - outer.top;
+    SaveBmp("settings_dialog.bmp", shot, width, height);
+    RECT linkArea = linkRect;
+    MapWindowPoints(dialog, nullptr, reinterpret_cast<POINT*>(&linkArea), 2);
+    OffsetRect(&linkArea, -outer.left, -outer.top);
+    int navy = 0;
+    for (int y = linkArea.top; y < linkArea.bottom; ++y)
+        for (int x = linkArea.left; x < linkArea.right; ++x)
+            navy += shot[size_t(y) * size_t(width) + size_t(x)] == 0x000080;
+    EXPECT_GT(navy, 50);
+
+    // OK stores the dialog and ends the run.
+    SendMessageA(ok, BM_CLICK, 0, 0);
+    EXPECT_EQ(saver.WaitForExit(10000), 0);
+    DWORD value = 0xDEAD, size = sizeof value;
+    EXPECT_EQ(RegGetValueA(HKEY_LOCAL_MACHINE, kSettingsKey, "resolution", RRF_RT_REG_DWORD, nullptr,
+                           &value, &size),
+              ERROR_SUCCESS);
+    EXPECT_EQ(value, 0u);
+    size = sizeof value;
+    RegGetValueA(HKEY_LOCAL_MACHINE, kSettingsKey, "sound", RRF_RT_REG_DWORD, nullptr, &value, &size);
+    EXPECT_EQ(value, 1u);
+}
+
+TEST_F(SaverTest, PreviewDrawsTheLogoAndEndsWithItsWindow)
+{
+    PreviewWindow box;
+    SaverProcess saver("/p " + box.Argument());
+    EXPECT_TRUE(ShowsLogo(box.Handle(), 15000));
+    EXPECT_EQ(saver.WaitForExit(500), -1);  // no end of its own while the window lives
+    box.Destroy();
+    EXPECT_EQ(saver.WaitForExit(10000), 0);
+}
+
+TEST_F(SaverTest, PreviewIntoAHandleThatIsNoWindowEndsAtOnce)
+{
+    PreviewWindow gone;
+    std::string stale = gone.Argument();
+    gone.Destroy();
+    for (const std::string& arguments : {"/p " + stale, std::string("/p 0")}) {
+        SaverProcess saver(arguments);
+        EXPECT_EQ(saver.WaitForExit(10000), 0) << arguments;
+        EXPECT_FALSE(saver.ShowedWindow()) << arguments;
+    }
+}
+
+TEST_F(SaverTest, PreviewWithoutANumberShowsTheConversionError)
+{
+    struct Case {
+        const char* arguments;
+        const char* message;
+    } cases[] = {
+        {"/p", "'' is not a valid integer value"},
+        {"/p abc", "'abc' is not a valid integer value"},
+        {"/P 12x", "'12x' is not a valid integer value"},
+    };
+    for (const Case& c : cases) {
+        SaverProcess saver(c.arguments);
+        MessageBoxContent box;
+        ASSERT_TRUE(ReadAndConfirmMessageBox(saver.Id(), 15000, box)) << c.arguments;
+        EXPECT_EQ(box.caption, "Kestrune");
+        EXPECT_EQ(box.text, c.message);
+        EXPECT_EQ(saver.WaitForExit(10000), 0) << c.arguments;
+    }
+}
+
+TEST_F(SaverTest, OneProcessOfEachKindAtATime)
+{
+    SaverProcess settings("/c");
+    HWND dialog = WaitForWindow(settings.Id(), kFormClass, 15000);
+    ASSERT_NE(dialog, nullptr);
+
+    // Another settings dialog or a full-screen start: the second "other".
+    for (const char* arguments : {"/c", "/s", ""}) {
+        SaverProcess second(arguments);
+        EXPECT_EQ(second.WaitForExit(10000), 0) << arguments;
+        EXPECT_FALSE(second.ShowedWindow()) << arguments;
+    }
+
+    // A preview runs beside the settings; a second preview does not.
+    PreviewWindow box;
+    SaverProcess preview("/p " + box.Argument());
+    EXPECT_TRUE(ShowsLogo(box.Handle(), 15000));
+    PreviewWindow otherBox;
+    SaverProcess secondPreview("/p " + otherBox.Argument());
+    EXPECT_EQ(secondPreview.WaitForExit(10000), 0);
+    EXPECT_EQ(preview.WaitForExit(200), -1);
+    EXPECT_TRUE(IsWindow(dialog));
+
+    PostMessageA(dialog, WM_CLOSE, 0, 0);
+    EXPECT_EQ(settings.WaitForExit(10000), 0);
+    box.Destroy();
+    EXPECT_EQ(preview.WaitForExit(10000), 0);
+}
+
+}  // namespace

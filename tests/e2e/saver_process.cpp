@@ -1,0 +1,221 @@
+#include "saver_process.h"
+
+#include <chrono>
+#include <cstdio>
+
+SaverProcess::SaverProcess(const std::string& arguments)
+{
+    std::string command = std::string("\"") + KESTRUNE_SCR + "\"";
+    if (!arguments.empty()) command += " " + arguments;
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    std::vector<char> line(command.begin(), command.end());
+    line.push_back('\0');
+    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &info_))
+        info_ = PROCESS_INFORMATION{};
+}
+
+SaverProcess::~SaverProcess()
+{
+    if (!info_.hProcess) return;
+    if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) {
+        TerminateProcess(info_.hProcess, 1);
+        WaitForSingleObject(info_.hProcess, 5000);
+    }
+    CloseHandle(info_.hThread);
+    CloseHandle(info_.hProcess);
+}
+
+long SaverProcess::WaitForExit(DWORD milliseconds)
+{
+    if (!info_.hProcess) return -2;
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    for (;;) {
+        if (!VisibleWindows(info_.dwProcessId).empty()) showedWindow_ = true;
+        DWORD wait = MsgWaitForMultipleObjects(1, &info_.hProcess, FALSE, 20, QS_ALLINPUT);
+        if (wait == WAIT_OBJECT_0) break;
+        PumpFor(0);
+        if (std::chrono::steady_clock::now() > end) return -1;
+    }
+    DWORD code = 0;
+    GetExitCodeProcess(info_.hProcess, &code);
+    return long(code);
+}
+
+void PumpFor(DWORD milliseconds)
+{
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    do {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        if (milliseconds) Sleep(10);
+    } while (std::chrono::steady_clock::now() < end);
+}
+
+std::vector<HWND> VisibleWindows(DWORD process)
+{
+    struct Search {
+        DWORD process;
+        std::vector<HWND> found;
+    } search{process, {}};
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            if (owner == s->process && IsWindowVisible(window)) s->found.push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+HWND WaitForWindow(DWORD process, const char* className, DWORD milliseconds)
+{
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    do {
+        for (HWND window : VisibleWindows(process)) {
+            char name[64] = {};
+            GetClassNameA(window, name, sizeof name);
+            if (lstrcmpiA(name, className) == 0) return window;
+        }
+        PumpFor(20);
+    } while (std::chrono::steady_clock::now() < end);
+    return nullptr;
+}
+
+std::string WindowText(HWND window)
+{
+    char text[512] = {};
+    GetWindowTextA(window, text, sizeof text);
+    return text;
+}
+
+HWND FindChildByText(HWND parent, const std::string& text)
+{
+    struct Search {
+        const std::string* text;
+        HWND found;
+    } search{&text, nullptr};
+    EnumChildWindows(
+        parent,
+        [](HWND child, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            if (WindowText(child) == *s->text) {
+                s->found = child;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+bool ReadAndConfirmMessageBox(DWORD process, DWORD milliseconds, MessageBoxContent& content)
+{
+    HWND box = WaitForWindow(process, "#32770", milliseconds);
+    if (!box) return false;
+    content.caption = WindowText(box);
+    EnumChildWindows(
+        box,
+        [](HWND child, LPARAM data) -> BOOL {
+            char name[16] = {};
+            GetClassNameA(child, name, sizeof name);
+            std::string text = WindowText(child);
+            if (lstrcmpiA(name, "Static") == 0 && !text.empty())
+                *reinterpret_cast<std::string*>(data) = text;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&content.text));
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    return true;
+}
+
+namespace {
+
+BITMAPINFO TopDown32(int width, int height)
+{
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
+}  // namespace
+
+std::vector<DWORD> ReadPixels(HWND window, const RECT& rect)
+{
+    int width = rect.right - rect.left, height = rect.bottom - rect.top;
+    BITMAPINFO info = TopDown32(width, height);
+    void* bits = nullptr;
+    HDC source = GetDC(window);
+    HDC memory = CreateCompatibleDC(source);
+    HBITMAP dib = CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(memory, dib);
+    BitBlt(memory, 0, 0, width, height, source, rect.left, rect.top, SRCCOPY);
+    GdiFlush();
+    std::vector<DWORD> pixels(static_cast<DWORD*>(bits), static_cast<DWORD*>(bits) + width * height);
+    for (DWORD& p : pixels) p &= 0xFFFFFF;
+    SelectObject(memory, old);
+    DeleteObject(dib);
+    DeleteDC(memory);
+    ReleaseDC(window, source);
+    return pixels;
+}
+
+std::vector<DWORD> LoadBmpPixels(const char* path, int& width, int& height)
+{
+    HBITMAP bitmap = static_cast<HBITMAP>(
+        LoadImageA(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+    if (!bitmap) return {};
+    BITMAP header{};
+    GetObjectA(bitmap, sizeof header, &header);
+    width = header.bmWidth;
+    height = header.bmHeight;
+    BITMAPINFO info = TopDown32(width, height);
+    std::vector<DWORD> pixels(size_t(width) * size_t(height));
+    HDC screen = GetDC(nullptr);
+    GetDIBits(screen, bitmap, 0, UINT(height), pixels.data(), &info, DIB_RGB_COLORS);
+    ReleaseDC(nullptr, screen);
+    DeleteObject(bitmap);
+    for (DWORD& p : pixels) p &= 0xFFFFFF;
+    return pixels;
+}
+
+void SaveBmp(const char* path, const std::vector<DWORD>& pixels, int width, int height)
+{
+    int stride = (width * 3 + 3) & ~3;
+    std::vector<unsigned char> data(size_t(stride) * size_t(height), 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            DWORD p = pixels[size_t(y) * size_t(width) + size_t(x)];
+            unsigned char* out = &data[size_t(height - 1 - y) * size_t(stride) + size_t(x) * 3];
+            out[0] = BYTE(p);
+            out[1] = BYTE(p >> 8);
+            out[2] = BYTE(p >> 16);
+        }
+    BITMAPFILEHEADER file{};
+    BITMAPINFOHEADER info{};
+    file.bfType = 0x4D42;
+    file.bfOffBits = sizeof file + sizeof info;
+    file.bfSize = DWORD(file.bfOffBits + data.size());
+    info.biSize = sizeof info;
+    info.biWidth = width;
+    info.biHeight = height;
+    info.biPlanes = 1;
+    info.biBitCount = 24;
+    if (FILE* f = std::fopen(path, "wb")) {
+        std::fwrite(&file, sizeof file, 1, f);
+        std::fwrite(&info, sizeof info, 1, f);
+        std::fwrite(data.data(), 1, data.size(), f);
+        std::fclose(f);
+    }
+}

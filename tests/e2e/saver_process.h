@@ -1,0 +1,56 @@
+// Starting kestrune.scr from a test and watching what it shows.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+class SaverProcess {
+public:
+    explicit SaverProcess(const std::string& arguments);  // starts it
+    ~SaverProcess();  // ends it if it still runs
+    SaverProcess(const SaverProcess&) = delete;
+    SaverProcess& operator=(const SaverProcess&) = delete;
+
+    DWORD Id() const { return info_.dwProcessId; }
+    // The exit code once the process has ended within the time, -1 if it
+    // still runs. Handles this thread's messages while waiting.
+    long WaitForExit(DWORD milliseconds);
+    // Whether any visible top-level window of the process was seen while
+    // waiting in WaitForExit.
+    bool ShowedWindow() const { return showedWindow_; }
+
+private:
+    PROCESS_INFORMATION info_{};
+    bool showedWindow_ = false;
+};
+
+// Handles this thread's pending messages, then sleeps the given time.
+void PumpFor(DWORD milliseconds);
+
+// Visible top-level windows of a process.
+std::vector<HWND> VisibleWindows(DWORD process);
+
+// The first visible top-level window of the process with this class name,
+// waiting up to the given time; null when none came.
+HWND WaitForWindow(DWORD process, const char* className, DWORD milliseconds);
+
+std::string WindowText(HWND window);
+
+// A child window (at any depth) whose text is `text`; null when none.
+HWND FindChildByText(HWND parent, const std::string& text);
+
+struct MessageBoxContent {
+    std::string caption, text;
+};
+// Waits for a message box of the process, reads it and presses OK.
+bool ReadAndConfirmMessageBox(DWORD process, DWORD milliseconds, MessageBoxContent& content);
+
+// Pixels of a rectangle of a window's client area (or of the screen, for a
+// null window), as 0x00RRGGBB, rows top first.
+std::vector<DWORD> ReadPixels(HWND window, const RECT& rect);
+// The pixels of a 24-bit .bmp file, as ReadPixels gives them.
+std::vector<DWORD> LoadBmpPixels(const char* path, int& width, int& height);
+// Writes pixels (0x00RRGGBB, rows top first) as a 24-bit .bmp file.
+void SaveBmp(const char* path, const std::vector<DWORD>& pixels, int width, int height);

@@ -1,0 +1,180 @@
+// The stored settings: what the form reads at every start and what the
+// settings dialog's buttons write, under HKEY_LOCAL_MACHINE.
+#include "framework/registry.h"
+#include "host/host_state.h"
+#include "host/kestrunef.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char kKey[] = "SOFTWARE\\Tessaloom\\Orvanel";
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override { RegDeleteTreeA(HKEY_LOCAL_MACHINE, kKey); }
+    void TearDown() override { RegDeleteTreeA(HKEY_LOCAL_MACHINE, kKey); }
+
+    void Store(int resolution, int sound, const char* customize)
+    {
+        TRegistry reg;
+        reg.SetRootKey(HKEY_LOCAL_MACHINE);
+        ASSERT_TRUE(reg.OpenKey(kKey, true));
+        if (resolution != kAbsent) reg.WriteInteger("resolution", resolution);
+        if (sound != kAbsent) reg.WriteInteger("sound", sound);
+        if (customize) reg.WriteString("customize", customize);
+    }
+
+    // A start without a switch: the constructor reads the settings, then
+    // asks the application to end.
+    TForm1* Start()
+    {
+        TForm1* form = nullptr;
+        app.CreateForm(form);
+        return form;
+    }
+
+    static constexpr int kAbsent = -1000;
+    TApplication app;
+};
+
+TEST_F(SettingsTest, KeyAndValueNames)
+{
+    EXPECT_EQ(SettingsKey(), kKey);
+}
+
+TEST_F(SettingsTest, NoStoredSettingsGiveTheDesignDefaults)
+{
+    TForm1* form = Start();
+    EXPECT_EQ(form->res->ItemIndex(), 0);
+    EXPECT_EQ(form->res->Item(0), "desktop resolution");
+    EXPECT_TRUE(form->sound->Checked());
+    EXPECT_EQ(form->customStrings->Lines().Count(), 0);
+    EXPECT_TRUE(app.Terminated());  // no switch: the run ends
+}
+
+TEST_F(SettingsTest, StoredSettingsAreReadIntoTheForm)
+{
+    struct Case {
+        int resolution, sound;
+        const char* customize;
+        int index;
+        bool ticked;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {1, 0, "a,\"b c\"", 1, false, {"a", "b c"}},
+        {0, 7, "\"\"", 0, true, {""}},
+        {-1, 1, "", -1, true, {}},         // empty text: the module's defaults (none)
+        {100000, 0, "x", -1, false, {"x"}},  // beyond the list: nothing selected
+        {0, 1, nullptr, 0, true, {}},      // no "customize" reads as empty text
+    };
+    for (const Case& c : cases) {
+        Store(c.resolution, c.sound, c.customize);
+        TForm1* form = Start();
+        EXPECT_EQ(form->res->ItemIndex(), c.index) << c.resolution;
+        EXPECT_EQ(form->sound->Checked(), c.ticked) << c.sound;
+        TStrings& lines = form->customStrings->Lines();
+        ASSERT_EQ(lines.Count(), int(c.lines.size())) << (c.customize ? c.customize : "(none)");
+        for (int i = 0; i < lines.Count(); ++i) EXPECT_EQ(lines[i], c.lines[size_t(i)]);
+        delete form;
+        RegDeleteTreeA(HKEY_LOCAL_MACHINE, kKey);
+    }
+}
+
+TEST_F(SettingsTest, BadStoredValuesStopTheStartWithTheRegistryError)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> store;
+        const char* message;
+    } cases[] = {
+        {"no sound", [&] { Store(0, kAbsent, "a"); }, "Failed to get data for 'sound'"},
+        {"no resolution", [&] { Store(kAbsent, 1, "a"); }, "Failed to get data for 'resolution'"},
+        {"text resolution",
+         [&] {
+             Store(kAbsent, 1, "a");
+             TRegistry reg;
+             reg.SetRootKey(HKEY_LOCAL_MACHINE);
+             reg.OpenKey(kKey, false);
+             reg.WriteString("resolution", "2");
+         },
+         "Invalid data type for 'resolution'"},
+        {"number customize",
+         [&] {
+             Store(0, 1, nullptr);
+             TRegistry reg;
+             reg.SetRootKey(HKEY_LOCAL_MACHINE);
+             reg.OpenKey(kKey, false);
+             reg.WriteInteger("customize", 3);
+         },
+         "Invalid data type for 'customize'"},
+    };
+    for (const Case& c : cases) {
+        c.store();
+        std::string message = "(no exception)";
+        try {
+            Start();
+        } catch (const Exception& e) {
+            message = e.Message();
+        }
+        EXPECT_EQ(message, c.message) << c.what;
+        EXPECT_EQ(app.MainForm(), nullptr) << c.what;
+        RegDeleteTreeA(HKEY_LOCAL_MACHINE, kKey);
+    }
+}
+
+DWORD StoredInteger(const char* name)
+{
+    DWORD value = 0xDEAD, size = sizeof value;
+    RegGetValueA(HKEY_LOCAL_MACHINE, kKey, name, RRF_RT_REG_DWORD, nullptr, &value, &size);
+    return value;
+}
+
+std::string StoredString(const char* name)
+{
+    char value[256] = "(missing)";
+    DWORD size = sizeof value;
+    RegGetValueA(HKEY_LOCAL_MACHINE, kKey, name, RRF_RT_REG_SZ, nullptr, value, &size);
+    return value;
+}
+
+TEST_F(SettingsTest, OkStoresTheDialogAndClosesIt)
+{
+    TForm1* form = Start();
+    form->res->AddItem("1024x768x32");
+    form->res->SetItemIndex(1);
+    form->sound->SetChecked(false);
+    form->customStrings->Lines().Add("one, two");
+    form->customStrings->Lines().Add("");
+    form->customStrings->Lines().Add("three");
+    form->Button1Click(form->Button1);
+    EXPECT_EQ(StoredInteger("resolution"), 1u);
+    EXPECT_EQ(StoredInteger("sound"), 0u);
+    EXPECT_EQ(StoredString("customize"), "\"one, two\",,three");
+
+    // Text typed into the field that names no item stores -1.
+    SetWindowTextA(form->res->Handle(), "1280x1024");
+    form->sound->SetChecked(true);
+    form->Button1Click(form->Button1);
+    EXPECT_EQ(StoredInteger("resolution"), 0xFFFFFFFFu);
+    EXPECT_EQ(StoredInteger("sound"), 1u);
+
+    // And the next start reads back what was stored.
+    delete form;
+    TForm1* next = Start();
+    EXPECT_EQ(next->res->ItemIndex(), -1);
+    ASSERT_EQ(next->customStrings->Lines().Count(), 3);
+    EXPECT_EQ(next->customStrings->Lines()[0], "one, two");
+    EXPECT_EQ(next->customStrings->Lines()[1], "");
+}
+
+TEST_F(SettingsTest, DefaultEmptiesTheCustomStrings)
+{
+    Store(0, 1, "keep,these");
+    TForm1* form = Start();
+    ASSERT_EQ(form->customStrings->Lines().Count(), 2);
+    form->Button2Click(form->Button2);
+    EXPECT_EQ(form->customStrings->Lines().Count(), 0);
+}
+
+}  // namespace
