@@ -11,6 +11,10 @@
 // A bitmap's canvas: a memory DC with the bitmap's DIB section selected.
 // The bitmap calls Release before it frees or replaces its rows, so the DC
 // never outlives the section selected into it.
+//
+// GDI may queue drawing; reading the rows directly must first flush the
+// queue. Every drawing operation asks for the DC through Handle(), so only a
+// Handle() call since the last flush can have queued anything.
 class TBitmapCanvas : public TCanvas {
 public:
     explicit TBitmapCanvas(TBitmap& bitmap) : bitmap_(bitmap) {}
@@ -26,6 +30,7 @@ public:
             if (bitmap_.Handle()) original_ = SelectObject(dc, static_cast<HBITMAP>(bitmap_.Handle()));
             dc_ = dc;
         }
+        unflushed_ = true;
         return dc_;
     }
 
@@ -33,26 +38,32 @@ public:
     std::uint32_t Pixel(int x, int y) override
     {
         if (x < 0 || x >= bitmap_.Width() || y < 0 || y >= bitmap_.Height()) return CLR_INVALID;
-        if (dc_) GdiFlush();
+        Flush();
         return bitmap_.PixelAt(x, y);
+    }
+
+    void Flush()
+    {
+        if (!unflushed_) return;
+        GdiFlush();
+        unflushed_ = false;
     }
 
     void Release()
     {
         if (!dc_) return;
-        GdiFlush();
+        Flush();
         if (original_) SelectObject(dc_, original_);
         DeleteDC(dc_);
         dc_ = nullptr;
         original_ = nullptr;
     }
 
-    bool HasHandle() const { return dc_ != nullptr; }
-
 private:
     TBitmap& bitmap_;
     HDC dc_ = nullptr;
     HGDIOBJ original_ = nullptr;
+    bool unflushed_ = false;
 };
 
 namespace bitmap_storage {
@@ -115,5 +126,5 @@ void TBitmap::Dormant()
 
 void TBitmap::Sync() const
 {
-    if (canvas_ && static_cast<const TBitmapCanvas*>(canvas_)->HasHandle()) GdiFlush();
+    if (canvas_) static_cast<TBitmapCanvas*>(canvas_)->Flush();
 }

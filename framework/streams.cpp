@@ -139,7 +139,7 @@ std::size_t TMemoryStream::Read(void* buffer, std::size_t count)
 std::size_t TMemoryStream::Write(const void* buffer, std::size_t count)
 {
     if (count == 0) return 0;
-    if (count > std::numeric_limits<std::size_t>::max() - position_) return 0;
+    if (count > data_.max_size() || position_ > data_.max_size() - count) return 0;
     const std::size_t end = position_ + count;
     // Writing past the end after a seek there fills the gap with zeros.
     if (end > data_.size()) data_.resize(end);

@@ -165,6 +165,11 @@ TEST(MemoryStream, WritesGrowTheStreamAndFillGapsWithZeros)
     stream.Clear();
     EXPECT_EQ(stream.Size(), 0);
     EXPECT_EQ(stream.Position(), 0);
+
+    // A position no memory could reach: the write fails, nothing changes.
+    stream.Seek(std::numeric_limits<std::int64_t>::max(), SeekOrigin::Beginning);
+    EXPECT_EQ(MessageOf([&] { stream.WriteBuffer(content.data(), 1); }), "Stream write error");
+    EXPECT_EQ(stream.Size(), 0);
 }
 
 TEST(CopyFrom, CopiesFromTheSourcePosition)
