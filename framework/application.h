@@ -54,6 +54,7 @@ public:
     TExceptionEvent OnException;
 
 private:
+    friend class TForm;  // a main form that goes unsets itself
     bool HandleOneMessage();  // false when the queue was empty
     void Idle();
     void DiscardQuit();

@@ -300,7 +300,7 @@ public:
     ~TImage() override;
     TBitmap& Picture() { return *picture_; }
     TCanvas* Canvas();  // the picture's canvas
-    void SetAutoSize(bool autoSize);  // size follows the picture
+    void SetAutoSize(bool autoSize);  // takes the picture's size: set the picture first
 
 protected:
     void PaintOnParent(HDC dc) override;

@@ -37,6 +37,7 @@ TForm::~TForm()
     RaiseOnDestroy();
     canvas_.reset();
     DestroyComponents();
+    if (Application && Application->mainForm_ == this) Application->mainForm_ = nullptr;
 }
 
 void TForm::BeforeDestruction()

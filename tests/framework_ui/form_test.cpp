@@ -134,6 +134,16 @@ TEST_F(FormTest, NoQuitMessageOutlivesItsApplication)
     EXPECT_FALSE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE));
 }
 
+TEST_F(FormTest, ADeletedMainFormIsNoLongerTheMainForm)
+{
+    TForm* form = nullptr;
+    app.CreateForm(form);
+    delete form;
+    EXPECT_EQ(app.MainForm(), nullptr);
+    app.CreateForm(form);
+    EXPECT_EQ(app.MainForm(), form);
+}
+
 TEST_F(FormTest, CloseBeforeTheFormIsMainOnlyHidesIt)
 {
     struct Closing : TForm {

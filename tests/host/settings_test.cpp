@@ -168,6 +168,33 @@ TEST_F(SettingsTest, OkStoresTheDialogAndClosesIt)
     EXPECT_EQ(next->customStrings->Lines()[1], "");
 }
 
+std::string CurrentDir()
+{
+    char dir[MAX_PATH] = {};
+    GetCurrentDirectoryA(MAX_PATH, dir);
+    return dir;
+}
+
+// The start makes the module's folder beside the executable the current
+// directory, and stays where it is when there is no such folder.
+TEST_F(SettingsTest, TheModuleFolderBecomesTheCurrentDirectory)
+{
+    std::string exe = app.ExeName();
+    std::string folder = exe.substr(0, exe.rfind('\\') + 1) + "Orvanel";
+    std::string before = CurrentDir();
+    RemoveDirectoryA(folder.c_str());
+
+    delete Start();
+    EXPECT_EQ(CurrentDir(), before);
+
+    ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
+    delete Start();
+    EXPECT_EQ(lstrcmpiA(CurrentDir().c_str(), folder.c_str()), 0) << CurrentDir();
+
+    SetCurrentDirectoryA(before.c_str());
+    RemoveDirectoryA(folder.c_str());
+}
+
 TEST_F(SettingsTest, DefaultEmptiesTheCustomStrings)
 {
     Store(0, 1, "keep,these");
