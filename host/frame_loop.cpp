@@ -1,8 +1,12 @@
 // The form's run-time handlers: the idle handler, close on input, the stop
 // timer and the teardown.
 #include "framework/bitmap.h"
+#include "glview/glv.h"
+#include "host/fullscreen.h"
 #include "host/host_state.h"
 #include "host/kestrunef.h"
+#include "intro/logo_intro.h"
+#include "module/saver.h"
 
 void TForm1::AppIdle(TObject*, bool& done)
 {
@@ -32,23 +36,48 @@ void TForm1::AppIdle(TObject*, bool& done)
         Application->OnIdle = nullptr;
         return;
     }
+
+    // A successful full-screen run: start, intro, saver start, saver.
+    try {
+        if (startPending == 1) {
+            SetFocus();
+            SetForegroundWindow(Handle());
+            LogoIntroStart(mainView);
+            startPending = 0;
+        }
+        if (introRunning != 0) {
+            introRunning = LogoIntroFrame() ? 1 : 0;
+            return;
+        }
+        if (saverStartPending == 1) {
+            activeSaver->Start();
+            saverStartPending = 0;
+        }
+        activeSaver->DrawFrame();
+    } catch (const Exception& e) {
+        // A stage that fails would fail again on every idle: show the error
+        // once and end the run.
+        Application->OnIdle = nullptr;
+        Application->HandleException(e);
+        Close();
+    }
 }
 
 void TForm1::FormMouseDown(TObject*, TMouseButton, TShiftState, int, int)
 {
-    if (fullScreenRun == 1) Close();
+    if (fullScreenRun == 1) RequestClose(*this);
 }
 
 void TForm1::FormKeyDown(TObject*, WORD&, TShiftState)
 {
-    if (fullScreenRun == 1) Close();
+    if (fullScreenRun == 1) RequestClose(*this);
 }
 
 void TForm1::FormMouseMove(TObject*, TShiftState, int, int)
 {
     if (fullScreenRun != 1) return;
     ++mouseMoves;
-    if (mouseMoves > 5) Close();
+    if (mouseMoves > 5) RequestClose(*this);
 }
 
 void TForm1::stopTimer(TObject*)
@@ -58,6 +87,18 @@ void TForm1::stopTimer(TObject*)
 
 void TForm1::FormDestroy(TObject*)
 {
+    if (activeSaver) {
+        delete activeSaver;
+        activeSaver = nullptr;
+    }
+    if (mainView) {
+        delete mainView;
+        mainView = nullptr;
+        ChangeDisplaySettingsA(nullptr, CDS_FULLSCREEN);
+    } else if (displayModeChanged) {
+        ChangeDisplaySettingsA(nullptr, CDS_FULLSCREEN);
+    }
+    displayModeChanged = 0;
     if (desktopBitmap) {
         delete desktopBitmap;
         desktopBitmap = nullptr;

@@ -15,3 +15,5 @@ std::int32_t startPending = 1;
 std::int32_t saverStartPending = 1;
 HWND previewWindow = nullptr;
 DisplayMode ModeTable[kModeTableRows];
+std::int32_t displayModeChanged = 0;
+std::int32_t closeRequested = 0;
