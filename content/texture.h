@@ -14,7 +14,8 @@ struct RgbaImage {
     std::uint32_t imageHeight = 0;
 };
 
-class Texture {
+// Final: its destructor is not virtual, and its owners delete it as a Texture.
+class Texture final {
 public:
     // Copies the bitmap's pixels (24, 32 or 8 bits per pixel); alphaMode 0
     // gives alpha 255, 1, 2 and 3 the red, green or blue value, others 255.

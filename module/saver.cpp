@@ -13,30 +13,12 @@
 float rotationAngle = 0.0f;
 std::uint32_t lastFrameTick = 0;
 
-namespace {
-
-// Texture's destructor is deliberately not virtual: every Texture here is
-// made as exactly a Texture.
-void DestroyTexture(Texture* texture)
-{
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdelete-non-virtual-dtor"
-#endif
-    delete texture;
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
-}
-
-}  // namespace
-
 Saver::~Saver()
 {
     if (quadric)
         gluDeleteQuadric(quadric);
     for (Texture* texture : textures)
-        DestroyTexture(texture);
+        delete texture;
     delete dataFile;
     // The storage of `textures` goes with the member itself.
 }
