@@ -4,10 +4,10 @@
 // idle call.
 #pragma once
 
-#include "glview/glv.h"
-
 #include <windows.h>
 #include <shellapi.h>
+
+class GLV;
 
 extern decltype(&ChangeDisplaySettingsA) restoreDisplayMode;  // ChangeDisplaySettingsA
 extern decltype(&ShellExecuteA) openAddress;                  // ShellExecuteA
