@@ -26,15 +26,18 @@ cleanup() { rm -rf "$work"; }
 trap cleanup EXIT
 
 # A warm Wine: the server stays up and has served one program, so that the
-# figures are the saver's own start, not the first start of Wine.
-wineserver -p
+# figures are the saver's own start, not the first start of Wine. The
+# server must not hold ctest's output open.
+wineserver -p30 </dev/null >/dev/null 2>&1
 wine cmd /c exit >/dev/null 2>&1
 
 peak_kib=0
+launched=0
 # Runs a Windows program /s for run_seconds, then presses a key; leaves the
 # highest VmHWM seen (KiB) in peak_kib and returns the program's exit code.
 run_saver() {
   peak_kib=0
+  launched=$(date +%s.%N)
   wine "$@" >/dev/null 2>&1 &
   local pid=$! hwm
   local deadline=$(( $(date +%s) + run_seconds ))
@@ -59,6 +62,7 @@ report="$work/probe.txt"
 run_saver "$probe" /s "Z:$report"
 probe_rc=$?
 probe_peak_kib=$peak_kib
+probe_launched=$launched
 if [ $probe_rc -ne 0 ] || ! grep -q '^frame [1-9]' "$report" 2>/dev/null; then
   echo "startup_probe /s drew no intro frame (exit code $probe_rc)" >&2
   exit 1
@@ -73,11 +77,12 @@ if [ $scr_rc -ne 0 ] || [ "$scr_peak_kib" -eq 0 ]; then
 fi
 
 awk -v time_limit=$time_limit -v pause=$clock_pause -v memory_limit=$memory_limit_mib \
-    -v probe_peak=$probe_peak_kib -v scr_peak=$scr_peak_kib '
+    -v launched=$probe_launched -v probe_peak=$probe_peak_kib -v scr_peak=$scr_peak_kib '
   { t[$1] = $2 }
   END {
     start = t["frame"] - t["created"] - pause
     printf "start-up, process creation to first intro frame:  %.3f s\n", t["frame"] - t["created"]
+    printf "  (from the wine command: %.3f s)\n", t["frame"] - launched
     printf "  creation to WinMain (Wine, runtime):            %.3f s\n", t["entry"] - t["created"]
     printf "  WinMain to form made (capture, start-up checks): %.3f s\n", t["form"] - t["entry"]
     printf "  form made to first intro frame (intro start):    %.3f s\n", t["frame"] - t["form"]
