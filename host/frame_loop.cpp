@@ -3,10 +3,14 @@
 #include "framework/bitmap.h"
 #include "glview/glv.h"
 #include "host/fullscreen.h"
+#include "host/host_calls.h"
 #include "host/host_state.h"
 #include "host/kestrunef.h"
 #include "intro/logo_intro.h"
 #include "module/saver.h"
+
+decltype(&ChangeDisplaySettingsA) restoreDisplayMode = ChangeDisplaySettingsA;
+void (*startLogoIntro)(GLV* view) = LogoIntroStart;
 
 void TForm1::AppIdle(TObject*, bool& done)
 {
@@ -42,7 +46,7 @@ void TForm1::AppIdle(TObject*, bool& done)
         if (startPending == 1) {
             SetFocus();
             SetForegroundWindow(Handle());
-            LogoIntroStart(mainView);
+            startLogoIntro(mainView);
             startPending = 0;
         }
         if (introRunning != 0) {
@@ -94,9 +98,9 @@ void TForm1::FormDestroy(TObject*)
     if (mainView) {
         delete mainView;
         mainView = nullptr;
-        ChangeDisplaySettingsA(nullptr, CDS_FULLSCREEN);
+        restoreDisplayMode(nullptr, CDS_FULLSCREEN);
     } else if (displayModeChanged) {
-        ChangeDisplaySettingsA(nullptr, CDS_FULLSCREEN);
+        restoreDisplayMode(nullptr, CDS_FULLSCREEN);
     }
     displayModeChanged = 0;
     if (desktopBitmap) {

@@ -1,12 +1,15 @@
 // The settings: the display-mode list, the stored settings in the registry,
 // and the dialog's buttons and link.
 #include "framework/registry.h"
+#include "host/host_calls.h"
 #include "host/host_state.h"
 #include "host/kestrunef.h"
 #include "host/mode_list.h"
 #include "module/saver_module.h"
 
 #include <shellapi.h>
+
+decltype(&ShellExecuteA) openAddress = ShellExecuteA;
 
 std::string SettingsKey()
 {
@@ -57,6 +60,6 @@ void TForm1::Button2Click(TObject*)
 
 void TForm1::Label2Click(TObject*)
 {
-    ShellExecuteA(Handle(), "open", kMakerAddress, nullptr, nullptr, SW_SHOWNORMAL);
+    openAddress(Handle(), "open", kMakerAddress, nullptr, nullptr, SW_SHOWNORMAL);
     Close();
 }

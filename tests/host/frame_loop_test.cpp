@@ -1,10 +1,19 @@
 // The form's run-time handlers in one process: close on input, the stop
 // timer, the preview's and the settings' idle work, the teardown.
+#include "content/texture.h"
 #include "framework/bitmap.h"
+#include "glview/glv.h"
+#include "host/host_calls.h"
 #include "host/host_state.h"
 #include "host/kestrunef.h"
+#include "intro/logo_intro.h"
+#include "module/saver.h"
 
+#include <GL/gl.h>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -157,6 +166,164 @@ TEST_F(FrameLoopTest, TeardownHidesTheFormAndFreesTheDesktopPicture)
     form->FormDestroy(form);
     EXPECT_EQ(desktopBitmap, nullptr);
     EXPECT_FALSE(IsWindowVisible(form->Handle()));
+}
+
+// What happened during a teardown, in order.
+std::vector<std::string> events;
+
+struct Restore {
+    bool nullMode;
+    DWORD flags;
+    bool saverGone, viewGone;
+};
+std::vector<Restore> restores;
+
+LONG WINAPI RecordRestore(DEVMODEA* mode, DWORD flags)
+{
+    restores.push_back({mode == nullptr, flags, activeSaver == nullptr, mainView == nullptr});
+    events.push_back("display mode restored");
+    return DISP_CHANGE_SUCCESSFUL;
+}
+
+class WatchedBitmap : public TBitmap {
+public:
+    ~WatchedBitmap() override { events.push_back("desktop bitmap freed"); }
+};
+
+// Teardown with the display-mode restore recorded instead of made.
+class TeardownTest : public FrameLoopTest {
+protected:
+    void SetUp() override
+    {
+        FrameLoopTest::SetUp();
+        events.clear();
+        restores.clear();
+        restoreDisplayMode = RecordRestore;
+    }
+    void TearDown() override
+    {
+        restoreDisplayMode = ChangeDisplaySettingsA;
+        displayModeChanged = 0;
+    }
+
+    // A view on a surface of its own, as the start-up checks make one.
+    GLV* NewView()
+    {
+        TForm* surface = new TForm(&app);
+        surface->SetBorderStyle(bsNone);
+        surface->SetBounds(0, 0, 64, 64);
+        surface->Show();
+        return new GLV(surface, 1);
+    }
+};
+
+TEST_F(TeardownTest, TheDisplayModeIsRestoredWhenAViewExistsOrTheChecksChangedIt)
+{
+    struct Case {
+        const char* what;
+        bool view;
+        std::int32_t modeChanged;
+        size_t restores;
+    } cases[] = {
+        {"view, desktop mode kept", true, 0, 1},
+        {"view, mode changed", true, 1, 1},
+        {"no view, mode changed", false, 1, 1},
+        {"neither", false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        restores.clear();
+        if (c.view) mainView = NewView();
+        displayModeChanged = c.modeChanged;
+        form->FormDestroy(form);
+        ASSERT_EQ(restores.size(), c.restores) << c.what;
+        for (const Restore& r : restores) {
+            EXPECT_TRUE(r.nullMode) << c.what;
+            EXPECT_EQ(r.flags, DWORD(CDS_FULLSCREEN)) << c.what;
+            EXPECT_TRUE(r.viewGone) << c.what;
+        }
+        EXPECT_EQ(mainView, nullptr) << c.what;
+    }
+    // A later teardown finds nothing left to restore.
+    restores.clear();
+    form->FormDestroy(form);
+    EXPECT_TRUE(restores.empty());
+}
+
+// The Saver goes while the view's context is still current, so its
+// textures are really deleted; then the view and the display mode; then
+// the desktop bitmap. A second context sharing the view's objects tells
+// afterwards whether the Saver's texture was deleted.
+TEST_F(TeardownTest, SaverFirstThenViewThenDesktopBitmap)
+{
+    mainView = NewView();
+    HGLRC witness = wglCreateContext(mainView->deviceContext);
+    ASSERT_NE(witness, nullptr);
+    ASSERT_TRUE(wglShareLists(mainView->renderingContext, witness));
+
+    TBitmap picture;
+    picture.SetSize(4, 4);
+    auto* saver = new Saver;
+    saver->glView = mainView;
+    saver->textures.push_back(new Texture(picture, false, 0));
+    saver->textures[0]->Bind();
+    const GLuint name = saver->textures[0]->glName;
+    ASSERT_TRUE(glIsTexture(name));
+    activeSaver = saver;
+    desktopBitmap = new WatchedBitmap;
+    HDC surface = mainView->deviceContext;
+
+    form->FormDestroy(form);
+
+    EXPECT_EQ(events, (std::vector<std::string>{"display mode restored", "desktop bitmap freed"}));
+    ASSERT_EQ(restores.size(), 1u);
+    EXPECT_TRUE(restores[0].saverGone);
+    EXPECT_TRUE(restores[0].viewGone);
+    EXPECT_EQ(wglGetCurrentContext(), nullptr);
+    EXPECT_EQ(activeSaver, nullptr);
+    EXPECT_EQ(desktopBitmap, nullptr);
+
+    ASSERT_TRUE(wglMakeCurrent(surface, witness));
+    EXPECT_FALSE(glIsTexture(name));
+    wglMakeCurrent(nullptr, nullptr);
+    wglDeleteContext(witness);
+}
+
+std::vector<std::string> shownErrors;
+int introStarts = 0;
+
+void FailingIntroStart(GLV*)
+{
+    ++introStarts;
+    throw Exception("Cannot start the intro");
+}
+
+// A stage that raises would raise again on every idle call; the run shows
+// the error once and ends instead.
+TEST_F(FrameLoopTest, AFailingStageShowsItsErrorOnceAndEndsTheRun)
+{
+    shownErrors.clear();
+    introStarts = 0;
+    struct IntroStartSwap {
+        IntroStartSwap() { startLogoIntro = FailingIntroStart; }
+        ~IntroStartSwap() { startLogoIntro = LogoIntroStart; }
+    } swap;
+    app.OnException = [](TObject*, const Exception& e) { shownErrors.push_back(e.Message()); };
+    app.OnIdle = [this](TObject* s, bool& done) { form->AppIdle(s, done); };
+    fullScreenRun = 1;
+    startPending = 1;
+    form->Show();
+
+    // The loop calls the handler for as long as it is installed.
+    for (int call = 0; call < 3 && app.OnIdle; ++call) {
+        bool done = true;
+        TIdleEvent idle = app.OnIdle;
+        idle(&app, done);
+    }
+
+    EXPECT_EQ(introStarts, 1);
+    EXPECT_EQ(shownErrors, std::vector<std::string>{"Cannot start the intro"});
+    EXPECT_FALSE(app.OnIdle);
+    EXPECT_TRUE(Closed());
 }
 
 TEST_F(FrameLoopTest, DesignLayout)

@@ -1,10 +1,13 @@
 // The stored settings: what the form reads at every start and what the
 // settings dialog's buttons write, under HKEY_LOCAL_MACHINE.
 #include "framework/registry.h"
+#include "host/host_calls.h"
 #include "host/host_state.h"
 #include "host/kestrunef.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace {
 
@@ -99,6 +102,15 @@ TEST_F(SettingsTest, BadStoredValuesStopTheStartWithTheRegistryError)
              reg.WriteString("resolution", "2");
          },
          "Invalid data type for 'resolution'"},
+        {"text sound",
+         [&] {
+             Store(0, kAbsent, "a");
+             TRegistry reg;
+             reg.SetRootKey(HKEY_LOCAL_MACHINE);
+             reg.OpenKey(kKey, false);
+             reg.WriteString("sound", "1");
+         },
+         "Invalid data type for 'sound'"},
         {"number customize",
          [&] {
              Store(0, 1, nullptr);
@@ -166,6 +178,114 @@ TEST_F(SettingsTest, OkStoresTheDialogAndClosesIt)
     ASSERT_EQ(next->customStrings->Lines().Count(), 3);
     EXPECT_EQ(next->customStrings->Lines()[0], "one, two");
     EXPECT_EQ(next->customStrings->Lines()[1], "");
+}
+
+DWORD StoredType(const char* name)
+{
+    DWORD type = REG_NONE;
+    RegGetValueA(HKEY_LOCAL_MACHINE, kKey, name, RRF_RT_ANY | RRF_NOEXPAND, &type, nullptr, nullptr);
+    return type;
+}
+
+// The settings dialog with another form as the application's main form, so
+// that closing the dialog shows as hiding it.
+class SettingsDialogTest : public SettingsTest {
+protected:
+    TForm1* OpenDialog()
+    {
+        TForm* main = nullptr;
+        app.CreateForm(main);
+        TForm1* form = new TForm1(&app);
+        form->Show();
+        return form;
+    }
+};
+
+TEST_F(SettingsDialogTest, OkWritesEachValueWithItsRegistryTypeAndCloses)
+{
+    TForm1* form = OpenDialog();
+    form->Button1Click(form->Button1);
+    EXPECT_FALSE(form->Visible());
+    struct Case {
+        const char* name;
+        DWORD type;
+    } cases[] = {{"resolution", REG_DWORD}, {"sound", REG_DWORD}, {"customize", REG_SZ}};
+    for (const Case& c : cases) EXPECT_EQ(StoredType(c.name), c.type) << c.name;
+    EXPECT_EQ(StoredInteger("resolution"), 0u);
+    EXPECT_EQ(StoredInteger("sound"), 1u);
+    EXPECT_EQ(StoredString("customize"), "");
+}
+
+// What the dialog reads and OK writes back unchanged: written comma text
+// survives a start and an OK exactly.
+TEST_F(SettingsDialogTest, StoredCustomStringsSurviveOkUnchanged)
+{
+    const char* texts[] = {
+        "\"a b\",c,\"\"\"q\"\"\"",
+        "\"\"",
+        "x,,y",
+        "\"one, two\",three",
+        "\"tab\there\"",
+        "plain",
+    };
+    for (const char* text : texts) {
+        Store(0, 1, text);
+        TForm1* form = OpenDialog();
+        form->Button1Click(form->Button1);
+        EXPECT_EQ(StoredString("customize"), text);
+        delete form;
+    }
+}
+
+TEST_F(SettingsDialogTest, AStoredIndexBeyondTheListSelectsNothingAndOkWritesMinusOne)
+{
+    Store(100000, 1, "a");
+    TForm1* form = OpenDialog();
+    EXPECT_EQ(form->res->ItemIndex(), -1);
+    form->Button1Click(form->Button1);
+    EXPECT_EQ(StoredInteger("resolution"), 0xFFFFFFFFu);
+}
+
+struct OpenedAddress {
+    int calls = 0;
+    HWND window = nullptr;
+    std::string operation, file;
+    bool parameters = false, directory = false;
+    INT show = -1;
+};
+OpenedAddress opened;
+
+HINSTANCE WINAPI RecordOpen(HWND window, LPCSTR operation, LPCSTR file, LPCSTR parameters,
+                            LPCSTR directory, INT show)
+{
+    ++opened.calls;
+    opened.window = window;
+    opened.operation = operation ? operation : "(null)";
+    opened.file = file ? file : "(null)";
+    opened.parameters = parameters != nullptr;
+    opened.directory = directory != nullptr;
+    opened.show = show;
+    return reinterpret_cast<HINSTANCE>(INT_PTR(42));  // above 32: success
+}
+
+TEST_F(SettingsDialogTest, TheLinkOpensTheMakersAddressAndCloses)
+{
+    opened = OpenedAddress{};
+    openAddress = RecordOpen;
+    TForm1* form = OpenDialog();
+    form->Label2Click(form->Label2);
+    openAddress = ShellExecuteA;
+
+    EXPECT_EQ(opened.calls, 1);
+    EXPECT_EQ(opened.window, form->Handle());
+    EXPECT_EQ(opened.operation, "open");
+    EXPECT_EQ(opened.file, kMakerAddress);
+    EXPECT_EQ(opened.file, form->Label2->Caption());
+    EXPECT_FALSE(opened.parameters);
+    EXPECT_FALSE(opened.directory);
+    EXPECT_EQ(opened.show, SW_SHOWNORMAL);
+    EXPECT_FALSE(form->Visible());
+    EXPECT_EQ(StoredType("resolution"), DWORD(REG_NONE));  // the link stores nothing
 }
 
 std::string CurrentDir()

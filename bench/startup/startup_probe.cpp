@@ -1,0 +1,95 @@
+// The full-screen run as kestrune.scr starts it, timed from inside: the
+// entry below is the product's own (host/kestrune.cpp), with the idle
+// handler wrapped so that the moment the first intro frame has been swapped
+// is seen. Writes what it measured to the file named by argument 2:
+//   created  the process's creation time (GetProcessTimes)
+//   entry    WinMain entered
+//   form     the form's constructor returned (capture, start-up checks)
+//   frame    the first idle call returned: LogoIntroStart and the first
+//            LogoIntroFrame ran, and the frame was swapped
+//   peak     PeakWorkingSetSize at the end of the run, in bytes
+// Times are seconds since 1970 on the system clock, which the driver
+// script's clock shares.
+#include "framework/application.h"
+#include "host/host_state.h"
+#include "host/kestrunef.h"
+
+#include <windows.h>
+#include <psapi.h>
+
+#include <cctype>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+double Seconds(const FILETIME& time)
+{
+    const ULONGLONG ticks = (ULONGLONG(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+    // FILETIME counts 100 ns from 1601; the Unix epoch is 11644473600 s later.
+    return double(ticks) / 1e7 - 11644473600.0;
+}
+
+double Now()
+{
+    FILETIME now;
+    GetSystemTimePreciseAsFileTime(&now);
+    return Seconds(now);
+}
+
+struct Moments {
+    double created = 0, entry = 0, form = 0, frame = 0;
+};
+
+void WriteReport(const char* path, const Moments& moments)
+{
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof counters;
+    const bool haveCounters = GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+    FILE* file = std::fopen(path, "w");
+    if (!file) return;
+    std::fprintf(file, "created %.6f\nentry %.6f\nform %.6f\nframe %.6f\n",
+                 moments.created, moments.entry, moments.form, moments.frame);
+    if (haveCounters) std::fprintf(file, "peak %llu\n", (unsigned long long)counters.PeakWorkingSetSize);
+    std::fclose(file);
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
+{
+    Moments moments;
+    moments.entry = Now();
+    FILETIME created, exited, kernel, user;
+    if (GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user))
+        moments.created = Seconds(created);
+    const char* reportPath = __argc > 2 ? __argv[2] : nullptr;
+
+    std::string mode = __argc > 1 && __argv[1] ? __argv[1] : "";
+    for (char& c : mode) c = char(std::tolower(static_cast<unsigned char>(c)));
+    CreateMutexA(nullptr, TRUE,
+                 mode.find("/p") != std::string::npos ? "KESTRUNE_PREVIEW_MUTEX" : "KESTRUNE_OTHER_MUTEX");
+    if (GetLastError() == ERROR_ALREADY_EXISTS) return 0;
+
+    try {
+        static TApplication application;
+        Application->Initialize();
+        Application->SetTitle("Kestrune");
+        Application->CreateForm(Form1);
+        moments.form = Now();
+        // A successful start installed the idle handler; its first call runs
+        // the intro's start and first frame.
+        if (TIdleEvent hostIdle = Application->OnIdle) {
+            Application->OnIdle = [hostIdle, &moments](TObject* sender, bool& done) {
+                hostIdle(sender, done);
+                if (moments.frame == 0 && startPending == 0) moments.frame = Now();
+            };
+        }
+        Application->Run();
+    } catch (const Exception& e) {
+        if (Application) Application->ShowException(e);
+        else MessageBoxA(nullptr, e.Message().c_str(), "Kestrune", MB_ICONERROR | MB_OK);
+    }
+    if (reportPath) WriteReport(reportPath, moments);
+    return 0;
+}
