@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 
 namespace {
@@ -145,24 +146,31 @@ TEST_F(FullScreenRun, BlackScreenThenTheIntroThenTheTurningDesktopUntilAKey)
     auto bright = [](DWORD p) { return IsBright(p); };
     const RECT logo = whole.Bounds(ScreenRect(), bright);
     const int logoWidth = logo.right - logo.left;
-    printf("logo %ld %ld %ld %ld, partly at %.2f s\n", logo.left, logo.top, logo.right, logo.bottom, partlyAt);
     EXPECT_NEAR((logo.left + logo.right) / 2.0, whole.width / 2.0, 16);
     EXPECT_GT(logoWidth, whole.width * 2 / 5);
     EXPECT_LT(logoWidth, whole.width * 3 / 5);
 
-    // The edge moves across the logo in six seconds.
+    // The edge crosses the logo in six seconds: the logo's left part is
+    // there, its right part not yet.
     const double revealed = partlyAt / 6.0;
+    const LONG edge = logo.left + LONG(logoWidth * revealed);
     const RECT left{logo.left, logo.top, logo.left + LONG(logoWidth * std::max(0.05, revealed - 0.15)), logo.bottom};
-    const RECT right{logo.left + LONG(logoWidth * std::min(0.95, revealed + 0.35)), logo.top, logo.right, logo.bottom};
-    printf("left: %d of %d, right: %d of %d\n", partly.Count(left, bright), whole.Count(left, bright),
-           partly.Count(right, bright), whole.Count(right, bright));
+    const RECT right{logo.left + LONG(logoWidth * std::min(0.9, revealed + 0.35)), logo.top, logo.right, logo.bottom};
+    EXPECT_GT(whole.Count(left, bright), 200);
+    EXPECT_GT(partly.Count(left, bright), whole.Count(left, bright) / 2);
+    EXPECT_GT(whole.Count(right, bright), 1000);
+    EXPECT_LE(partly.Count(right, bright), whole.Count(right, bright) / 50);
 
-    // Sparks fly up from the edge: above the logo.
-    const RECT above{logo.left, logo.top - 250, logo.right, logo.top - 4};
-    auto spark = [](DWORD p) { return IsBright(p, 120); };
-    printf("above: %d now, %d later\n", partly.Count(above, spark), whole.Count(above, spark));
+    // Sparks fly from the edge and fall: orange streaks below the logo,
+    // around the edge; none once the edge has passed.
+    auto orange = [](DWORD p) { return Red(p) >= 60 && Red(p) >= Blue(p) + 25; };
+    const RECT sparks{edge - 150, logo.bottom + 8, edge + 250, partly.height};
+    std::printf("sparks: %d, later %d; orange elsewhere %d\n", partly.Count(sparks, orange), whole.Count(sparks, orange),
+           partly.Count(ScreenRect(), orange) - partly.Count(sparks, orange));
+    EXPECT_GT(partly.Count(sparks, orange), 50);
+    EXPECT_EQ(whole.Count(ScreenRect(), orange), 0);
 
-    // The turning desktop follows the intro.
+    // The turning desktop follows the twelve seconds of intro.
     Clock::time_point saverSeen{};
     while (SecondsSince(introStart) < 20) {
         if (ShowsQuadrants(ScreenShot())) {
@@ -172,19 +180,80 @@ TEST_F(FullScreenRun, BlackScreenThenTheIntroThenTheTurningDesktopUntilAKey)
         PumpFor(50);
     }
     ASSERT_NE(saverSeen, Clock::time_point{});
-    printf("saver after %.2f s of intro\n", std::chrono::duration<double>(saverSeen - introStart).count());
-    PumpUntil(After(saverSeen, 4.0));
-    const double turnedFor = SecondsSince(saverSeen);
-    const Picture turned = ScreenShot();
-    turned.Save("desktop_turned.bmp");
-    const Turn turn = MeasureTurn(turned);
-    printf("turn %.2f %.2f after %.2f s, centre %.1f %.1f\n", turn.fromVerticalBorder, turn.fromHorizontalBorder,
-           turnedFor, turn.centreX, turn.centreY);
+    const Clock::time_point saverStart = After(introStart, 12.0);
+    double turnedFor[2];
+    Turn turns[2];
+    for (int i = 0; i < 2; ++i) {
+        PumpUntil(After(saverSeen, i == 0 ? 1.0 : 5.0));
+        turnedFor[i] = SecondsSince(saverStart);
+        const Picture turned = ScreenShot();
+        turned.Save(i == 0 ? "desktop_turning.bmp" : "desktop_turned.bmp");
+        turns[i] = MeasureTurn(turned);
+        // Turned about the screen's centre, counter-clockwise, by about the
+        // seconds since the saver started.
+        EXPECT_NEAR(turns[i].fromVerticalBorder, turnedFor[i], 0.6);
+        EXPECT_NEAR(turns[i].fromHorizontalBorder, turns[i].fromVerticalBorder, 0.3);
+        EXPECT_NEAR(turns[i].centreX, turned.width / 2.0, 2.0);
+        EXPECT_NEAR(turns[i].centreY, turned.height / 2.0, 2.0);
+        EXPECT_TRUE(ShowsQuadrants(turned));
+        // The screen's corners lie outside the turned picture.
+        for (POINT corner : {POINT{1, 1}, POINT{turned.width - 2, 1}, POINT{1, turned.height - 2},
+                             POINT{turned.width - 2, turned.height - 2}})
+            EXPECT_TRUE(IsDark(turned.At(corner.x, corner.y), 8)) << corner.x << "," << corner.y;
+    }
+    // One degree per second.
+    EXPECT_NEAR(turns[1].fromVerticalBorder - turns[0].fromVerticalBorder, turnedFor[1] - turnedFor[0], 0.3);
 
     PressKey(VK_SPACE);
     const Clock::time_point pressed = Clock::now();
-    EXPECT_EQ(saver.WaitForExit(1000), 0);
-    printf("ended %.3f s after the key\n", SecondsSince(pressed));
+    while (IsWindowVisible(form) && SecondsSince(pressed) < 5) PumpFor(1);
+    const double formGone = SecondsSince(pressed);
+    EXPECT_LT(formGone, 1.0);  // the screen is given back
+    EXPECT_EQ(saver.WaitForExit(5000), 0);
+    std::printf("The form went %.2f s after the key, the process %.2f s after it.\n", formGone,
+                SecondsSince(pressed));
+}
+
+// Input while the intro plays. Moves are spaced so that each reaches the
+// form as a WM_MOUSEMOVE of its own, each at a new position.
+TEST_F(FullScreenRun, FiveMouseMovesDoNotEndTheRunTheSixthDoes)
+{
+    SaverProcess saver("/s");
+    ASSERT_NE(StartAndWaitForTheIntro(saver), nullptr);
+    PumpFor(1000);
+    for (int move = 1; move <= 5; ++move) {
+        MoveMouseTo(200 + 60 * move, 200 + 40 * move);
+        PumpFor(300);
+        EXPECT_EQ(saver.WaitForExit(0), -1) << "after move " << move;
+    }
+    PumpFor(1000);
+    ASSERT_EQ(saver.WaitForExit(0), -1);
+    MoveMouseTo(700, 600);
+    EXPECT_EQ(saver.WaitForExit(5000), 0);
+}
+
+TEST_F(FullScreenRun, AKeyOrAButtonEndsTheIntro)
+{
+    struct Case {
+        const char* input;
+        void (*give)();
+    } cases[] = {
+        {"a modifier key alone", [] { PressKey(VK_SHIFT); }},
+        {"a letter key", [] { PressKey('K'); }},
+        {"the left mouse button", [] { ClickMouse(); }},
+    };
+    for (const Case& c : cases) {
+        SaverProcess saver("/s");
+        HWND form = StartAndWaitForTheIntro(saver);
+        ASSERT_NE(form, nullptr) << c.input;
+        PumpFor(1500);
+        ASSERT_EQ(saver.WaitForExit(0), -1) << c.input;
+        c.give();
+        const Clock::time_point given = Clock::now();
+        while (IsWindowVisible(form) && SecondsSince(given) < 5) PumpFor(1);
+        EXPECT_LT(SecondsSince(given), 1.0) << c.input;
+        EXPECT_EQ(saver.WaitForExit(5000), 0) << c.input;
+    }
 }
 
 }  // namespace
