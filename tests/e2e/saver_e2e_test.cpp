@@ -1,5 +1,6 @@
 // kestrune.scr as Windows starts it: the mode switches, one process of each
 // kind, the preview in a window of ours, the settings dialog.
+#include "desktop_input.h"
 #include "saver_process.h"
 
 #include <gtest/gtest.h>
@@ -80,20 +81,27 @@ TEST_F(SaverTest, StartsWithoutARunModeEndAtOnceShowingNothing)
     }
 }
 
-// While the full-screen start only ends the run, /s shows up as a start
-// that exits 0 without the settings dialog.
+// /s starts a full-screen run: the form covers the screen without a border
+// and, once the start-up checks have passed, names the renderer; a key ends
+// it. /c shows the settings dialog.
 TEST_F(SaverTest, SwitchesAreFoundAnywhereInTheFirstArgumentInAnyCase)
 {
     struct Case {
         const char* arguments;
-        bool settings;
-    } cases[] = {{"/S", false}, {"/s/c", false}, {"/c/s", false}, {"/c:1234", true}, {"/C", true},
-                 {"x/cx", true}};
+        bool fullScreen;
+    } cases[] = {{"/S", true}, {"/s/c", true}, {"/c/s", true}, {"/c:1234", false}, {"/C", false},
+                 {"x/cx", false}};
     for (const Case& c : cases) {
         SaverProcess saver(c.arguments);
-        HWND dialog = WaitForWindow(saver.Id(), kFormClass, c.settings ? 15000 : 3000);
-        EXPECT_EQ(dialog != nullptr, c.settings) << c.arguments;
-        if (dialog) {
+        if (c.fullScreen) {
+            HWND form = WaitForFullScreenForm(saver.Id(), 15000);
+            ASSERT_NE(form, nullptr) << c.arguments;
+            EXPECT_TRUE(WaitForCaptionStart(form, "Kestrune, ", 15000)) << c.arguments;
+            PumpFor(500);  // the first idle brings the form to the front
+            PressKey(VK_SPACE);
+        } else {
+            HWND dialog = WaitForWindow(saver.Id(), kFormClass, 15000);
+            ASSERT_NE(dialog, nullptr) << c.arguments;
             EXPECT_EQ(WindowText(dialog), "Orvanel Screensaver Settings");
             PostMessageA(dialog, WM_CLOSE, 0, 0);  // the title bar's close button
         }

@@ -5,14 +5,40 @@
 
 SaverProcess::SaverProcess(const std::string& arguments)
 {
-    std::string command = std::string("\"") + KESTRUNE_SCR + "\"";
+    Start(KESTRUNE_SCR, arguments, {});
+}
+
+SaverProcess::SaverProcess(const std::string& program, const std::string& arguments,
+                           const std::vector<std::string>& environment)
+{
+    Start(program, arguments, environment);
+}
+
+void SaverProcess::Start(const std::string& program, const std::string& arguments,
+                         const std::vector<std::string>& environment)
+{
+    std::string command = "\"" + program + "\"";
     if (!arguments.empty()) command += " " + arguments;
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
     std::vector<char> line(command.begin(), command.end());
     line.push_back('\0');
-    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &info_))
+
+    // An environment block: ours, then the additions (NAME=VALUE\0 each,
+    // an empty entry at the end).
+    std::vector<char> block;
+    if (!environment.empty()) {
+        char* own = GetEnvironmentStringsA();
+        for (const char* entry = own; *entry; entry += lstrlenA(entry) + 1)
+            block.insert(block.end(), entry, entry + lstrlenA(entry) + 1);
+        FreeEnvironmentStringsA(own);
+        for (const std::string& entry : environment)
+            block.insert(block.end(), entry.c_str(), entry.c_str() + entry.size() + 1);
+        block.push_back('\0');
+    }
+
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0,
+                        block.empty() ? nullptr : block.data(), nullptr, &startup, &info_))
         info_ = PROCESS_INFORMATION{};
 }
 
@@ -93,6 +119,32 @@ std::string WindowText(HWND window)
     char text[512] = {};
     GetWindowTextA(window, text, sizeof text);
     return text;
+}
+
+HWND WaitForFullScreenForm(DWORD process, DWORD milliseconds)
+{
+    const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    do {
+        for (HWND window : VisibleWindows(process)) {
+            const LONG_PTR style = GetWindowLongPtrA(window, GWL_STYLE);
+            RECT bounds;
+            GetWindowRect(window, &bounds);
+            if (!(style & (WS_CAPTION | WS_THICKFRAME)) && EqualRect(&bounds, &screen)) return window;
+        }
+        PumpFor(20);
+    } while (std::chrono::steady_clock::now() < end);
+    return nullptr;
+}
+
+bool WaitForCaptionStart(HWND window, const std::string& prefix, DWORD milliseconds)
+{
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    do {
+        if (WindowText(window).compare(0, prefix.size(), prefix) == 0) return true;
+        PumpFor(20);
+    } while (std::chrono::steady_clock::now() < end && IsWindow(window));
+    return false;
 }
 
 HWND FindChildByText(HWND parent, const std::string& text)

@@ -8,7 +8,11 @@
 
 class SaverProcess {
 public:
-    explicit SaverProcess(const std::string& arguments);  // starts it
+    explicit SaverProcess(const std::string& arguments);  // starts the built kestrune.scr
+    // Starts the given program (a copy of kestrune.scr) with NAME=VALUE
+    // entries added to this process's environment.
+    SaverProcess(const std::string& program, const std::string& arguments,
+                 const std::vector<std::string>& environment);
     ~SaverProcess();  // ends it if it still runs
     SaverProcess(const SaverProcess&) = delete;
     SaverProcess& operator=(const SaverProcess&) = delete;
@@ -22,6 +26,8 @@ public:
     bool ShowedWindow() const { return showedWindow_; }
 
 private:
+    void Start(const std::string& program, const std::string& arguments, const std::vector<std::string>& environment);
+
     PROCESS_INFORMATION info_{};
     bool showedWindow_ = false;
 };
@@ -37,6 +43,13 @@ std::vector<HWND> VisibleWindows(DWORD process);
 HWND WaitForWindow(DWORD process, const char* className, DWORD milliseconds);
 
 std::string WindowText(HWND window);
+
+// The process's form once it is visible, borderless and covers the screen;
+// null when it did not come within the time.
+HWND WaitForFullScreenForm(DWORD process, DWORD milliseconds);
+
+// Waits until the window's caption begins with `prefix`.
+bool WaitForCaptionStart(HWND window, const std::string& prefix, DWORD milliseconds);
 
 // A child window (at any depth) whose text is `text`; null when none.
 HWND FindChildByText(HWND parent, const std::string& text);
