@@ -17,16 +17,16 @@ if(MINGW)
     add_link_options(-static -static-libgcc -static-libstdc++)
 endif()
 
-# kestrune_test(NAME SOURCES... LIBS... [DESKTOP])
+# kestrune_test(NAME SOURCES... LIBS... [ARGS...] [DESKTOP])
 # One ctest entry per test executable. Under a cross build ctest runs it
 # through CMAKE_CROSSCOMPILING_EMULATOR (Wine). DESKTOP marks tests that need
 # the whole display to themselves (full-screen windows, input, screenshots).
 function(kestrune_test name)
-    cmake_parse_arguments(T "DESKTOP" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "DESKTOP" "" "SOURCES;LIBS;ARGS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     target_compile_options(${name} PRIVATE ${KESTRUNE_WARNINGS})
     target_link_libraries(${name} PRIVATE ${T_LIBS} gtest_main)
-    add_test(NAME ${name} COMMAND ${name})
+    add_test(NAME ${name} COMMAND ${name} ${T_ARGS})
     if(T_DESKTOP)
         set_tests_properties(${name} PROPERTIES RESOURCE_LOCK desktop)
     endif()
