@@ -37,7 +37,7 @@ win: native $(JPEGWIN)/.built
 test: win
 	@cd $(NATIVE) && ctest --output-on-failure -LE bench -j$(JOBS)
 	@KESTRUNE_PRIVATE_DISPLAY=1 scripts/with-display.sh \
-	  sh -c 'cd $(WIN) && ctest --output-on-failure -LE bench -j$(JOBS)'
+	  sh -c '$(ROOT)/scripts/wine-warmup.sh && cd $(WIN) && ctest --output-on-failure -LE bench -j$(JOBS)'
 
 run: win
 	@scripts/run-saver.sh
