@@ -95,13 +95,11 @@ void TForm1::FormDestroy(TObject*)
         delete activeSaver;
         activeSaver = nullptr;
     }
-    if (mainView) {
-        delete mainView;
-        mainView = nullptr;
-        restoreDisplayMode(nullptr, CDS_FULLSCREEN);
-    } else if (displayModeChanged) {
-        restoreDisplayMode(nullptr, CDS_FULLSCREEN);
-    }
+    // The mode goes back whenever a view was made or the checks changed it.
+    const bool restore = mainView || displayModeChanged;
+    delete mainView;
+    mainView = nullptr;
+    if (restore) restoreDisplayMode(nullptr, CDS_FULLSCREEN);
     displayModeChanged = 0;
     if (desktopBitmap) {
         delete desktopBitmap;
