@@ -6,5 +6,6 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/wine-env.sh"
+"$here/wine-prefix.sh"
 wineserver -p 2>/dev/null || true
 "$here/wine-run.sh" cmd /c exit >/dev/null 2>&1

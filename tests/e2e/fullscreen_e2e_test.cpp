@@ -215,21 +215,29 @@ TEST_F(FullScreenRun, BlackScreenThenTheIntroThenTheTurningDesktopUntilAKey)
 }
 
 // Input while the intro plays. Moves are spaced so that each reaches the
-// form as a WM_MOUSEMOVE of its own, each at a new position.
-TEST_F(FullScreenRun, FiveMouseMovesDoNotEndTheRunTheSixthDoes)
+// form as a WM_MOUSEMOVE of its own, each at a new position. The run ends on
+// the sixth WM_MOUSEMOVE; a window that appears under the pointer may get one
+// of its own from the system when it is shown (Windows and Wine both send
+// it), so the user's fifth or sixth move ends the run, and never an earlier one.
+TEST_F(FullScreenRun, TheFifthOrSixthMouseMoveEndsTheRunAndNoEarlierOne)
 {
     SaverProcess saver("/s");
     ASSERT_NE(StartAndWaitForTheIntro(saver), nullptr);
     PumpFor(1000);
-    for (int move = 1; move <= 5; ++move) {
+    for (int move = 1; move <= 4; ++move) {
         MoveMouseTo(200 + 60 * move, 200 + 40 * move);
         PumpFor(300);
-        EXPECT_EQ(saver.WaitForExit(0), -1) << "after move " << move;
+        ASSERT_EQ(saver.WaitForExit(0), -1) << "after move " << move;
     }
     PumpFor(1000);
     ASSERT_EQ(saver.WaitForExit(0), -1);
-    MoveMouseTo(700, 600);
-    EXPECT_EQ(saver.WaitForExit(5000), 0);
+    int endedAfter = 0;
+    for (int move = 5; move <= 6 && !endedAfter; ++move) {
+        MoveMouseTo(200 + 60 * move, 200 + 40 * move);
+        if (saver.WaitForExit(2000) == 0) endedAfter = move;
+    }
+    EXPECT_NE(endedAfter, 0) << "six moves did not end the run";
+    std::printf("The run ended after the user's move %d.\n", endedAfter);
 }
 
 TEST_F(FullScreenRun, AKeyOrAButtonEndsTheIntro)

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Creates the project's Wine prefix, or brings it up to date, once; the set-up
+# has a number that changes whenever the set-up does. Needs DISPLAY.
+# Windows are not handed to an X window manager: the private display has
+# none, and Wine would wait up to two seconds for one on every show and hide.
+# Wine then places and draws them itself, as Windows does.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/wine-env.sh"
+
+setup=2
+marker="$WINEPREFIX/.kestrune-ready"
+[ "$(cat "$marker" 2>/dev/null)" = "$setup" ] && exit 0
+
+mkdir -p "$(dirname "$WINEPREFIX")"
+(
+  flock 9
+  if [ "$(cat "$marker" 2>/dev/null)" != "$setup" ]; then
+    # Wine's own background processes must not inherit the lock.
+    wineboot -i >/dev/null 2>&1 9>&-
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 9>&-
+    # Everything written before the prefix counts as ready.
+    wineserver -w 9>&-
+    echo "$setup" >"$marker"
+  fi
+) 9>"$WINEPREFIX.lock"
