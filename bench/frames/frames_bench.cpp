@@ -60,6 +60,24 @@ long AllocationsOver(F frame, int count)
     return allocations - before;
 }
 
+// A frame measured beside the reference: allocations over CountedFrames
+// frames, then seconds per frame of each, in interleaved rounds.
+struct SideBySide {
+    long allocations;
+    double frameTime = 0, referenceTime = 0;
+};
+
+template <class F, class R>
+SideBySide MeasureBeside(F frame, R reference)
+{
+    SideBySide measured{AllocationsOver(frame, CountedFrames)};
+    for (int r = 0; r < Rounds; ++r) {
+        measured.referenceTime += SecondsPerFrame(reference, RoundFrames);
+        measured.frameTime += SecondsPerFrame(frame, RoundFrames);
+    }
+    return measured;
+}
+
 }  // namespace
 
 int main()
@@ -120,13 +138,8 @@ int main()
     };
     LogoIntroStart(&view);
     introFrame();
-    const long introAllocations = AllocationsOver(introFrame, CountedFrames);
-    double introTime = 0, referenceTimeA = 0;
-    for (int r = 0; r < Rounds; ++r) {
-        // Measured with the intro's state pushed: the reference draws the same way.
-        referenceTimeA += SecondsPerFrame(reference, RoundFrames);
-        introTime += SecondsPerFrame(introFrame, RoundFrames);
-    }
+    // Measured with the intro's state pushed: the reference draws the same way.
+    const SideBySide intro = MeasureBeside(introFrame, reference);
     // End the intro so that the saver starts on the state the intro restores.
     SetTestTick(tick += 20000);
     LogoIntroFrame();
@@ -138,28 +151,23 @@ int main()
     saver.Start();
     auto saverFrame = [&] { saver.DrawFrame(); };
     saverFrame();
-    const long saverAllocations = AllocationsOver(saverFrame, CountedFrames);
-    double saverTime = 0, referenceTimeB = 0;
-    for (int r = 0; r < Rounds; ++r) {
-        referenceTimeB += SecondsPerFrame(reference, RoundFrames);
-        saverTime += SecondsPerFrame(saverFrame, RoundFrames);
-    }
+    const SideBySide desktop = MeasureBeside(saverFrame, reference);
     glDeleteTextures(1, &referenceTexture);
 
-    const double referenceFps = Rounds / ((referenceTimeA + referenceTimeB) / 2);
-    const double saverFps = Rounds / saverTime;
-    const double introFps = Rounds / introTime;
-    const double saverRatio = (Rounds / saverTime) / (Rounds / referenceTimeB);
-    const double introRatio = (Rounds / introTime) / (Rounds / referenceTimeA);
+    const double referenceFps = Rounds / ((intro.referenceTime + desktop.referenceTime) / 2);
+    const double saverFps = Rounds / desktop.frameTime;
+    const double introFps = Rounds / intro.frameTime;
+    const double saverRatio = desktop.referenceTime / desktop.frameTime;
+    const double introRatio = intro.referenceTime / intro.frameTime;
     std::printf("frames at %d x %d, %d rounds of %d frames each, interleaved\n", Width, Height, Rounds, RoundFrames);
     std::printf("  reference quad     %8.1f fps\n", referenceFps);
     std::printf("  Saver::DrawFrame   %8.1f fps  %.3f of the reference\n", saverFps, saverRatio);
     std::printf("  LogoIntroFrame     %8.1f fps  %.3f of the reference\n", introFps, introRatio);
     std::printf("allocations over %d frames after the first\n", CountedFrames);
-    std::printf("  Saver::DrawFrame   %ld\n", saverAllocations);
-    std::printf("  LogoIntroFrame     %ld\n", introAllocations);
+    std::printf("  Saver::DrawFrame   %ld\n", desktop.allocations);
+    std::printf("  LogoIntroFrame     %ld\n", intro.allocations);
 
-    const bool ok = saverRatio >= 0.95 && saverAllocations == 0 && introAllocations == 0;
+    const bool ok = saverRatio >= 0.95 && desktop.allocations == 0 && intro.allocations == 0;
     std::printf("%s\n", ok ? "PASS" : "FAIL: the turning desktop is below 0.95 of the reference, or a frame allocates");
     return ok ? 0 : 1;
 }

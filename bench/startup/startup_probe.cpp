@@ -1,7 +1,7 @@
 // The full-screen run as kestrune.scr starts it, timed from inside: the
-// entry below is the product's own (host/kestrune.cpp), with the idle
-// handler wrapped so that the moment the first intro frame has been swapped
-// is seen. Writes what it measured to the file named by argument 2:
+// entry is the product's own (RunKestrune), with the idle handler wrapped
+// so that the moment the first intro frame has been swapped is seen.
+// Writes what it measured to the file named by argument 2:
 //   created  the process's creation time (GetProcessTimes)
 //   entry    WinMain entered
 //   form     the form's constructor returned (capture, start-up checks)
@@ -11,15 +11,13 @@
 // Times are seconds since 1970 on the system clock, which the driver
 // script's clock shares.
 #include "framework/application.h"
+#include "host/entry.h"
 #include "host/host_state.h"
-#include "host/kestrunef.h"
 
 #include <windows.h>
 #include <psapi.h>
 
-#include <cctype>
 #include <cstdio>
-#include <string>
 
 namespace {
 
@@ -65,17 +63,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
         moments.created = Seconds(created);
     const char* reportPath = __argc > 2 ? __argv[2] : nullptr;
 
-    std::string mode = __argc > 1 && __argv[1] ? __argv[1] : "";
-    for (char& c : mode) c = char(std::tolower(static_cast<unsigned char>(c)));
-    CreateMutexA(nullptr, TRUE,
-                 mode.find("/p") != std::string::npos ? "KESTRUNE_PREVIEW_MUTEX" : "KESTRUNE_OTHER_MUTEX");
-    if (GetLastError() == ERROR_ALREADY_EXISTS) return 0;
-
-    try {
-        static TApplication application;
-        Application->Initialize();
-        Application->SetTitle("Kestrune");
-        Application->CreateForm(Form1);
+    RunKestrune([&moments] {
         moments.form = Now();
         // A successful start installed the idle handler; its first call runs
         // the intro's start and first frame.
@@ -85,11 +73,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
                 if (moments.frame == 0 && startPending == 0) moments.frame = Now();
             };
         }
-        Application->Run();
-    } catch (const Exception& e) {
-        if (Application) Application->ShowException(e);
-        else MessageBoxA(nullptr, e.Message().c_str(), "Kestrune", MB_ICONERROR | MB_OK);
-    }
+    });
     if (reportPath) WriteReport(reportPath, moments);
     return 0;
 }

@@ -69,6 +69,16 @@ protected:
         return pixels;
     }
 
+    // Overwrites the GL copy of the bound texture (Fill's 4 x 2) with zeros
+    // behind the texture's back, then unbinds it and turns texturing off.
+    static std::vector<std::uint8_t> ZeroTheGlCopy(const Texture& t) {
+        std::vector<std::uint8_t> zeros(t.rgba.pixels.size(), 0);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 4, 2, GL_RGBA, GL_UNSIGNED_BYTE, zeros.data());
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glDisable(GL_TEXTURE_2D);
+        return zeros;
+    }
+
     static GLint Bound() {
         GLint name = -1;
         glGetIntegerv(GL_TEXTURE_BINDING_2D, &name);
@@ -147,12 +157,8 @@ TEST_F(TextureGl, LaterBindsOnlyEnableAndBind) {
     Texture t(bitmap, false, 0);
     t.Bind();
     const GLuint first = t.glName;
-    // Change the GL copy behind the texture's back: a second upload would
-    // make a new object or restore the pixels.
-    const std::vector<std::uint8_t> zeros(t.rgba.pixels.size(), 0);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 4, 2, GL_RGBA, GL_UNSIGNED_BYTE, zeros.data());
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glDisable(GL_TEXTURE_2D);
+    // A second upload would make a new object or restore the pixels.
+    const std::vector<std::uint8_t> zeros = ZeroTheGlCopy(t);
 
     t.Bind();
     EXPECT_EQ(t.glName, first);
@@ -172,11 +178,7 @@ TEST_F(TextureGl, UpdateSendsThePixelsAgain) {
     EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
     const GLuint name = t.glName;
 
-    const std::vector<std::uint8_t> zeros(t.rgba.pixels.size(), 0);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 4, 2, GL_RGBA, GL_UNSIGNED_BYTE, zeros.data());
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glDisable(GL_TEXTURE_2D);
-
+    ZeroTheGlCopy(t);
     t.Update();
     EXPECT_EQ(t.glName, name);
     EXPECT_EQ(Bound(), GLint(name));

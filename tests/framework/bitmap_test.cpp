@@ -1,22 +1,12 @@
 #include "framework/bitmap.h"
+#include "tests/exception_message.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace {
-
-std::string MessageOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return "(no exception)";
-}
 
 int BytesPerPixel(TPixelFormat format) { return format == pf8bit ? 1 : format == pf24bit ? 3 : 4; }
 

@@ -1,10 +1,10 @@
 #include "framework/streams.h"
+#include "tests/exception_message.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdio>
-#include <functional>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -40,16 +40,6 @@ public:
 private:
     std::string path_;
 };
-
-std::string MessageOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return "(no exception)";
-}
 
 }  // namespace
 

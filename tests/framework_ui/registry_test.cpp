@@ -1,5 +1,6 @@
 // TRegistry against a scratch key under HKEY_CURRENT_USER.
 #include "framework/registry.h"
+#include "tests/exception_message.h"
 
 #include <gtest/gtest.h>
 
@@ -24,16 +25,6 @@ protected:
         RegCloseKey(key);
     }
 };
-
-std::string ErrorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return "(no exception)";
-}
 
 TEST_F(RegistryTest, KeyExistsAndOpeningFollowTheKey)
 {
@@ -106,20 +97,20 @@ TEST_F(RegistryTest, ReadsOfOtherTypesAndOddTextAreHandled)
         {"string from integer", [&] { reg.ReadString("number"); }, "Invalid data type for 'number'"},
         {"string from binary", [&] { reg.ReadString("binary"); }, "Invalid data type for 'binary'"},
     };
-    for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.action), c.message) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(MessageOf(c.action), c.message) << c.what;
 }
 
 TEST_F(RegistryTest, ReadsAndWritesWithoutAnOpenKeyRaise)
 {
     TRegistry reg;
-    EXPECT_EQ(ErrorOf([&] { reg.ReadInteger("sound"); }), "Failed to get data for 'sound'");
-    EXPECT_EQ(ErrorOf([&] { reg.ReadString("customize"); }), "Failed to get data for 'customize'");
-    EXPECT_EQ(ErrorOf([&] { reg.WriteInteger("sound", 1); }), "Failed to set data for 'sound'");
-    EXPECT_EQ(ErrorOf([&] { reg.WriteString("customize", ""); }), "Failed to set data for 'customize'");
+    EXPECT_EQ(MessageOf([&] { reg.ReadInteger("sound"); }), "Failed to get data for 'sound'");
+    EXPECT_EQ(MessageOf([&] { reg.ReadString("customize"); }), "Failed to get data for 'customize'");
+    EXPECT_EQ(MessageOf([&] { reg.WriteInteger("sound", 1); }), "Failed to set data for 'sound'");
+    EXPECT_EQ(MessageOf([&] { reg.WriteString("customize", ""); }), "Failed to set data for 'customize'");
 
     // A key that failed to open leaves no key open either.
     EXPECT_FALSE(reg.OpenKey("Software\\KestruneTest\\Absent", false));
-    EXPECT_EQ(ErrorOf([&] { reg.WriteInteger("sound", 1); }), "Failed to set data for 'sound'");
+    EXPECT_EQ(MessageOf([&] { reg.WriteInteger("sound", 1); }), "Failed to set data for 'sound'");
 }
 
 TEST_F(RegistryTest, AReadOnlyKeyRefusesWrites)
@@ -128,7 +119,7 @@ TEST_F(RegistryTest, AReadOnlyKeyRefusesWrites)
     ASSERT_TRUE(reg.OpenKey(kKey, true));
     reg.CloseKey();
     ASSERT_TRUE(reg.OpenKeyReadOnly(kKey));
-    EXPECT_EQ(ErrorOf([&] { reg.WriteInteger("resolution", 2); }),
+    EXPECT_EQ(MessageOf([&] { reg.WriteInteger("resolution", 2); }),
               "Failed to set data for 'resolution'");
 }
 
@@ -138,7 +129,7 @@ TEST_F(RegistryTest, ChangingTheRootClosesTheKey)
     ASSERT_TRUE(reg.OpenKey(kKey, true));
     reg.SetRootKey(HKEY_LOCAL_MACHINE);
     EXPECT_EQ(reg.RootKey(), HKEY_LOCAL_MACHINE);
-    EXPECT_EQ(ErrorOf([&] { reg.WriteInteger("x", 1); }), "Failed to set data for 'x'");
+    EXPECT_EQ(MessageOf([&] { reg.WriteInteger("x", 1); }), "Failed to set data for 'x'");
 }
 
 }  // namespace

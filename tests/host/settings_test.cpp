@@ -4,6 +4,7 @@
 #include "host/host_calls.h"
 #include "host/host_state.h"
 #include "host/kestrunef.h"
+#include "tests/exception_message.h"
 
 #include <gtest/gtest.h>
 
@@ -86,50 +87,33 @@ TEST_F(SettingsTest, StoredSettingsAreReadIntoTheForm)
 
 TEST_F(SettingsTest, BadStoredValuesStopTheStartWithTheRegistryError)
 {
+    // The values Store writes, then one more written with the wrong type.
+    using Write = void (*)(TRegistry&);
     struct Case {
         const char* what;
-        std::function<void()> store;
+        int resolution, sound;
+        const char* customize;
+        Write wrongType;
         const char* message;
     } cases[] = {
-        {"no sound", [&] { Store(0, kAbsent, "a"); }, "Failed to get data for 'sound'"},
-        {"no resolution", [&] { Store(kAbsent, 1, "a"); }, "Failed to get data for 'resolution'"},
-        {"text resolution",
-         [&] {
-             Store(kAbsent, 1, "a");
-             TRegistry reg;
-             reg.SetRootKey(HKEY_LOCAL_MACHINE);
-             reg.OpenKey(kKey, false);
-             reg.WriteString("resolution", "2");
-         },
+        {"no sound", 0, kAbsent, "a", nullptr, "Failed to get data for 'sound'"},
+        {"no resolution", kAbsent, 1, "a", nullptr, "Failed to get data for 'resolution'"},
+        {"text resolution", kAbsent, 1, "a", [](TRegistry& reg) { reg.WriteString("resolution", "2"); },
          "Invalid data type for 'resolution'"},
-        {"text sound",
-         [&] {
-             Store(0, kAbsent, "a");
-             TRegistry reg;
-             reg.SetRootKey(HKEY_LOCAL_MACHINE);
-             reg.OpenKey(kKey, false);
-             reg.WriteString("sound", "1");
-         },
+        {"text sound", 0, kAbsent, "a", [](TRegistry& reg) { reg.WriteString("sound", "1"); },
          "Invalid data type for 'sound'"},
-        {"number customize",
-         [&] {
-             Store(0, 1, nullptr);
-             TRegistry reg;
-             reg.SetRootKey(HKEY_LOCAL_MACHINE);
-             reg.OpenKey(kKey, false);
-             reg.WriteInteger("customize", 3);
-         },
+        {"number customize", 0, 1, nullptr, [](TRegistry& reg) { reg.WriteInteger("customize", 3); },
          "Invalid data type for 'customize'"},
     };
     for (const Case& c : cases) {
-        c.store();
-        std::string message = "(no exception)";
-        try {
-            Start();
-        } catch (const Exception& e) {
-            message = e.Message();
+        Store(c.resolution, c.sound, c.customize);
+        if (c.wrongType) {
+            TRegistry reg;
+            reg.SetRootKey(HKEY_LOCAL_MACHINE);
+            ASSERT_TRUE(reg.OpenKey(kKey, false));
+            c.wrongType(reg);
         }
-        EXPECT_EQ(message, c.message) << c.what;
+        EXPECT_EQ(MessageOf([&] { Start(); }), c.message) << c.what;
         EXPECT_EQ(app.MainForm(), nullptr) << c.what;
         RegDeleteTreeA(HKEY_LOCAL_MACHINE, kKey);
     }
