@@ -70,8 +70,8 @@ void TApplication::Idle()
         TIdleEvent handler = OnIdle;  // it may clear OnIdle while it runs
         try {
             handler(this, done);
-        } catch (const Exception& e) {
-            HandleException(e);
+        } catch (const std::exception& e) {
+            HandleException(ExceptionFrom(e));
         }
     }
     if (done && !terminated_) WaitMessage();
@@ -86,13 +86,16 @@ bool TApplication::HandleOneMessage()
         quitPosted_ = false;
         return true;
     }
-    // Dialog keys (Tab, arrows, Enter) move between a form's controls while
+    // Dialog keys (Tab, Enter, Esc, arrows) work on a form's controls while
     // one of them has the focus; with the form itself focused, every key
     // goes to the form's own handler.
     HWND focus = GetFocus();
     HWND root = focus ? GetAncestor(focus, GA_ROOT) : nullptr;
-    if (root && focus != root && TWinControl::FromHandle(root) && IsDialogMessageA(root, &msg))
-        return true;
+    if (root && focus != root) {
+        if (auto* form = dynamic_cast<TForm*>(TWinControl::FromHandle(root))) {
+            if (form->DialogKey(msg) || IsDialogMessageA(root, &msg)) return true;
+        }
+    }
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
     return true;

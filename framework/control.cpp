@@ -129,11 +129,8 @@ LRESULT CALLBACK TWinControl::WindowProc(HWND window, UINT message, WPARAM wPara
     LRESULT result = 0;
     try {
         if (control->HandleMessage(message, wParam, lParam, &result)) return result;
-    } catch (const Exception& e) {
-        ReportEventException(e);
-        return 0;
     } catch (const std::exception& e) {
-        ReportEventException(Exception(e.what()));
+        ReportEventException(ExceptionFrom(e));
         return 0;
     }
     return control->DefaultHandler(message, wParam, lParam);
@@ -362,6 +359,17 @@ void TWinControl::SetTabOrder(int order)
 
 void TWinControl::OrderSiblingsByTab()
 {
+    HWND after = HWND_TOP;
+    for (TWinControl* control : ChildrenByTab()) {
+        SetWindowPos(control->handle_, after, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+        after = control->handle_;
+    }
+}
+
+// The windowed children that have a tab order, lowest first.
+std::vector<TWinControl*> TWinControl::ChildrenByTab() const
+{
     std::vector<TWinControl*> ordered;
     for (TControl* child : children_) {
         auto* windowed = dynamic_cast<TWinControl*>(child);
@@ -369,12 +377,61 @@ void TWinControl::OrderSiblingsByTab()
     }
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](TWinControl* a, TWinControl* b) { return a->tabOrder_ < b->tabOrder_; });
-    HWND after = HWND_TOP;
-    for (TWinControl* control : ordered) {
-        SetWindowPos(control->handle_, after, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
-        after = control->handle_;
+    return ordered;
+}
+
+void TWinControl::AppendTabStops(std::vector<TWinControl*>& list) const
+{
+    for (TWinControl* child : ChildrenByTab()) {
+        if (!IsWindowVisible(child->handle_) || !IsWindowEnabled(child->handle_)) continue;
+        if (GetWindowLongPtrA(child->handle_, GWL_STYLE) & WS_TABSTOP) list.push_back(child);
+        child->AppendTabStops(list);
     }
+}
+
+void TWinControl::ScaleBy(int m, int d)
+{
+    struct Placement {
+        TControl* control;
+        int left, top, width, height;
+    };
+    std::vector<Placement> inside;
+    std::vector<const TWinControl*> pending{this};
+    while (!pending.empty()) {
+        const TWinControl* container = pending.back();
+        pending.pop_back();
+        for (TControl* child : container->children_) {
+            inside.push_back({child, child->left_, child->top_, child->width_, child->height_});
+            if (auto* windowed = dynamic_cast<TWinControl*>(child)) pending.push_back(windowed);
+        }
+    }
+    ScaleOwnSize(m, d);
+    ScaleContent(m, d);
+    for (const Placement& p : inside) {
+        p.control->SetBounds(MulDiv(p.left, m, d), MulDiv(p.top, m, d), MulDiv(p.width, m, d),
+                             MulDiv(p.height, m, d));
+        if (auto* windowed = dynamic_cast<TWinControl*>(p.control)) windowed->ScaleContent(m, d);
+    }
+    AlignAll();
+}
+
+void TWinControl::ScaleOwnSize(int m, int d)
+{
+    SetBounds(left_, top_, MulDiv(width_, m, d), MulDiv(height_, m, d));
+}
+
+void TWinControl::ScaleContent(int m, int d)
+{
+    TFont scaled = font_;
+    scaled.Height = MulDiv(font_.Height, m, d);
+    SetFont(scaled);
+}
+
+void TWinControl::AlignAll()
+{
+    AlignChildren();
+    for (TControl* child : children_)
+        if (auto* windowed = dynamic_cast<TWinControl*>(child)) windowed->AlignAll();
 }
 
 bool TWinControl::Focused() const

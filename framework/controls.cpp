@@ -122,6 +122,17 @@ void TComboBox::SetItemIndex(int index)
     SendMessageA(handle_, CB_SETCURSEL, WPARAM(index), 0);
 }
 
+bool TComboBox::DroppedDown() const
+{
+    return SendMessageA(handle_, CB_GETDROPPEDSTATE, 0, 0) != 0;
+}
+
+void TComboBox::ScaleContent(int m, int d)
+{
+    TWinControl::ScaleContent(m, d);
+    SetItemHeight(MulDiv(itemHeight_, m, d));
+}
+
 void TComboBox::SetItemHeight(int height)
 {
     itemHeight_ = height;
@@ -230,6 +241,11 @@ TStrings& TMemo::Lines()
 TButton::TButton(TComponent* owner, TWinControl* parent) : TWinControl(owner, parent)
 {
     CreateHandle("BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0);
+}
+
+void TButton::Click()
+{
+    FireEvent(OnClick, this);
 }
 
 void TButton::Notify(WORD code)

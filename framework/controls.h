@@ -20,7 +20,7 @@ class TBitmap;
 class TWinControl;
 
 using TShiftState = unsigned;  // MK_* / modifier bits as the message gave them
-enum TMouseButton { mbLeft, mbRight, mbMiddle };
+enum TMouseButton { mbLeft, mbRight, mbMiddle, mbX1, mbX2 };
 
 using TNotifyEvent = std::function<void(TObject* sender)>;
 using TKeyEvent = std::function<void(TObject* sender, WORD& key, TShiftState shift)>;
@@ -118,6 +118,12 @@ public:
     bool Focused() const;
     void SetFocus();
 
+    // Scales the control and every control inside it by m / d: placements,
+    // sizes and fonts, as a form designed at one pixel density is shown at
+    // another. Placements are taken before anything moves, so anchors and
+    // alignment move no control twice.
+    void ScaleBy(int m, int d);
+
     TNotifyEvent OnResize;
 
     // The window procedure's work for this control; returns true when the
@@ -141,6 +147,13 @@ protected:
     // Places aligned children and moves anchored ones after the client area
     // went from oldWidth x oldHeight to its current size.
     void LayOutChildren(int oldWidth, int oldHeight);
+    // The parts of ScaleBy beyond the placements: the control's own size
+    // (a form scales its client area) and what it draws with (its font).
+    virtual void ScaleOwnSize(int m, int d);
+    virtual void ScaleContent(int m, int d);
+    // The controls inside this one that Tab moves to, in tab order: shown,
+    // enabled windows with the tab-stop style, depth first.
+    void AppendTabStops(std::vector<TWinControl*>& list) const;
     HBRUSH ColorBrush();
     HFONT FontHandle();
     LRESULT DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam);
@@ -156,7 +169,9 @@ private:
     friend class TControl;
     void WindowGone();
     void OrderSiblingsByTab();
+    std::vector<TWinControl*> ChildrenByTab() const;
     void AlignChildren();
+    void AlignAll();
 
     WNDPROC defaultProc_ = nullptr;  // DefWindowProc, or the standard class's own
     std::vector<TControl*> children_;
@@ -175,6 +190,12 @@ enum TWindowState { wsNormal, wsMaximized };
 // has its own device context (CS_OWNDC), which an OpenGL view relies on.
 // Closing the application's main form ends the message loop; closing any
 // other form hides it.
+//
+// A form with controls works as a dialog from the keyboard: when it becomes
+// active, the control that had the focus (at first the first one in tab
+// order) gets it back; while a control has the focus, Tab and Shift+Tab
+// move through the controls in tab order, Enter on a button clicks it, and
+// Esc closes the form as its title-bar button does.
 class TForm : public TWinControl {
 public:
     explicit TForm(TComponent* owner);
@@ -192,6 +213,13 @@ public:
     void Close();
     TCanvas* Canvas();  // draws on the form's window
 
+    // The form's part of the message loop's key handling while one of its
+    // controls has the focus (see above); true when the key was taken.
+    bool DialogKey(const MSG& message);
+    // The control after `current` in tab order, or before it; wraps around.
+    // Null when no control takes the focus.
+    TWinControl* FindNextControl(TWinControl* current, bool forward) const;
+
     TNotifyEvent OnDestroy;
     TKeyEvent OnKeyDown;
     TMouseEvent OnMouseDown;
@@ -202,11 +230,13 @@ public:
 protected:
     void BeforeDestruction() override;
     void VisibleChanged() override;
+    void ScaleOwnSize(int m, int d) override;
 
 private:
     void ApplyStyle();
     void RaiseOnDestroy();
     void CoverScreen();
+    void RestoreFocus();
 
     std::unique_ptr<TCanvas> canvas_;
     TBorderStyle borderStyle_ = bsSizeable;
@@ -216,7 +246,11 @@ private:
     HWND parentWindow_ = nullptr;
     bool shownOnce_ = false;
     bool destroyRaised_ = false;
+    HWND lastFocus_ = nullptr;  // the control focused when the form went inactive
 };
+
+// The screen's logical pixels per inch: 96 at 100 %, 144 at 150 %.
+int ScreenPixelsPerInch();
 
 class TPanel : public TWinControl {
 public:
@@ -254,9 +288,11 @@ public:
     int ItemIndex() const;               // -1: nothing selected
     void SetItemIndex(int index);        // an index outside the list selects nothing
     void SetItemHeight(int height);
+    bool DroppedDown() const;  // the list is open
 
 protected:
     void BoundsChanged() override;
+    void ScaleContent(int m, int d) override;
     bool ControlColors(HDC, LRESULT*) override { return false; }
 
 private:
@@ -287,6 +323,7 @@ private:
 class TButton : public TWinControl {
 public:
     TButton(TComponent* owner, TWinControl* parent);
+    void Click();  // as a click of the mouse
 
 protected:
     void Notify(WORD code) override;

@@ -1,4 +1,4 @@
-// Calls an event handler so that an Exception escaping it goes to the
+// Calls an event handler so that a failure escaping it goes to the
 // application's error handling instead of unwinding through Windows.
 #pragma once
 
@@ -18,7 +18,7 @@ void FireEvent(const Handler& handler, Args&&... args)
     Handler call = handler;
     try {
         call(std::forward<Args>(args)...);
-    } catch (const Exception& e) {
-        ReportEventException(e);
+    } catch (const std::exception& e) {
+        ReportEventException(ExceptionFrom(e));
     }
 }

@@ -7,6 +7,9 @@
 #include "framework/window_canvas.h"
 #include "framework/window_class.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 const char kFormClass[] = "KestruneForm";
@@ -119,6 +122,19 @@ void TForm::SetClientSize(int width, int height)
     SetBounds(left_, top_, rect.right - rect.left, rect.bottom - rect.top);
 }
 
+void TForm::ScaleOwnSize(int m, int d)
+{
+    SetClientSize(MulDiv(ClientWidth(), m, d), MulDiv(ClientHeight(), m, d));
+}
+
+int ScreenPixelsPerInch()
+{
+    HDC screen = GetDC(nullptr);
+    const int pixels = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
+    if (screen) ReleaseDC(nullptr, screen);
+    return pixels > 0 ? pixels : 96;
+}
+
 void TForm::SetIcon(HICON large, HICON small)
 {
     if (!handle_) return;
@@ -162,6 +178,58 @@ void TForm::Close()
     else Hide();
 }
 
+TWinControl* TForm::FindNextControl(TWinControl* current, bool forward) const
+{
+    std::vector<TWinControl*> stops;
+    AppendTabStops(stops);
+    if (stops.empty()) return nullptr;
+    auto at = std::find(stops.begin(), stops.end(), current);
+    if (at == stops.end()) return forward ? stops.front() : stops.back();
+    const size_t index = size_t(at - stops.begin());
+    return stops[forward ? (index + 1) % stops.size() : (index + stops.size() - 1) % stops.size()];
+}
+
+bool TForm::DialogKey(const MSG& message)
+{
+    if (message.message != WM_KEYDOWN) return false;
+    // The framework control that holds the focus: a standard control may
+    // give it to a window of its own (a combo box's edit field).
+    TWinControl* focused = nullptr;
+    for (HWND window = GetFocus(); window && window != handle_ && !focused; window = GetParent(window))
+        focused = FromHandle(window);
+    if (!focused) return false;
+    const bool menuOrControl = GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0;
+    auto* combo = dynamic_cast<TComboBox*>(focused);
+    switch (message.wParam) {
+    case VK_TAB:
+        if (menuOrControl) return false;
+        if (TWinControl* next = FindNextControl(focused, GetKeyState(VK_SHIFT) >= 0)) next->SetFocus();
+        return true;
+    case VK_RETURN:
+        if (auto* button = dynamic_cast<TButton*>(focused)) {
+            button->Click();
+            return true;
+        }
+        return false;
+    case VK_ESCAPE:
+        if (combo && combo->DroppedDown()) return false;  // Esc closes the list
+        SendMessageA(handle_, WM_SYSCOMMAND, SC_CLOSE, 0);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The focus goes back to the control that had it, or to the first one.
+void TForm::RestoreFocus()
+{
+    TWinControl* last = FromHandle(lastFocus_);
+    std::vector<TWinControl*> stops;
+    AppendTabStops(stops);
+    if (last && std::find(stops.begin(), stops.end(), last) != stops.end()) last->SetFocus();
+    else if (!stops.empty()) stops.front()->SetFocus();
+}
+
 TCanvas* TForm::Canvas()
 {
     if (!canvas_) canvas_ = std::make_unique<TWindowCanvas>(handle_);
@@ -173,6 +241,24 @@ bool TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* r
     switch (message) {
     case WM_CLOSE:
         Close();
+        *result = 0;
+        return true;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            HWND focus = GetFocus();
+            if (focus && IsChild(handle_, focus)) {
+                while (!FromHandle(focus) && GetParent(focus) != handle_) focus = GetParent(focus);
+                lastFocus_ = focus;
+            }
+            return false;
+        }
+        if (HIWORD(wParam)) return false;  // minimized
+        {
+            std::vector<TWinControl*> stops;
+            AppendTabStops(stops);
+            if (stops.empty()) return false;  // the form itself takes the focus
+        }
+        RestoreFocus();
         *result = 0;
         return true;
     case WM_KEYDOWN:
@@ -190,6 +276,13 @@ bool TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* r
         FireEvent(OnMouseDown, this, button, TShiftState(wParam),
                   int(short(LOWORD(lParam))), int(short(HIWORD(lParam))));
         return false;
+    }
+    case WM_XBUTTONDOWN: {
+        TMouseButton button = HIWORD(wParam) == XBUTTON1 ? mbX1 : mbX2;
+        FireEvent(OnMouseDown, this, button, TShiftState(LOWORD(wParam)),
+                  int(short(LOWORD(lParam))), int(short(HIWORD(lParam))));
+        *result = TRUE;  // as the message asks of a window that handles it
+        return true;
     }
     case WM_MOUSEMOVE:
         FireEvent(OnMouseMove, this, TShiftState(wParam), int(short(LOWORD(lParam))),

@@ -52,18 +52,18 @@ bool TRegistry::KeyExists(const std::string& path)
 bool TRegistry::OpenKey(const std::string& path, bool canCreate)
 {
     CloseKey();
-    LONG status = canCreate ? RegCreateKeyExA(root_, Relative(path).c_str(), 0, nullptr, 0,
-                                              KEY_ALL_ACCESS, nullptr, &key_, nullptr)
-                            : RegOpenKeyExA(root_, Relative(path).c_str(), 0, KEY_ALL_ACCESS, &key_);
-    if (status != ERROR_SUCCESS) key_ = nullptr;
+    lastError_ = canCreate ? RegCreateKeyExA(root_, Relative(path).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
+                                             nullptr, &key_, nullptr)
+                           : RegOpenKeyExA(root_, Relative(path).c_str(), 0, KEY_ALL_ACCESS, &key_);
+    if (lastError_ != ERROR_SUCCESS) key_ = nullptr;
     return key_ != nullptr;
 }
 
 bool TRegistry::OpenKeyReadOnly(const std::string& path)
 {
     CloseKey();
-    if (RegOpenKeyExA(root_, Relative(path).c_str(), 0, KEY_READ, &key_) != ERROR_SUCCESS)
-        key_ = nullptr;
+    lastError_ = RegOpenKeyExA(root_, Relative(path).c_str(), 0, KEY_READ, &key_);
+    if (lastError_ != ERROR_SUCCESS) key_ = nullptr;
     return key_ != nullptr;
 }
 

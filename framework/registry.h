@@ -25,6 +25,9 @@ public:
     bool OpenKey(const std::string& path, bool canCreate);
     bool OpenKeyReadOnly(const std::string& path);
     void CloseKey();
+    // The system's answer to the last OpenKey or OpenKeyReadOnly:
+    // ERROR_SUCCESS, ERROR_ACCESS_DENIED, ...
+    LONG LastError() const { return lastError_; }
 
     int ReadInteger(const std::string& name);      // REG_DWORD
     std::string ReadString(const std::string& name);  // REG_SZ or REG_EXPAND_SZ; missing: ""
@@ -34,4 +37,5 @@ public:
 private:
     HKEY root_ = HKEY_CURRENT_USER;
     HKEY key_ = nullptr;
+    LONG lastError_ = ERROR_SUCCESS;
 };

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
+#include <new>
 
 namespace {
 
@@ -15,7 +16,10 @@ Exception NotAnInteger(const std::string& text)
 
 }  // namespace
 
-int StrToInt(const std::string& text)
+namespace {
+
+// Whole decimal text within [minimum, maximum]; raises NotAnInteger otherwise.
+long long ParseDecimal(const std::string& text, long long minimum, long long maximum)
 {
     std::size_t i = 0;
     std::size_t end = text.size();
@@ -29,17 +33,39 @@ int StrToInt(const std::string& text)
     }
     if (i == end) throw NotAnInteger(text);
 
-    // Accumulate the magnitude in 64 bits; it is bounded by the int range
-    // after every digit, so it never overflows.
-    const long long limit = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
-    long long magnitude = 0;
+    // The magnitude is checked against its limit before every step, so the
+    // unsigned accumulator never overflows.
+    const unsigned long long limit =
+        negative ? 0ULL - static_cast<unsigned long long>(minimum) : static_cast<unsigned long long>(maximum);
+    unsigned long long magnitude = 0;
     for (; i < end; ++i) {
         const char c = text[i];
         if (c < '0' || c > '9') throw NotAnInteger(text);
-        magnitude = magnitude * 10 + (c - '0');
-        if (magnitude > limit) throw NotAnInteger(text);
+        const unsigned digit = unsigned(c - '0');
+        if (magnitude > (limit - digit) / 10) throw NotAnInteger(text);
+        magnitude = magnitude * 10 + digit;
     }
-    return static_cast<int>(negative ? -magnitude : magnitude);
+    if (!negative) return static_cast<long long>(magnitude);
+    return magnitude == 0 ? 0 : -static_cast<long long>(magnitude - 1) - 1;
+}
+
+}  // namespace
+
+int StrToInt(const std::string& text)
+{
+    return static_cast<int>(ParseDecimal(text, INT_MIN, INT_MAX));
+}
+
+long long StrToInt64(const std::string& text)
+{
+    return ParseDecimal(text, LLONG_MIN, LLONG_MAX);
+}
+
+Exception ExceptionFrom(const std::exception& e)
+{
+    if (auto* own = dynamic_cast<const Exception*>(&e)) return *own;
+    if (dynamic_cast<const std::bad_alloc*>(&e)) return Exception("Out of memory");
+    return Exception(e.what());
 }
 
 std::string Format(const char* format, ...)

@@ -25,6 +25,14 @@ private:
 // raises Exception "'<text>' is not a valid integer value" on anything else,
 // overflow included.
 int StrToInt(const std::string& text);
+// The same for 64-bit values.
+long long StrToInt64(const std::string& text);
+
+// The Exception that a failure from the standard library stands for where
+// it reaches one of the program's error boxes: "Out of memory" for
+// std::bad_alloc, the exception's own text for any other; an Exception
+// stays itself.
+Exception ExceptionFrom(const std::exception& e);
 
 // printf-style formatting into a std::string.
 #if defined(__GNUC__)

@@ -25,7 +25,8 @@ void RunKestrune(const std::function<void()>& formMade)
         Application->CreateForm(Form1);
         if (formMade) formMade();
         Application->Run();
-    } catch (const Exception& e) {
+    } catch (const std::exception& failure) {
+        const Exception e = ExceptionFrom(failure);
         if (Application) Application->ShowException(e);
         else MessageBoxA(nullptr, e.Message().c_str(), "Kestrune", MB_ICONERROR | MB_OK);
     }

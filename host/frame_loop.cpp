@@ -17,21 +17,16 @@ void TForm1::AppIdle(TObject*, bool& done)
     done = false;
 
     if (previewMode == 1) {
-        // The preview window is gone (the settings dialog closed or moved on
-        // to another saver): the preview ends.
-        if (!IsWindow(previewWindow)) {
-            Application->Terminate();
-            return;
-        }
         if (previewFirstIdle == 1) {
             previewFirstIdle = 0;
             Hide();
         }
-        HDC dc = GetDC(previewWindow);
-        if (dc) {
-            BitBlt(dc, 5, 20, 140, 70, Logo->Canvas()->Handle(), 0, 0, SRCCOPY);
-            ReleaseDC(previewWindow, dc);
-        }
+        CopyPreviewLogo();
+        if (Application->Terminated()) return;
+        // The next copies come on the preview timer's ticks: the loop waits
+        // in between instead of copying the same picture without pause.
+        Application->OnIdle = nullptr;
+        previewTimer_->SetEnabled(true);
         return;
     }
 
@@ -58,12 +53,27 @@ void TForm1::AppIdle(TObject*, bool& done)
             saverStartPending = 0;
         }
         activeSaver->DrawFrame();
-    } catch (const Exception& e) {
+    } catch (const std::exception& e) {
         // A stage that fails would fail again on every idle: show the error
         // once and end the run.
         Application->OnIdle = nullptr;
-        Application->HandleException(e);
+        Application->HandleException(ExceptionFrom(e));
         Close();
+    }
+}
+
+// The logo into the preview window at (5, 20). Once that window is gone (the
+// settings dialog closed, or moved on to another saver) the preview ends.
+void TForm1::CopyPreviewLogo()
+{
+    if (!IsWindow(previewWindow)) {
+        Application->Terminate();
+        return;
+    }
+    HDC dc = GetDC(previewWindow);
+    if (dc) {
+        BitBlt(dc, 5, 20, 140, 70, Logo->Canvas()->Handle(), 0, 0, SRCCOPY);
+        ReleaseDC(previewWindow, dc);
     }
 }
 

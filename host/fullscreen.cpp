@@ -4,6 +4,7 @@
 #include "framework/files.h"
 #include "glview/setup_glv.h"
 #include "host/desktop_capture.h"
+#include "host/host_calls.h"
 #include "host/host_state.h"
 #include "host/kestrunef.h"
 #include "module/saver.h"
@@ -11,6 +12,9 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+
+TBitmap* (*captureDesktop)() = CaptureDesktop;
+const StartupSystem* startupSystem = &SystemStartup();
 
 void RaiseRequirements(Requirements& requirements)
 {
@@ -55,7 +59,7 @@ std::unique_ptr<Saver> MakeSaver(std::int32_t triangleRate)
 
 void StartFullScreen(TForm1& form)
 {
-    if (SaverUsesDesktop()) desktopBitmap = CaptureDesktop();
+    if (SaverUsesDesktop()) desktopBitmap = captureDesktop();
 
     SetPriorityClass(GetCurrentProcess(), HIGH_PRIORITY_CLASS);
 
@@ -73,10 +77,11 @@ void StartFullScreen(TForm1& form)
     RaiseRequirements(requirements);
 
     DisplayMode mode = SelectedDisplayMode(form.res->ItemIndex());
-    const bool changesMode = mode.pelsWidth > 0;
-    const bool passed = SetupGLV(&mainView, &form, requirements, mode, &triangleRate);
-    // The checks either raised before changing anything, or the mode is set.
-    displayModeChanged = changesMode;
+    // Marked before the checks can change the mode, so that whatever raises
+    // after the change (the status log, the canvas, an allocation) still
+    // has it restored at teardown.
+    displayModeChanged = mode.pelsWidth > 0;
+    const bool passed = SetupGLV(&mainView, &form, requirements, mode, &triangleRate, *startupSystem);
 
     if (closeRequested) {
         // Input came while the checks ran, before the form was the main one.

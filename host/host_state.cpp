@@ -17,3 +17,4 @@ HWND previewWindow = nullptr;
 DisplayMode ModeTable[kModeTableRows];
 std::int32_t displayModeChanged = 0;
 std::int32_t closeRequested = 0;
+HKEY settingsRoot = HKEY_LOCAL_MACHINE;

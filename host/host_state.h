@@ -30,9 +30,11 @@ extern std::int32_t startPending;
 extern std::int32_t saverStartPending;
 extern HWND previewWindow;
 extern DisplayMode ModeTable[kModeTableRows];
-// Set once the start-up checks have switched the display mode; teardown then
-// restores it, whether or not a view was made.
+// Set when the start-up checks are to switch the display mode, before they
+// can; teardown then restores it, whether or not a view was made.
 extern std::int32_t displayModeChanged;
+// The root key the stored settings were read from, and OK writes to.
+extern HKEY settingsRoot;
 // Set by input that asks to close; a start still running its checks ends
 // the run as soon as they return.
 extern std::int32_t closeRequested;

@@ -10,6 +10,7 @@
 #include "module/saver_module.h"
 
 #include <cctype>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -33,7 +34,24 @@ TFont DesignFont()
 
 const char kMakerAddress[] = "https://kestrune.example/";
 
-TForm1::TForm1(TComponent* owner) : TForm(owner)
+RunMode RunModeOf(const std::string& argument)
+{
+    const std::string mode = LowerCase(argument);
+    if (mode.find("/s") != std::string::npos) return RunMode::FullScreen;
+    if (mode.find("/p") != std::string::npos) return RunMode::Preview;
+    if (mode.find("/c") != std::string::npos) return RunMode::Settings;
+    return RunMode::None;
+}
+
+HWND PreviewWindowOf(const std::string& text)
+{
+    const long long value = StrToInt64(text);
+    if (value < INT32_MIN || value > UINT32_MAX) throw Exception("'" + text + "' is not a valid integer value");
+    // The low 32 bits, sign-extended as the system widens a handle.
+    return reinterpret_cast<HWND>(INT_PTR(std::int32_t(std::uint32_t(value))));
+}
+
+TForm1::TForm1(TComponent* owner) : TForm(owner), runMode_(RunModeOf(Application->ParamStr(1)))
 {
     CreateComponents();
     try {
@@ -47,10 +65,12 @@ TForm1::TForm1(TComponent* owner) : TForm(owner)
         BuildModeTable();
         LoadSettings();
 
-        if (LowerCase(Application->ParamStr(1)).find("/s") != std::string::npos) StartFullScreen(*this);
-        else if (LowerCase(Application->ParamStr(1)).find("/p") != std::string::npos) SetUpPreview();
-        else if (LowerCase(Application->ParamStr(1)).find("/c") != std::string::npos) SetUpSettings();
-        else Application->Terminate();
+        switch (runMode_) {
+        case RunMode::FullScreen: StartFullScreen(*this); break;
+        case RunMode::Preview: SetUpPreview(); break;
+        case RunMode::Settings: SetUpSettings(); break;
+        case RunMode::None: Application->Terminate(); break;
+        }
     } catch (...) {
         // The form never becomes whole: tear down what the start made now,
         // while this object still is one.
@@ -152,6 +172,11 @@ void TForm1::CreateComponents()
     Logo->Hide();
     LoadLogo();
     Logo->SetAutoSize(true);
+
+    previewTimer_ = new TTimer(this);
+    previewTimer_->SetEnabled(false);
+    previewTimer_->SetInterval(50);  // 20 copies a second
+    previewTimer_->OnTimer = [this](TObject*) { CopyPreviewLogo(); };
 }
 
 // The preview logo: a 24-bit bitmap resource copied into the image's picture.
@@ -189,7 +214,7 @@ void TForm1::SetUpPreview()
 {
     SetBorderStyle(bsNone);
     SetPosition(poDesigned);
-    previewWindow = reinterpret_cast<HWND>(INT_PTR(StrToInt(Application->ParamStr(2))));
+    previewWindow = PreviewWindowOf(Application->ParamStr(2));
     // GetDC of a handle that is not a window gives the whole screen: with no
     // live preview window there is nothing to draw into, so the run ends.
     if (!IsWindow(previewWindow)) {
@@ -211,5 +236,9 @@ void TForm1::SetUpSettings()
     }
     Panel1->Show();
     sound->SetVisible(SaverHasSoundOption());
+    // Designed at 96 pixels per inch: at a higher density the dialog keeps
+    // its proportions, as the platform's scaled forms do.
+    const int pixelsPerInch = ScreenPixelsPerInch();
+    if (pixelsPerInch != 96) ScaleBy(pixelsPerInch, 96);
     Application->OnIdle = [this](TObject* s, bool& done) { AppIdle(s, done); };
 }

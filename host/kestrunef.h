@@ -6,6 +6,20 @@
 
 #include "framework/application.h"
 
+#include <functional>
+#include <string>
+
+// The run mode argument 1 selects: it is lower-cased and searched for "/s",
+// then "/p", then "/c"; a switch anywhere in it counts.
+enum class RunMode { FullScreen, Preview, Settings, None };
+RunMode RunModeOf(const std::string& argument);
+
+// The preview window's handle from its decimal text. A window handle has
+// 32 significant bits, so any value from -2^31 to 2^32 - 1 is taken (a
+// handle at or above 2^31 may be written either way); other text raises the
+// conversion error.
+HWND PreviewWindowOf(const std::string& text);
+
 class TForm1 : public TForm {
 public:
     TPanel* Panel1;
@@ -41,9 +55,18 @@ private:
     void LoadLogo();
     void SetUpPreview();
     void SetUpSettings();
+    void CopyPreviewLogo();
+    void ReadStoredValue(const std::function<void()>& read, const std::function<void()>& useDefault,
+                         std::string& firstError);
+
+    RunMode runMode_ = RunMode::None;
+    // A preview copies its logo on this timer's ticks, and waits in the
+    // message loop between them.
+    TTimer* previewTimer_ = nullptr;
 };
 
 // The maker's web address: the caption of Label2, opened by Label2Click.
 extern const char kMakerAddress[];
-// The registry key of the stored settings, under HKEY_LOCAL_MACHINE.
+// The registry key of the stored settings, under HKEY_CURRENT_USER or
+// HKEY_LOCAL_MACHINE.
 std::string SettingsKey();

@@ -1,5 +1,11 @@
 // The settings: the display-mode list, the stored settings in the registry,
 // and the dialog's buttons and link.
+//
+// The settings live under the user's own key when it exists, otherwise
+// under the machine's, where an administrator's choice applies to every
+// user who saved nothing of their own. OK writes where they were read from;
+// a user who may not write the machine's key gets a key of their own.
+#include "framework/application.h"
 #include "framework/registry.h"
 #include "host/host_calls.h"
 #include "host/host_state.h"
@@ -21,21 +27,43 @@ void TForm1::BuildModeTable()
     FillModeList(*res, ModeTable, kModeTableRows, SystemDisplayMode);
 }
 
+// Reads one stored value into the form. In a settings run a value that
+// cannot be read takes its default instead, so that OK can write a sound
+// one; the first such error is kept for the error box.
+void TForm1::ReadStoredValue(const std::function<void()>& read, const std::function<void()>& useDefault,
+                             std::string& firstError)
+{
+    try {
+        read();
+    } catch (const Exception& e) {
+        if (runMode_ != RunMode::Settings) throw;
+        if (firstError.empty()) firstError = e.Message();
+        useDefault();
+    }
+}
+
 void TForm1::LoadSettings()
 {
+    std::string unreadable;
     {
         TRegistry reg;
-        reg.SetRootKey(HKEY_LOCAL_MACHINE);
+        reg.SetRootKey(HKEY_CURRENT_USER);
+        if (!reg.KeyExists(SettingsKey())) reg.SetRootKey(HKEY_LOCAL_MACHINE);
+        settingsRoot = reg.RootKey();
         if (reg.KeyExists(SettingsKey())) {
             reg.OpenKeyReadOnly(SettingsKey());
-            res->SetItemIndex(reg.ReadInteger("resolution"));
-            sound->SetChecked(reg.ReadInteger("sound") != 0);
-            customStrings->Lines().SetCommaText(reg.ReadString("customize"));
+            ReadStoredValue([&] { res->SetItemIndex(reg.ReadInteger("resolution")); },
+                            [&] { res->SetItemIndex(0); }, unreadable);
+            ReadStoredValue([&] { sound->SetChecked(reg.ReadInteger("sound") != 0); },
+                            [&] { sound->SetChecked(true); }, unreadable);
+            ReadStoredValue([&] { customStrings->Lines().SetCommaText(reg.ReadString("customize")); },
+                            [&] { SaverDefaultStrings(customStrings->Lines()); }, unreadable);
         } else {
             res->SetItemIndex(0);
             SaverDefaultStrings(customStrings->Lines());
         }
     }
+    if (!unreadable.empty()) Application->ShowException(Exception(unreadable));
     if (customStrings->Lines().Count() == 0) SaverDefaultStrings(customStrings->Lines());
     SaverParseStrings(customStrings->Lines());
 }
@@ -44,8 +72,14 @@ void TForm1::Button1Click(TObject*)
 {
     {
         TRegistry reg;
-        reg.SetRootKey(HKEY_LOCAL_MACHINE);
-        reg.OpenKey(SettingsKey(), true);
+        reg.SetRootKey(settingsRoot);
+        if (!reg.OpenKey(SettingsKey(), true) && settingsRoot == HKEY_LOCAL_MACHINE &&
+            reg.LastError() == ERROR_ACCESS_DENIED) {
+            settingsRoot = HKEY_CURRENT_USER;
+            reg.SetRootKey(settingsRoot);
+            reg.OpenKey(SettingsKey(), true);
+        }
+        // A key that could not be opened fails the first write.
         reg.WriteInteger("resolution", res->ItemIndex());
         reg.WriteInteger("sound", sound->Checked() ? 1 : 0);
         reg.WriteString("customize", customStrings->Lines().CommaText());

@@ -5,9 +5,9 @@
 // edge; then the logo fades. Everything is drawn additively in immediate
 // mode. Intro time counts in units of 1200 ms.
 //
-// When "logo.dat" cannot be read or lacks one of its pictures, the set-up
-// releases what it made and restores the GL attributes at once, and the
-// first frame ends the intro without drawing.
+// When "logo.dat" cannot be read, lacks one of its pictures or a picture
+// cannot be allocated, the set-up releases what it made and restores the GL
+// attributes at once, and the first frame ends the intro without drawing.
 
 #include "intro/logo_intro.h"
 
@@ -22,6 +22,7 @@
 
 #include <ctime>
 #include <cstdlib>
+#include <new>
 
 namespace {
 
@@ -70,23 +71,25 @@ std::unique_ptr<Texture> TextureOf(const char* name)
 }
 
 // Reads the archive and makes the three textures; false when the archive
-// cannot be read or lacks a picture.
+// cannot be read, lacks a picture, or a picture cannot be allocated.
 bool LoadPictures()
 {
     try {
         state.introArchive = std::make_unique<DatFile>("logo.dat");
+        state.logoTexture = TextureOf("logo1.bmp");
+        if (!state.logoTexture)
+            return false;
+        state.smokeTexture = TextureOf("smoke.bmp");
+        if (!state.smokeTexture)
+            return false;
+        state.shineTexture = TextureOf("shine.bmp");
+        if (!state.shineTexture)
+            return false;
     } catch (const Exception&) {
         return false;
+    } catch (const std::bad_alloc&) {
+        return false;
     }
-    state.logoTexture = TextureOf("logo1.bmp");
-    if (!state.logoTexture)
-        return false;
-    state.smokeTexture = TextureOf("smoke.bmp");
-    if (!state.smokeTexture)
-        return false;
-    state.shineTexture = TextureOf("shine.bmp");
-    if (!state.shineTexture)
-        return false;
     state.logoBitmap = state.introArchive->GetBitmap("logo1.bmp");
     return true;
 }

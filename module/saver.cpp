@@ -39,9 +39,17 @@ float FrameSeconds()
     return step;
 }
 
+float TurnedAngle(float angle, float seconds)
+{
+    angle += seconds;
+    while (angle >= 360.0f)
+        angle -= 360.0f;
+    return angle;
+}
+
 void Saver::DrawFrame()
 {
-    rotationAngle += FrameSeconds();
+    rotationAngle = TurnedAngle(rotationAngle, FrameSeconds());
     glClear(GL_COLOR_BUFFER_BIT);
     glLoadIdentity();
     gluLookAt(0, 0, 3.22, 0, 0, 0, 0, 1, 0);

@@ -32,3 +32,7 @@ struct Saver {
 
 // Seconds since the previous call (0.01 on the first).
 float FrameSeconds();
+
+// The picture's angle `seconds` later: one degree per second, kept within
+// [0, 360) so that a float still resolves the steps after days of turning.
+float TurnedAngle(float angle, float seconds);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+#include <stdexcept>
 #include <string>
 
 TEST(StrToInt, ConvertsWholeDecimalNumbers)
@@ -40,6 +42,22 @@ TEST(StrToInt, RaisesOnAnythingElse)
     }
 }
 
+TEST(StrToInt64, ConvertsTheWhole64BitRangeAndRaisesBeyondIt)
+{
+    EXPECT_EQ(StrToInt64("4294967295"), 4294967295LL);
+    EXPECT_EQ(StrToInt64(" -2147483649 "), -2147483649LL);
+    EXPECT_EQ(StrToInt64("9223372036854775807"), 9223372036854775807LL);
+    EXPECT_EQ(StrToInt64("-9223372036854775808"), -9223372036854775807LL - 1);
+    for (const char* text : {"9223372036854775808", "-9223372036854775809", "18446744073709551616", "", "12a"}) {
+        try {
+            StrToInt64(text);
+            ADD_FAILURE() << "no exception for '" << text << "'";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), std::string("'") + text + "' is not a valid integer value");
+        }
+    }
+}
+
 TEST(Format, FormatsLikePrintfWithoutLengthLimit)
 {
     EXPECT_EQ(Format("%d-%s-%u", -5, "x", 7u), "-5-x-7");
@@ -55,4 +73,11 @@ TEST(Exception, CarriesItsMessage)
     } catch (const std::exception& e) {
         EXPECT_STREQ(e.what(), "Stream read error");
     }
+}
+
+TEST(Exception, StandsInForTheStandardLibrarysFailures)
+{
+    EXPECT_EQ(ExceptionFrom(std::bad_alloc()).Message(), "Out of memory");
+    EXPECT_EQ(ExceptionFrom(std::length_error("vector too long")).Message(), "vector too long");
+    EXPECT_EQ(ExceptionFrom(Exception("Stream read error")).Message(), "Stream read error");
 }

@@ -60,6 +60,8 @@ TEST_F(FrameLoopTest, InputClosesOnlyAFullScreenRun)
         {"left button", WM_LBUTTONDOWN, MK_LBUTTON},
         {"right button", WM_RBUTTONDOWN, MK_RBUTTON},
         {"middle button", WM_MBUTTONDOWN, MK_MBUTTON},
+        {"X1 button", WM_XBUTTONDOWN, MAKEWPARAM(MK_XBUTTON1, XBUTTON1)},
+        {"X2 button", WM_XBUTTONDOWN, MAKEWPARAM(MK_XBUTTON2, XBUTTON2)},
     };
     for (int fullScreen : {0, 1}) {
         for (const Case& c : cases) {

@@ -1,9 +1,11 @@
 // The whole full-screen start in one process, as Windows starts the saver
 // with /s: a passing start makes the Saver and installs the idle handler;
-// a key pressed while the start-up checks run ends the run when they return.
+// a key pressed while the start-up checks run ends the run when they return;
+// a start that raises after the display mode was changed has it restored.
 #include "framework/application.h"
 #include "framework/bitmap.h"
 #include "glview/glv.h"
+#include "glview/setup_glv.h"
 #include "host/host_calls.h"
 #include "host/host_state.h"
 #include "host/kestrunef.h"
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <new>
 #include <string>
 
 namespace {
@@ -130,6 +133,77 @@ TEST_F(FullScreenStartTest, AKeyDuringTheChecksEndsTheRunWhenTheyReturn)
     delete form;
     EXPECT_EQ(mainView, nullptr);
     EXPECT_EQ(restores, 1);
+}
+
+DWORD CurrentBitsPerPel()
+{
+    DEVMODEA mode{};
+    mode.dmSize = sizeof mode;
+    EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &mode);
+    return mode.dmBitsPerPel;
+}
+
+// The settings' item for a listed mode of another depth than the current
+// one (items 1, 2, ... are the listed modes, in the system's order); 0 when
+// the system offers none.
+int ItemOfAnotherDepth()
+{
+    DEVMODEA mode{};
+    mode.dmSize = sizeof mode;
+    int item = 0;
+    for (DWORD i = 0; EnumDisplaySettingsA(nullptr, i, &mode); ++i) {
+        if (mode.dmBitsPerPel <= 8 || mode.dmPelsWidth <= 600 || mode.dmPelsWidth >= 1601) continue;
+        ++item;
+        if (mode.dmBitsPerPel != CurrentBitsPerPel()) return item;
+    }
+    return 0;
+}
+
+DWORD bitsAfterTheChange = 0;
+
+// The system changes the mode; what comes right after it runs out of memory.
+LONG WINAPI ChangeThenRunOutOfMemory(DEVMODEA* mode, DWORD flags)
+{
+    const LONG result = ChangeDisplaySettingsA(mode, flags);
+    bitsAfterTheChange = CurrentBitsPerPel();
+    if (result == DISP_CHANGE_SUCCESSFUL) throw std::bad_alloc();
+    return result;
+}
+
+LONG WINAPI CountAndRestore(DEVMODEA* mode, DWORD flags)
+{
+    ++restores;
+    return ChangeDisplaySettingsA(mode, flags);
+}
+
+TEST_F(FullScreenStartTest, ARaiseAfterTheModeChangeStillRestoresTheMode)
+{
+    const char key[] = "SOFTWARE\\Tessaloom\\Orvanel";
+    const int item = ItemOfAnotherDepth();
+    ASSERT_GT(item, 0) << "the display offers no mode of another depth";
+    HKEY settings = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, key, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &settings, nullptr),
+              ERROR_SUCCESS);
+    const DWORD resolution = DWORD(item), sound = 1;
+    RegSetValueExA(settings, "resolution", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&resolution), sizeof resolution);
+    RegSetValueExA(settings, "sound", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&sound), sizeof sound);
+    RegCloseKey(settings);
+
+    StartupSystem system = SystemStartup();
+    system.changeDisplaySettings = ChangeThenRunOutOfMemory;
+    startupSystem = &system;
+    restoreDisplayMode = CountAndRestore;
+    const DWORD bitsBefore = CurrentBitsPerPel();
+
+    TForm1* form = nullptr;
+    EXPECT_THROW(app.CreateForm(form), std::bad_alloc);
+
+    startupSystem = &SystemStartup();
+    RegDeleteTreeA(HKEY_LOCAL_MACHINE, key);
+    EXPECT_NE(bitsAfterTheChange, bitsBefore);
+    EXPECT_EQ(restores, 1);
+    EXPECT_EQ(CurrentBitsPerPel(), bitsBefore);
+    EXPECT_EQ(mainView, nullptr);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// An intro whose "logo.dat" is missing, damaged or incomplete is skipped:
+// An intro whose "logo.dat" is missing, damaged or incomplete, or whose
+// picture cannot be allocated, is skipped:
 // the set-up leaves nothing behind and the GL attributes as they were, the
 // first frame ends the intro without drawing, and the turning desktop can
 // start at once. INTRO_ARCHIVE picks the archive; each is a process of its own.
@@ -6,6 +7,7 @@
 #include "intro/logo_intro.h"
 #include "module/saver.h"
 
+#include "tests/allocation_fault.h"
 #include "gl_names.h"
 #include "gl_window.h"
 #include "test_archive.h"
@@ -15,7 +17,7 @@
 
 namespace {
 
-enum ArchiveKind { NoArchive, TruncatedArchive, BrokenPicture, NoShinePicture };
+enum ArchiveKind { NoArchive, TruncatedArchive, BrokenPicture, NoShinePicture, UnallocatablePicture };
 
 void WriteTheArchive(ArchiveKind kind)
 {
@@ -37,6 +39,9 @@ void WriteTheArchive(ArchiveKind kind)
         break;
     case NoShinePicture:
         WriteWholeFile("logo.dat", ArchiveBytes({{"logo1.bmp", logo}, {"smoke.bmp", smoke}}));
+        break;
+    case UnallocatablePicture:
+        WriteWholeFile("logo.dat", whole);
         break;
     }
 }
@@ -63,7 +68,10 @@ TEST(IntroSkip, NothingIsHeldAndTheDesktopStartsAtOnce)
     const int baseDepth = GLInteger(GLAttribStackDepth);
     SetTestTick(5000);
 
+    // The logo's 512 x 256 picture takes 512 KiB as a texture: no memory for it.
+    if (INTRO_ARCHIVE == UnallocatablePicture) FailAllocationsFrom(512 * 1024);
     LogoIntroStart(&window.View());
+    StopFailingAllocations();
 
     const IntroState& s = IntroStateNow();
     EXPECT_EQ(GLInteger(GLAttribStackDepth), baseDepth);

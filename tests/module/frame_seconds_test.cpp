@@ -1,11 +1,14 @@
 // FrameSeconds: a fixed first step, then the ticks between calls in seconds,
-// across the wrap of the counter and over long pauses alike.
+// across the wrap of the counter and over long pauses alike; the angle the
+// frames turn the picture by, over days of turning.
 #include "module/saver.h"
 #include "module/saver_state.h"
 
 #include "gl_window.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -28,6 +31,36 @@ TEST(FrameSeconds, StepsFollowTheTicks)
         EXPECT_NEAR(FrameSeconds(), s.seconds, 1e-4) << s.tick;
         EXPECT_EQ(lastFrameTick, s.tick);
     }
+}
+
+// A week of 16 ms frames from just below a whole turn, as the frames step
+// the angle: it stays within one turn, and a minute at the end still turns
+// the picture by 60 degrees (a float far above 360 would lose the steps).
+TEST(TurnedAngle, KeepsAdvancingByTheElapsedSecondsAfterDays)
+{
+    std::uint32_t tick = 1000;
+    SetTestTick(tick);
+    FrameSeconds();
+    float angle = 359.99f;
+    float lowest = angle, highest = angle;
+    const long long weekOfFrames = 7LL * 24 * 3600 * 1000 / 16;
+    for (long long frame = 0; frame < weekOfFrames; ++frame) {
+        tick += 16;
+        SetTestTick(tick);
+        angle = TurnedAngle(angle, FrameSeconds());
+        lowest = std::min(lowest, angle);
+        highest = std::max(highest, angle);
+    }
+    EXPECT_GE(lowest, 0.0f);
+    EXPECT_LT(highest, 360.0f);
+
+    const float before = angle;
+    for (int frame = 0; frame < 3750; ++frame) {  // 60 s
+        tick += 16;
+        SetTestTick(tick);
+        angle = TurnedAngle(angle, FrameSeconds());
+    }
+    EXPECT_NEAR(std::fmod(angle - before + 360.0f, 360.0f), 60.0f, 0.1f);
 }
 
 }  // namespace

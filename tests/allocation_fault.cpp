@@ -1,0 +1,40 @@
+// The replaceable global allocation functions over malloc, with a size from
+// which every request fails. The array and nothrow forms of the standard
+// library come through these.
+#include "tests/allocation_fault.h"
+
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<std::size_t> failFrom{SIZE_MAX};
+}
+
+void FailAllocationsFrom(std::size_t bytes)
+{
+    failFrom = bytes;
+}
+
+void StopFailingAllocations()
+{
+    failFrom = SIZE_MAX;
+}
+
+void* operator new(std::size_t size)
+{
+    if (size >= failFrom) throw std::bad_alloc();
+    if (void* block = std::malloc(size ? size : 1)) return block;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* block) noexcept
+{
+    std::free(block);
+}
+
+void operator delete(void* block, std::size_t) noexcept
+{
+    std::free(block);
+}
