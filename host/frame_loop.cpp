@@ -22,7 +22,6 @@ void TForm1::AppIdle(TObject*, bool& done)
             Hide();
         }
         CopyPreviewLogo();
-        if (Application->Terminated()) return;
         // The next copies come on the preview timer's ticks: the loop waits
         // in between instead of copying the same picture without pause.
         Application->OnIdle = nullptr;

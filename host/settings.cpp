@@ -63,7 +63,7 @@ void TForm1::LoadSettings()
             SaverDefaultStrings(customStrings->Lines());
         }
     }
-    if (!unreadable.empty()) Application->ShowException(Exception(unreadable));
+    if (!unreadable.empty()) Application->HandleException(Exception(unreadable));
     if (customStrings->Lines().Count() == 0) SaverDefaultStrings(customStrings->Lines());
     SaverParseStrings(customStrings->Lines());
 }

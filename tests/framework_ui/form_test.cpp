@@ -1,5 +1,6 @@
 // Forms: ownership, styles, placement when shown, closing, destruction,
-// layout of aligned and anchored children, cursors.
+// layout of aligned and anchored children, scaling, cursors, input, and the
+// keyboard of a form used as a dialog.
 #include "framework/application.h"
 
 #include <gtest/gtest.h>
@@ -312,8 +313,12 @@ TEST_F(FormTest, InputReachesTheFormsHandlers)
     SendMessageA(form.Handle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(3, 4));
     SendMessageA(form.Handle(), WM_MBUTTONDOWN, MK_MBUTTON, MAKELPARAM(5, 6));
     SendMessageA(form.Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(7, 8));
+    EXPECT_EQ(SendMessageA(form.Handle(), WM_XBUTTONDOWN, MAKEWPARAM(MK_XBUTTON1, XBUTTON1), MAKELPARAM(9, 10)),
+              TRUE);
+    EXPECT_EQ(SendMessageA(form.Handle(), WM_XBUTTONDOWN, MAKEWPARAM(MK_XBUTTON2, XBUTTON2), MAKELPARAM(11, 12)),
+              TRUE);
     EXPECT_EQ(seen, (std::vector<std::string>{"key 16", "key 18", "down 0 1,2", "down 1 3,4",
-                                              "down 2 5,6", "move 1 7,8"}));
+                                              "down 2 5,6", "move 1 7,8", "down 3 9,10", "down 4 11,12"}));
 }
 
 TEST_F(FormTest, FormColourPaintsTheBackground)
@@ -328,6 +333,167 @@ TEST_F(FormTest, FormColourPaintsTheBackground)
     EXPECT_EQ(GetPixel(dc, 32, 32), RGB(200, 10, 30));
     ReleaseDC(form.Handle(), dc);
     EXPECT_EQ(form.Canvas()->Pixel(32, 32), 0x1E0AC8u);
+}
+
+// Scaled by 3 / 2: every placement, size and font follows, the bottom-
+// anchored button and the bottom-aligned label included, each moved once.
+TEST_F(FormTest, ScalingKeepsTheLayoutsProportions)
+{
+    TForm form(&app);
+    form.SetBorderStyle(bsToolWindow);
+    form.SetClientSize(280, 352);
+    auto* panel = new TPanel(&form, &form);
+    panel->SetBounds(0, 0, 280, 352);
+    panel->SetAlign(alClient);
+    auto* group = new TGroupBox(&form, panel);
+    group->SetBounds(8, 8, 265, 89);
+    auto* combo = new TComboBox(&form, group);
+    combo->SetBounds(64, 24, 193, 21);
+    auto* label = new TLabel(&form, panel);
+    label->SetBounds(0, 336, 280, 16);
+    label->SetAlign(alBottom);
+    auto* button = new TButton(&form, panel);
+    button->SetBounds(200, 304, 75, 25);
+    button->SetAnchors(akLeft | akBottom);
+
+    form.ScaleBy(144, 96);
+
+    EXPECT_EQ(form.ClientWidth(), 420);
+    EXPECT_EQ(form.ClientHeight(), 528);
+    struct Case {
+        const char* what;
+        TControl* control;
+        int left, top, width, height;
+    } cases[] = {
+        {"panel", panel, 0, 0, 420, 528},     {"group", group, 12, 12, 398, 134},
+        {"combo", combo, 96, 36, 290, -1},    {"label", label, 0, 504, 420, 24},
+        {"button", button, 300, 456, 113, 38},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.control->Left(), c.left) << c.what;
+        EXPECT_EQ(c.control->Top(), c.top) << c.what;
+        EXPECT_EQ(c.control->Width(), c.width) << c.what;
+        // A combo box's field takes the height of its font.
+        if (c.height >= 0) {
+            EXPECT_EQ(c.control->Height(), c.height) << c.what;
+        }
+    }
+    EXPECT_EQ(form.Font().Height, -17);
+    EXPECT_EQ(button->Font().Height, -17);
+    EXPECT_EQ(label->Font().Height, -17);
+}
+
+// A form with the settings dialog's kinds of controls, shown and active.
+class DialogKeysTest : public FormTest {
+protected:
+    void SetUp() override
+    {
+        form = new TForm(&app);  // not the main form: closing it hides it
+        form->SetBounds(100, 100, 300, 300);
+        auto* panel = new TPanel(form, form);
+        panel->SetBounds(0, 0, 300, 300);
+        panel->SetTabOrder(0);
+        auto* group = new TGroupBox(form, panel);
+        group->SetBounds(8, 8, 280, 90);
+        group->SetTabOrder(0);
+        combo = new TComboBox(form, group);
+        combo->SetBounds(64, 24, 190, 21);
+        combo->AddItem("one");
+        combo->AddItem("two");
+        combo->SetTabOrder(0);
+        check = new TCheckBox(form, group);
+        check->SetBounds(8, 60, 100, 17);
+        check->SetTabOrder(1);
+        new TLabel(form, panel);  // takes no focus
+        ok = new TButton(form, panel);  // made before the memo, later in tab order
+        ok->SetBounds(200, 250, 75, 25);
+        ok->SetTabOrder(2);
+        ok->OnClick = [this](TObject*) { ++clicks; };
+        memo = new TMemo(form, panel);
+        memo->SetBounds(8, 110, 280, 100);
+        memo->SetTabOrder(1);
+        form->Show();
+        SetForegroundWindow(form->Handle());
+        Pump();
+    }
+    void TearDown() override { delete form; }
+
+    // The application's loop handles what is pending, dialog keys included.
+    void Pump() { app.ProcessMessages(); }
+
+    // A key as the message loop gets it, with Shift held or not.
+    void Press(WORD key, bool shift = false)
+    {
+        BYTE keys[256] = {};
+        GetKeyboardState(keys);
+        keys[VK_SHIFT] = shift ? 0x80 : 0;
+        SetKeyboardState(keys);
+        PostMessageA(GetFocus(), WM_KEYDOWN, key, 0);
+        Pump();
+        keys[VK_SHIFT] = 0;
+        SetKeyboardState(keys);
+    }
+
+    // The control that has the focus, or holds the window that has it.
+    TWinControl* Focused() const
+    {
+        for (HWND window = GetFocus(); window; window = GetParent(window))
+            if (TWinControl* control = TWinControl::FromHandle(window)) return control;
+        return nullptr;
+    }
+
+    TForm* form = nullptr;
+    TComboBox* combo = nullptr;
+    TCheckBox* check = nullptr;
+    TMemo* memo = nullptr;
+    TButton* ok = nullptr;
+    int clicks = 0;
+};
+
+TEST_F(DialogKeysTest, TheFirstControlInTabOrderHasTheFocusWhenTheFormOpens)
+{
+    EXPECT_EQ(Focused(), combo);
+}
+
+TEST_F(DialogKeysTest, TabAndShiftTabMoveThroughTheControlsInTabOrder)
+{
+    const std::vector<TWinControl*> order{combo, check, memo, ok, combo};
+    for (size_t i = 1; i < order.size(); ++i) {
+        Press(VK_TAB);
+        EXPECT_EQ(Focused(), order[i]) << "Tab " << i;
+    }
+    for (size_t i = order.size() - 1; i-- > 0;) {
+        Press(VK_TAB, true);
+        EXPECT_EQ(Focused(), order[i]) << "Shift+Tab to " << i;
+    }
+    EXPECT_EQ(memo->Lines().Count(), 0);  // Tab left the memo without typing into it
+
+    check->Hide();
+    Press(VK_TAB);
+    EXPECT_EQ(Focused(), memo);  // a hidden control is passed over
+}
+
+TEST_F(DialogKeysTest, EnterClicksAFocusedButtonOnly)
+{
+    Press(VK_RETURN);
+    EXPECT_EQ(clicks, 0);
+    ok->SetFocus();
+    Press(VK_RETURN);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(form->Visible());
+}
+
+TEST_F(DialogKeysTest, EscClosesTheFormUnlessAListIsOpen)
+{
+    SendMessageA(combo->Handle(), CB_SHOWDROPDOWN, TRUE, 0);
+    ASSERT_TRUE(combo->DroppedDown());
+    Press(VK_ESCAPE);
+    EXPECT_TRUE(form->Visible());
+    SendMessageA(combo->Handle(), CB_SHOWDROPDOWN, FALSE, 0);
+
+    Press(VK_ESCAPE);
+    EXPECT_FALSE(form->Visible());
+    EXPECT_EQ(clicks, 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // TRegistry against a scratch key under HKEY_CURRENT_USER.
 #include "framework/registry.h"
+#include "tests/deny_writing.h"
 #include "tests/exception_message.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +40,21 @@ TEST_F(RegistryTest, KeyExistsAndOpeningFollowTheKey)
     reg.CloseKey();
     EXPECT_TRUE(reg.OpenKeyReadOnly(kKey));
     EXPECT_TRUE(reg.OpenKey(kKey, false));
+}
+
+TEST_F(RegistryTest, LastErrorTellsWhyAKeyDidNotOpen)
+{
+    TRegistry reg;
+    EXPECT_FALSE(reg.OpenKey(kKey, false));
+    EXPECT_EQ(reg.LastError(), ERROR_FILE_NOT_FOUND);
+    EXPECT_TRUE(reg.OpenKey(kKey, true));
+    EXPECT_EQ(reg.LastError(), ERROR_SUCCESS);
+    reg.CloseKey();
+    ASSERT_TRUE(DenyWriting(HKEY_CURRENT_USER, kKey));
+    EXPECT_FALSE(reg.OpenKey(kKey, true));
+    EXPECT_EQ(reg.LastError(), ERROR_ACCESS_DENIED);
+    EXPECT_TRUE(reg.OpenKeyReadOnly(kKey));
+    EXPECT_EQ(reg.LastError(), ERROR_SUCCESS);
 }
 
 TEST_F(RegistryTest, WrittenValuesReadBack)

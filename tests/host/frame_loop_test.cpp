@@ -161,6 +161,38 @@ TEST_F(FrameLoopTest, PreviewIdleHidesTheFormAndCopiesTheLogo)
     EXPECT_FALSE(done);
 }
 
+// After its first copy the preview hands the copies to a timer and lets the
+// loop wait: the idle handler is gone, and a logo painted over comes back
+// within a tenth of a second.
+TEST_F(FrameLoopTest, APreviewCopiesOnATimerAndLetsTheLoopWait)
+{
+    PreviewBox box;
+    previewMode = 1;
+    previewWindow = box.window_;
+    form->SetParentWindow(box.window_);
+    app.OnIdle = [this](TObject* s, bool& done) { form->AppIdle(s, done); };
+    bool done = true;
+    TIdleEvent idle = app.OnIdle;
+    idle(&app, done);
+    EXPECT_FALSE(app.OnIdle);
+
+    HDC dc = GetDC(box.window_);
+    RECT logo{5, 20, 145, 90};
+    FillRect(dc, &logo, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    const DWORD centre = form->Logo->Picture().Pixel(70, 35);
+    ASSERT_NE(DWORD(GetPixel(dc, 75, 55)), centre);
+    // The fixture's start without a switch has ended the application's
+    // loop already: the messages are handled here.
+    const DWORD start = GetTickCount();
+    while (DWORD(GetPixel(dc, 75, 55)) != centre && GetTickCount() - start < 100) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    }
+    EXPECT_EQ(DWORD(GetPixel(dc, 75, 55)), centre);
+    ReleaseDC(box.window_, dc);
+}
+
 TEST_F(FrameLoopTest, TeardownHidesTheFormAndFreesTheDesktopPicture)
 {
     form->Show();

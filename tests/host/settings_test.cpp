@@ -1,9 +1,11 @@
 // The stored settings: what the form reads at every start and what the
-// settings dialog's buttons write, under HKEY_LOCAL_MACHINE.
+// settings dialog's buttons write, under HKEY_LOCAL_MACHINE or, where the
+// user has a key of their own, HKEY_CURRENT_USER.
 #include "framework/registry.h"
 #include "host/host_calls.h"
 #include "host/host_state.h"
 #include "host/kestrunef.h"
+#include "tests/deny_writing.h"
 #include "tests/exception_message.h"
 
 #include <gtest/gtest.h>
@@ -16,13 +18,19 @@ const char kKey[] = "SOFTWARE\\Tessaloom\\Orvanel";
 
 class SettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override { RegDeleteTreeA(HKEY_LOCAL_MACHINE, kKey); }
-    void TearDown() override { RegDeleteTreeA(HKEY_LOCAL_MACHINE, kKey); }
+    void SetUp() override { Forget(); }
+    void TearDown() override { Forget(); }
 
-    void Store(int resolution, int sound, const char* customize)
+    static void Forget()
+    {
+        RegDeleteTreeA(HKEY_LOCAL_MACHINE, kKey);
+        RegDeleteTreeA(HKEY_CURRENT_USER, kKey);
+    }
+
+    void Store(int resolution, int sound, const char* customize, HKEY root = HKEY_LOCAL_MACHINE)
     {
         TRegistry reg;
-        reg.SetRootKey(HKEY_LOCAL_MACHINE);
+        reg.SetRootKey(root);
         ASSERT_TRUE(reg.OpenKey(kKey, true));
         if (resolution != kAbsent) reg.WriteInteger("resolution", resolution);
         if (sound != kAbsent) reg.WriteInteger("sound", sound);
@@ -119,18 +127,18 @@ TEST_F(SettingsTest, BadStoredValuesStopTheStartWithTheRegistryError)
     }
 }
 
-DWORD StoredInteger(const char* name)
+DWORD StoredInteger(const char* name, HKEY root = HKEY_LOCAL_MACHINE)
 {
     DWORD value = 0xDEAD, size = sizeof value;
-    RegGetValueA(HKEY_LOCAL_MACHINE, kKey, name, RRF_RT_REG_DWORD, nullptr, &value, &size);
+    RegGetValueA(root, kKey, name, RRF_RT_REG_DWORD, nullptr, &value, &size);
     return value;
 }
 
-std::string StoredString(const char* name)
+std::string StoredString(const char* name, HKEY root = HKEY_LOCAL_MACHINE)
 {
     char value[256] = "(missing)";
     DWORD size = sizeof value;
-    RegGetValueA(HKEY_LOCAL_MACHINE, kKey, name, RRF_RT_REG_SZ, nullptr, value, &size);
+    RegGetValueA(root, kKey, name, RRF_RT_REG_SZ, nullptr, value, &size);
     return value;
 }
 
@@ -164,10 +172,10 @@ TEST_F(SettingsTest, OkStoresTheDialogAndClosesIt)
     EXPECT_EQ(next->customStrings->Lines()[1], "");
 }
 
-DWORD StoredType(const char* name)
+DWORD StoredType(const char* name, HKEY root = HKEY_LOCAL_MACHINE)
 {
     DWORD type = REG_NONE;
-    RegGetValueA(HKEY_LOCAL_MACHINE, kKey, name, RRF_RT_ANY | RRF_NOEXPAND, &type, nullptr, nullptr);
+    RegGetValueA(root, kKey, name, RRF_RT_ANY | RRF_NOEXPAND, &type, nullptr, nullptr);
     return type;
 }
 
@@ -306,6 +314,150 @@ TEST_F(SettingsTest, DefaultEmptiesTheCustomStrings)
     ASSERT_EQ(form->customStrings->Lines().Count(), 2);
     form->Button2Click(form->Button2);
     EXPECT_EQ(form->customStrings->Lines().Count(), 0);
+}
+
+// A write refused for any other reason (here the user's own key) shows the
+// registry error and leaves the dialog open.
+TEST_F(SettingsDialogTest, AnyOtherRefusedWriteShowsTheErrorAndKeepsTheDialogOpen)
+{
+    Store(0, 0, "user", HKEY_CURRENT_USER);
+    ASSERT_TRUE(DenyWriting(HKEY_CURRENT_USER, kKey));
+    TForm1* form = OpenDialog();
+    EXPECT_EQ(MessageOf([&] { form->Button1Click(form->Button1); }), "Failed to set data for 'resolution'");
+    EXPECT_TRUE(form->Visible());
+    EXPECT_EQ(StoredType("resolution"), DWORD(REG_NONE));  // nothing went to the machine's key
+}
+
+// The user's key comes first; the machine's applies to a user who saved
+// nothing. OK writes back where the settings came from.
+TEST_F(SettingsDialogTest, TheUsersKeyComesFirstAndOkWritesWhereTheSettingsCameFrom)
+{
+    struct Case {
+        const char* what;
+        bool machine, user;
+        HKEY readFrom, other;
+    } cases[] = {
+        {"machine only", true, false, HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER},
+        {"user only", false, true, HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE},
+        {"both", true, true, HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE},
+    };
+    for (const Case& c : cases) {
+        if (c.machine) Store(0, 0, "machine", HKEY_LOCAL_MACHINE);
+        if (c.user) Store(0, 1, "user", HKEY_CURRENT_USER);
+        TForm1* form = OpenDialog();
+        ASSERT_EQ(form->customStrings->Lines().Count(), 1) << c.what;
+        EXPECT_EQ(form->customStrings->Lines()[0], c.readFrom == HKEY_CURRENT_USER ? "user" : "machine") << c.what;
+        const std::string otherBefore = StoredString("customize", c.other);
+
+        form->customStrings->Lines().Clear();
+        form->customStrings->Lines().Add("written");
+        form->Button1Click(form->Button1);
+        EXPECT_FALSE(form->Visible()) << c.what;
+        EXPECT_EQ(StoredString("customize", c.readFrom), "written") << c.what;
+        EXPECT_EQ(StoredString("customize", c.other), otherBefore) << c.what;
+        delete form;
+        Forget();
+    }
+}
+
+// A standard user may not write the machine's key: OK stores the same three
+// values under the user's own key, which later runs read first.
+TEST_F(SettingsDialogTest, OkFallsBackToTheUsersKeyWhenTheMachineRefusesAccess)
+{
+    Store(0, 0, "machine");
+    ASSERT_TRUE(DenyWriting(HKEY_LOCAL_MACHINE, kKey));
+    TForm1* form = OpenDialog();
+    form->sound->SetChecked(true);
+    form->Button1Click(form->Button1);
+
+    EXPECT_FALSE(form->Visible());
+    EXPECT_EQ(StoredType("resolution", HKEY_CURRENT_USER), DWORD(REG_DWORD));
+    EXPECT_EQ(StoredInteger("resolution", HKEY_CURRENT_USER), 0u);
+    EXPECT_EQ(StoredInteger("sound", HKEY_CURRENT_USER), 1u);
+    EXPECT_EQ(StoredString("customize", HKEY_CURRENT_USER), "machine");
+    EXPECT_EQ(StoredInteger("sound"), 0u);  // the machine's stay as they were
+    delete form;
+
+    TForm1* next = OpenDialog();
+    EXPECT_TRUE(next->sound->Checked());
+}
+
+// A settings run (/c) that finds a value it cannot read shows the registry
+// error once, then opens with that value's default, so that OK repairs it.
+class SettingsRepairTest : public SettingsDialogTest {
+protected:
+    void SetUp() override
+    {
+        SettingsDialogTest::SetUp();
+        savedArgc = __argc;
+        savedArgv = __argv;
+        args[0] = savedArgv[0];
+        __argc = 2;
+        __argv = args;
+        app.OnException = [this](TObject*, const Exception& e) { shown.push_back(e.Message()); };
+    }
+    void TearDown() override
+    {
+        __argc = savedArgc;
+        __argv = savedArgv;
+        SettingsDialogTest::TearDown();
+    }
+
+    int savedArgc = 0;
+    char** savedArgv = nullptr;
+    char slashC[3] = "/c";
+    char* args[3] = {nullptr, slashC, nullptr};
+    std::vector<std::string> shown;
+};
+
+TEST_F(SettingsRepairTest, AnUnreadableValueShowsItsErrorOnceAndTakesItsDefault)
+{
+    // Stored: item 1, sound unticked, one line; each case spoils some of it.
+    using Write = void (*)(TRegistry&);
+    struct Case {
+        const char* what;
+        Write spoil;
+        const char* message;
+        int index;
+        bool ticked;
+        int lines;
+    } cases[] = {
+        {"text sound", [](TRegistry& reg) { reg.WriteString("sound", "1"); }, "Invalid data type for 'sound'", 1,
+         true, 1},
+        {"no resolution", [](TRegistry&) { RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, kKey, "resolution"); },
+         "Failed to get data for 'resolution'", 0, false, 1},
+        {"number customize", [](TRegistry& reg) { reg.WriteInteger("customize", 3); },
+         "Invalid data type for 'customize'", 1, false, 0},
+        {"text resolution and no sound",
+         [](TRegistry& reg) {
+             reg.WriteString("resolution", "2");
+             RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, kKey, "sound");
+         },
+         "Invalid data type for 'resolution'", 0, true, 1},
+    };
+    for (const Case& c : cases) {
+        Store(1, 0, "kept");
+        {
+            TRegistry reg;
+            reg.SetRootKey(HKEY_LOCAL_MACHINE);
+            ASSERT_TRUE(reg.OpenKey(kKey, false));
+            c.spoil(reg);
+        }
+        shown.clear();
+        TForm1* form = nullptr;
+        app.CreateForm(form);
+        EXPECT_EQ(shown, std::vector<std::string>{c.message}) << c.what;
+        EXPECT_EQ(form->res->ItemIndex(), c.index) << c.what;
+        EXPECT_EQ(form->sound->Checked(), c.ticked) << c.what;
+        EXPECT_EQ(form->customStrings->Lines().Count(), c.lines) << c.what;
+
+        form->Button1Click(form->Button1);
+        for (const char* name : {"resolution", "sound"})
+            EXPECT_EQ(StoredType(name), DWORD(REG_DWORD)) << c.what << ": " << name;
+        EXPECT_EQ(StoredType("customize"), DWORD(REG_SZ)) << c.what;
+        delete form;
+        Forget();
+    }
 }
 
 }  // namespace
