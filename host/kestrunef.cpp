@@ -230,15 +230,16 @@ void TForm1::SetUpSettings()
 {
     settingsMode = 1;
     SetCaption(SaverName() + " Screensaver Settings");
-    if (!SaverHasCustomStrings()) {
-        customBox->Hide();
-        SetHeight(180);  // OK (anchored to the bottom) and the link (aligned there) move up
-    }
-    Panel1->Show();
-    sound->SetVisible(SaverHasSoundOption());
     // Designed at 96 pixels per inch: at a higher density the dialog keeps
     // its proportions, as the platform's scaled forms do.
     const int pixelsPerInch = ScreenPixelsPerInch();
     if (pixelsPerInch != 96) ScaleBy(pixelsPerInch, 96);
+    if (!SaverHasCustomStrings()) {
+        customBox->Hide();
+        // OK (anchored to the bottom) and the link (aligned there) move up.
+        SetHeight(MulDiv(180, pixelsPerInch, 96));
+    }
+    Panel1->Show();
+    sound->SetVisible(SaverHasSoundOption());
     Application->OnIdle = [this](TObject* s, bool& done) { AppIdle(s, done); };
 }

@@ -1,5 +1,7 @@
 #include "desktop_input.h"
 
+#include <fstream>
+
 void PressKey(WORD virtualKey)
 {
     INPUT input[2]{};
@@ -27,4 +29,33 @@ void ClickMouse()
     input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
     input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
     SendInput(2, input, sizeof(INPUT));
+}
+
+// Wine starts a Unix program but gives no handle to wait on: the program
+// leaves its exit status in a file, which is waited for here.
+bool Xdotool(const std::string& arguments)
+{
+    static int runs = 0;
+    const std::string marker =
+        "/tmp/kestrune-xdotool-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++runs);
+    std::string command = "/bin/sh -c \"/usr/bin/xdotool " + arguments + "; echo $? > " + marker + "\"";
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
+        return false;
+    if (info.hProcess) CloseHandle(info.hProcess);
+    if (info.hThread) CloseHandle(info.hThread);
+    const std::string windowsMarker = "Z:" + marker;
+    for (int waited = 0; waited < 10000; waited += 20) {
+        std::ifstream status(windowsMarker);
+        int code = -1;
+        if (status >> code) {
+            status.close();
+            DeleteFileA(windowsMarker.c_str());
+            return code == 0;
+        }
+        Sleep(20);
+    }
+    return false;
 }

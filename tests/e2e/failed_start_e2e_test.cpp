@@ -27,8 +27,16 @@ double SecondsSince(Clock::time_point start)
 
 class FailedStart : public ::testing::Test {
 protected:
-    void SetUp() override { RegDeleteTreeA(HKEY_LOCAL_MACHINE, kSettingsKey); }
-    void TearDown() override { RegDeleteTreeA(HKEY_LOCAL_MACHINE, kSettingsKey); }
+    void SetUp() override
+    {
+        RegDeleteTreeA(HKEY_LOCAL_MACHINE, kSettingsKey);
+        RegDeleteTreeA(HKEY_CURRENT_USER, kSettingsKey);
+    }
+    void TearDown() override
+    {
+        RegDeleteTreeA(HKEY_LOCAL_MACHINE, kSettingsKey);
+        RegDeleteTreeA(HKEY_CURRENT_USER, kSettingsKey);
+    }
 };
 
 // The status log's lines lie 16 pixels apart from y = 16; labels at x = 16,

@@ -98,10 +98,15 @@ protected:
     void SetUp() override
     {
         RegDeleteTreeA(HKEY_LOCAL_MACHINE, kSettingsKey);
+        RegDeleteTreeA(HKEY_CURRENT_USER, kSettingsKey);
         MoveMouseTo(GetSystemMetrics(SM_CXSCREEN) - 8, GetSystemMetrics(SM_CYSCREEN) - 8);
         PumpFor(200);
     }
-    void TearDown() override { RegDeleteTreeA(HKEY_LOCAL_MACHINE, kSettingsKey); }
+    void TearDown() override
+    {
+        RegDeleteTreeA(HKEY_LOCAL_MACHINE, kSettingsKey);
+        RegDeleteTreeA(HKEY_CURRENT_USER, kSettingsKey);
+    }
 
     // Starts /s and waits until the start-up checks have passed, which the
     // caption shows; the intro starts on the next idle.
@@ -249,6 +254,8 @@ TEST_F(FullScreenRun, AKeyOrAButtonEndsTheIntro)
         {"a modifier key alone", [] { PressKey(VK_SHIFT); }},
         {"a letter key", [] { PressKey('K'); }},
         {"the left mouse button", [] { ClickMouse(); }},
+        {"the X1 button", [] { Xdotool("click 8"); }},
+        {"the X2 button", [] { Xdotool("click 9"); }},
     };
     for (const Case& c : cases) {
         SaverProcess saver("/s");

@@ -40,8 +40,16 @@ private:
 
 class SaverTest : public ::testing::Test {
 protected:
-    void SetUp() override { RegDeleteTreeA(HKEY_LOCAL_MACHINE, kSettingsKey); }
-    void TearDown() override { RegDeleteTreeA(HKEY_LOCAL_MACHINE, kSettingsKey); }
+    void SetUp() override
+    {
+        RegDeleteTreeA(HKEY_LOCAL_MACHINE, kSettingsKey);
+        RegDeleteTreeA(HKEY_CURRENT_USER, kSettingsKey);
+    }
+    void TearDown() override
+    {
+        RegDeleteTreeA(HKEY_LOCAL_MACHINE, kSettingsKey);
+        RegDeleteTreeA(HKEY_CURRENT_USER, kSettingsKey);
+    }
 
     // Waits until the preview window shows the logo at (5, 20).
     static bool ShowsLogo(HWND window, DWORD milliseconds)

@@ -1,0 +1,133 @@
+// kestrune.scr's own entry with instruments, for end-to-end runs that must
+// see inside the saver's process: Wine shows a display-mode change only to
+// the process that made it, and an allocation can only fail on purpose from
+// inside.
+//
+//   instrumented_saver.exe FAULT REPORT SWITCH...
+//
+// FAULT is one of
+//   none     the run as it is
+//   capture  the desktop capture runs out of memory
+//   picture  the intro's picture cannot be allocated
+//   texture  the turning desktop's texture cannot be allocated (4 MiB)
+// REPORT is a file that gets one line per event, as it happens:
+//   before B   the display's bits per pixel when the process started
+//   mode B     the bits per pixel changed to B
+//   restore    the teardown restored the display mode
+//   box B      an error box came up, with the display at B bits per pixel
+//   after B    the bits per pixel once the process's teardown is over
+// The remaining arguments are the saver's command line.
+#include "framework/bitmap.h"
+#include "glview/glv.h"
+#include "host/entry.h"
+#include "host/host_calls.h"
+#include "intro/logo_intro.h"
+#include "tests/allocation_fault.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+
+namespace {
+
+FILE* report = nullptr;
+
+void Report(const char* event, DWORD bits)
+{
+    std::fprintf(report, "%s %lu\n", event, static_cast<unsigned long>(bits));
+    std::fflush(report);
+}
+
+DWORD BitsPerPixel()
+{
+    DEVMODEA mode{};
+    mode.dmSize = sizeof mode;
+    EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &mode);
+    return mode.dmBitsPerPel;
+}
+
+BOOL CALLBACK FindErrorBox(HWND window, LPARAM found)
+{
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    char name[16] = {};
+    GetClassNameA(window, name, sizeof name);
+    if (process != GetCurrentProcessId() || std::strcmp(name, "#32770") != 0 || !IsWindowVisible(window))
+        return TRUE;
+    *reinterpret_cast<bool*>(found) = true;
+    return FALSE;
+}
+
+// Watches the display mode and the error box from a thread of its own.
+DWORD WINAPI Watch(void*)
+{
+    DWORD bits = BitsPerPixel();
+    bool boxSeen = false;
+    for (;;) {
+        const DWORD now = BitsPerPixel();
+        if (now != bits) Report("mode", bits = now);
+        bool box = false;
+        EnumWindows(FindErrorBox, reinterpret_cast<LPARAM>(&box));
+        if (box && !boxSeen) Report("box", now);
+        boxSeen = box;
+        Sleep(10);
+    }
+}
+
+LONG WINAPI RestoreAndReport(DEVMODEA* mode, DWORD flags)
+{
+    const LONG result = ChangeDisplaySettingsA(mode, flags);
+    std::fprintf(report, "restore\n");
+    std::fflush(report);
+    return result;
+}
+
+TBitmap* CaptureWithoutMemory()
+{
+    throw std::bad_alloc();
+}
+
+void IntroStartWithoutMemory(GLV* view)
+{
+    FailAllocationsFrom(512 * 1024);  // the logo's picture as a texture
+    LogoIntroStart(view);
+    StopFailingAllocations();
+}
+
+void ReportAfter()
+{
+    Report("after", BitsPerPixel());
+    std::fclose(report);
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
+{
+    if (__argc < 4) return 2;
+    const std::string fault = __argv[1];
+    report = std::fopen(__argv[2], "w");
+    if (!report) return 2;
+    // The saver sees its own command line: the program, then the switches.
+    __argv[2] = __argv[0];
+    __argv += 2;
+    __argc -= 2;
+
+    Report("before", BitsPerPixel());
+    // Registered before the application exists, so it runs after the
+    // application's teardown at exit.
+    std::atexit(ReportAfter);
+    CloseHandle(CreateThread(nullptr, 0, Watch, nullptr, 0, nullptr));
+
+    restoreDisplayMode = RestoreAndReport;
+    if (fault == "capture") captureDesktop = CaptureWithoutMemory;
+    if (fault == "picture") startLogoIntro = IntroStartWithoutMemory;
+    if (fault == "texture") FailAllocationsFrom(4 * 1024 * 1024);
+
+    RunKestrune();
+    return 0;
+}
