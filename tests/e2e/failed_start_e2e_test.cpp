@@ -2,13 +2,13 @@
 // and a module data file that cannot be read.
 #include "saver_process.h"
 #include "screen_probe.h"
+#include "stored_settings.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -16,7 +16,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-const char kSettingsKey[] = "SOFTWARE\\Tessaloom\\Orvanel";
 const DWORD kWhite = Rgb(255, 255, 255);
 const DWORD kFail = Rgb(255, 200, 150);
 
@@ -27,16 +26,8 @@ double SecondsSince(Clock::time_point start)
 
 class FailedStart : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        RegDeleteTreeA(HKEY_LOCAL_MACHINE, kSettingsKey);
-        RegDeleteTreeA(HKEY_CURRENT_USER, kSettingsKey);
-    }
-    void TearDown() override
-    {
-        RegDeleteTreeA(HKEY_LOCAL_MACHINE, kSettingsKey);
-        RegDeleteTreeA(HKEY_CURRENT_USER, kSettingsKey);
-    }
+    void SetUp() override { ForgetSettings(); }
+    void TearDown() override { ForgetSettings(); }
 };
 
 // The status log's lines lie 16 pixels apart from y = 16; labels at x = 16,
@@ -110,54 +101,6 @@ bool SameMode(const DEVMODEA& a, const DEVMODEA& b)
            a.dmBitsPerPel == b.dmBitsPerPel && a.dmDisplayFrequency == b.dmDisplayFrequency;
 }
 
-// The settings' list entry (1 for the first mode the list shows) of a mode
-// of the current size in another depth; 0 (the desktop resolution) when the
-// display offers none. The list leaves out 8-bit modes and widths of 600 or
-// less and 1601 or more.
-DWORD EntryOfAnotherDepth()
-{
-    const DEVMODEA current = CurrentMode();
-    DWORD entry = 0;
-    DEVMODEA mode{};
-    mode.dmSize = sizeof mode;
-    for (DWORD i = 0; EnumDisplaySettingsA(nullptr, i, &mode); ++i) {
-        if (mode.dmBitsPerPel <= 8 || mode.dmPelsWidth <= 600 || mode.dmPelsWidth >= 1601) continue;
-        ++entry;
-        if (mode.dmPelsWidth == current.dmPelsWidth && mode.dmPelsHeight == current.dmPelsHeight &&
-            mode.dmBitsPerPel != current.dmBitsPerPel)
-            return entry;
-    }
-    return 0;
-}
-
-// A folder of the test's own holding a copy of kestrune.scr with its module
-// folder: logo.dat and a damaged Orvanel.dat.
-class SaverCopy {
-public:
-    explicit SaverCopy(const std::string& dataFile)
-    {
-        char temp[MAX_PATH];
-        GetTempPathA(MAX_PATH, temp);
-        folder_ = std::string(temp) + "kestrune-e2e-" + std::to_string(GetCurrentProcessId());
-        CreateDirectoryA(folder_.c_str(), nullptr);
-        CreateDirectoryA((folder_ + "\\Orvanel").c_str(), nullptr);
-        CopyFileA(KESTRUNE_SCR, Program().c_str(), FALSE);
-        CopyFileA(KESTRUNE_LOGO_DAT, (folder_ + "\\Orvanel\\logo.dat").c_str(), FALSE);
-        std::ofstream((folder_ + "\\Orvanel\\Orvanel.dat").c_str(), std::ios::binary) << dataFile;
-    }
-    ~SaverCopy()
-    {
-        for (const char* file : {"\\Orvanel\\Orvanel.dat", "\\Orvanel\\logo.dat", "\\kestrune.scr"})
-            DeleteFileA((folder_ + file).c_str());
-        RemoveDirectoryA((folder_ + "\\Orvanel").c_str());
-        RemoveDirectoryA(folder_.c_str());
-    }
-    std::string Program() const { return folder_ + "\\kestrune.scr"; }
-
-private:
-    std::string folder_;
-};
-
 std::string Int32(std::int32_t value)
 {
     std::string bytes(4, '\0');
@@ -183,19 +126,12 @@ TEST_F(FailedStart, ADamagedDataFileShowsTheReadersErrorAndRestoresTheDisplayMod
     };
     // The run asks for another depth, where the display offers one, so that
     // the checks really change the mode.
-    const DWORD entry = EntryOfAnotherDepth();
+    const DWORD entry = ModeOfAnotherDepth().entry;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.damage);
-        HKEY key;
-        ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, kSettingsKey, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr),
-                  ERROR_SUCCESS);
-        const DWORD sound = 1;
-        RegSetValueExA(key, "resolution", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&entry), sizeof entry);
-        RegSetValueExA(key, "sound", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&sound), sizeof sound);
-        RegSetValueExA(key, "customize", 0, REG_SZ, reinterpret_cast<const BYTE*>(""), 1);
-        RegCloseKey(key);
+        ASSERT_TRUE(StoreSettings(entry));
 
-        SaverCopy copy(c.bytes);
+        SaverCopy copy(KESTRUNE_SCR, c.bytes);
         const DEVMODEA before = CurrentMode();
         SaverProcess saver(copy.Program(), "/s", {});
         // Under Xvfb the display reports one mode throughout: what can be

@@ -13,7 +13,7 @@
 // REPORT is a file that gets one line per event, as it happens:
 //   before B   the display's bits per pixel when the process started
 //   mode B     the bits per pixel changed to B
-//   restore    the teardown restored the display mode
+//   restore    the teardown restores the display mode
 //   box B      an error box came up, with the display at B bits per pixel
 //   after B    the bits per pixel once the process's teardown is over
 // The remaining arguments are the saver's command line.
@@ -80,10 +80,9 @@ DWORD WINAPI Watch(void*)
 
 LONG WINAPI RestoreAndReport(DEVMODEA* mode, DWORD flags)
 {
-    const LONG result = ChangeDisplaySettingsA(mode, flags);
     std::fprintf(report, "restore\n");
     std::fflush(report);
-    return result;
+    return ChangeDisplaySettingsA(mode, flags);
 }
 
 TBitmap* CaptureWithoutMemory()
@@ -101,7 +100,6 @@ void IntroStartWithoutMemory(GLV* view)
 void ReportAfter()
 {
     Report("after", BitsPerPixel());
-    std::fclose(report);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 
 SaverProcess::SaverProcess(const std::string& arguments)
 {
@@ -67,6 +68,28 @@ long SaverProcess::WaitForExit(DWORD milliseconds)
     DWORD code = 0;
     GetExitCodeProcess(info_.hProcess, &code);
     return long(code);
+}
+
+SaverCopy::SaverCopy(const std::string& program, const std::string& dataFile)
+{
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    static int copies = 0;
+    folder_ = std::string(temp) + "kestrune-e2e-" + std::to_string(GetCurrentProcessId()) + "-" +
+              std::to_string(++copies);
+    CreateDirectoryA(folder_.c_str(), nullptr);
+    CreateDirectoryA((folder_ + "\\Orvanel").c_str(), nullptr);
+    CopyFileA(program.c_str(), Program().c_str(), FALSE);
+    CopyFileA(KESTRUNE_LOGO_DAT, (folder_ + "\\Orvanel\\logo.dat").c_str(), FALSE);
+    std::ofstream((folder_ + "\\Orvanel\\Orvanel.dat").c_str(), std::ios::binary) << dataFile;
+}
+
+SaverCopy::~SaverCopy()
+{
+    for (const char* file : {"\\Orvanel\\Orvanel.dat", "\\Orvanel\\logo.dat", "\\kestrune.scr"})
+        DeleteFileA((folder_ + file).c_str());
+    RemoveDirectoryA((folder_ + "\\Orvanel").c_str());
+    RemoveDirectoryA(folder_.c_str());
 }
 
 void PumpFor(DWORD milliseconds)

@@ -32,6 +32,21 @@ private:
     bool showedWindow_ = false;
 };
 
+// A folder of the test's own holding a copy of a saver program (kestrune.scr
+// or one built from its entry) with its module folder beside it: logo.dat,
+// and an Orvanel.dat with the given bytes. Removed with the object.
+class SaverCopy {
+public:
+    SaverCopy(const std::string& program, const std::string& dataFile);
+    ~SaverCopy();
+    SaverCopy(const SaverCopy&) = delete;
+    SaverCopy& operator=(const SaverCopy&) = delete;
+    std::string Program() const { return folder_ + "\\kestrune.scr"; }
+
+private:
+    std::string folder_;
+};
+
 // Handles this thread's pending messages, then sleeps the given time.
 void PumpFor(DWORD milliseconds);
 
