@@ -10,34 +10,6 @@ namespace {
 const char kSettingsKey[] = "SOFTWARE\\Tessaloom\\Orvanel";
 const char kFormClass[] = "KestruneForm";
 
-// A window standing in for the preview box of the display settings.
-class PreviewWindow {
-public:
-    PreviewWindow()
-    {
-        WNDCLASSA wc{};
-        wc.lpfnWndProc = DefWindowProcA;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-        wc.lpszClassName = "KestrunePreviewBox";
-        RegisterClassA(&wc);
-        window_ = CreateWindowExA(0, "KestrunePreviewBox", "Preview", WS_POPUP | WS_VISIBLE, 40, 40, 152,
-                                  112, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-        PumpFor(50);
-    }
-    ~PreviewWindow() { Destroy(); }
-    HWND Handle() const { return window_; }
-    std::string Argument() const { return std::to_string(reinterpret_cast<INT_PTR>(window_)); }
-    void Destroy()
-    {
-        if (window_) DestroyWindow(window_);
-        window_ = nullptr;
-    }
-
-private:
-    HWND window_ = nullptr;
-};
-
 class SaverTest : public ::testing::Test {
 protected:
     void SetUp() override

@@ -70,6 +70,30 @@ long SaverProcess::WaitForExit(DWORD milliseconds)
     return long(code);
 }
 
+PreviewWindow::PreviewWindow()
+{
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    wc.lpszClassName = "KestrunePreviewBox";
+    RegisterClassA(&wc);
+    window_ = CreateWindowExA(0, "KestrunePreviewBox", "Preview", WS_POPUP | WS_VISIBLE, 40, 40, 152, 112, nullptr,
+                              nullptr, GetModuleHandleA(nullptr), nullptr);
+    PumpFor(50);
+}
+
+std::string PreviewWindow::Argument() const
+{
+    return std::to_string(reinterpret_cast<INT_PTR>(window_));
+}
+
+void PreviewWindow::Destroy()
+{
+    if (window_) DestroyWindow(window_);
+    window_ = nullptr;
+}
+
 SaverCopy::SaverCopy(const std::string& program, const std::string& dataFile)
 {
     char temp[MAX_PATH];

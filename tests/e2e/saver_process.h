@@ -32,6 +32,22 @@ private:
     bool showedWindow_ = false;
 };
 
+// A window standing in for the preview box of the display settings: the
+// window a /p run draws into.
+class PreviewWindow {
+public:
+    PreviewWindow();  // shown at (40, 40), 152 x 112, white
+    ~PreviewWindow() { Destroy(); }
+    PreviewWindow(const PreviewWindow&) = delete;
+    PreviewWindow& operator=(const PreviewWindow&) = delete;
+    HWND Handle() const { return window_; }
+    std::string Argument() const;  // the handle as /p's decimal text
+    void Destroy();
+
+private:
+    HWND window_ = nullptr;
+};
+
 // A folder of the test's own holding a copy of a saver program (kestrune.scr
 // or one built from its entry) with its module folder beside it: logo.dat,
 // and an Orvanel.dat with the given bytes. Removed with the object.
