@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Draws the logo intro's three pictures and writes them as colour JPEGs.
 
-    logo1.jpg  512 x 256  the KESTRUNE lettering beside a ringed emblem,
-                          bright on black
+    logo1.jpg  512 x 256  the KESTRUNE lettering beside the emblem of
+                          emblem.py, bright on black
     smoke.jpg  128 x 128  a soft grey puff that fades to black at the edges
     shine.jpg  128 x 128  a pale glow, brightest along the middle rows
 
@@ -15,6 +15,8 @@ import random
 import subprocess
 import sys
 import tempfile
+
+import emblem
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -75,37 +77,20 @@ def segments_for(text, x0, y0, size, gap):
     return segs, x - gap * size
 
 
-def seg_distance(px, py, a, b):
-    ax, ay = a
-    bx, by = b
-    dx, dy = bx - ax, by - ay
-    l2 = dx * dx + dy * dy
-    t = 0.0 if l2 == 0 else clamp(((px - ax) * dx + (py - ay) * dy) / l2)
-    qx, qy = ax + t * dx - px, ay + t * dy - py
-    return math.sqrt(qx * qx + qy * qy)
-
-
 def logo():
     W, H = 512, 256
     size, gap = 54.0, 0.22
     _, text_right = segments_for("KESTRUNE", 0, 0, size, gap)
     text_x = W - 22 - text_right
     segs, _ = segments_for("KESTRUNE", text_x, (H - size) / 2 - 4, size, gap)
-    # Emblem: a ring around a kestrel's folded wings (two chevrons) and a
-    # small diamond for the head.
-    cx, cy, R = 68.0, 128.0, 52.0
-    emblem = []
-    ring = arc(cx, cy, R, R, 0, 360, 48)
-    emblem += list(zip(ring, ring[1:]))
-    for dy, span in ((-6, 34), (14, 24)):
-        a, b, c = (cx - span, cy + dy - span * 0.45), (cx, cy + dy + span * 0.35), (cx + span, cy + dy - span * 0.45)
-        emblem += [(a, b), (b, c)]
-    head = [(cx, cy - 36), (cx + 7, cy - 27), (cx, cy - 18), (cx - 7, cy - 27), (cx, cy - 36)]
-    emblem += list(zip(head, head[1:]))
+    # The emblem, as far from the left edge as the lettering is from the
+    # right; its disc stays black.
+    mark_size, cy = 116.0, H / 2
+    mark = [(segments, half) for _, half, segments in emblem.strokes(22 + mark_size / 2, cy, mark_size)]
     # Thin rule under the lettering.
     rule = [((text_x, cy + 44), (W - 22, cy + 44))]
 
-    strokes = [(segs, 4.2), (emblem, 3.6), (rule, 1.2)]
+    strokes = [(segs, 4.2)] + mark + [(rule, 1.2)]
     rows = []
     for y in range(H):
         row = []
@@ -113,7 +98,7 @@ def logo():
             px, py = x + 0.5, y + 0.5
             core = glow = 0.0
             for group, half in strokes:
-                d = min((seg_distance(px, py, a, b) for a, b in group
+                d = min((emblem.segment_distance(px, py, a, b) for a, b in group
                          if min(a[0], b[0]) - 24 < px < max(a[0], b[0]) + 24
                          and min(a[1], b[1]) - 24 < py < max(a[1], b[1]) + 24), default=99.0)
                 core = max(core, 1.0 - smoothstep(half - 0.8, half + 0.8, d))
