@@ -77,25 +77,36 @@ def segments_for(text, x0, y0, size, gap):
     return segs, x - gap * size
 
 
+# The intro shows the 512 x 256 logo on a quad 2.5 times as wide as it is
+# high: each pixel appears this many times as wide as it is high. The logo
+# is laid out in pixels and its strokes are measured as they appear, so that
+# the emblem shows round and every stroke keeps its weight on screen.
+LOGO_STRETCH = 1.25
+
+
 def logo():
     W, H = 512, 256
     size, gap = 54.0, 0.22
     _, text_right = segments_for("KESTRUNE", 0, 0, size, gap)
     text_x = W - 22 - text_right
     segs, _ = segments_for("KESTRUNE", text_x, (H - size) / 2 - 4, size, gap)
+    # Thin rule under the lettering.
+    cy = H / 2
+    rule = [((text_x, cy + 44), (W - 22, cy + 44))]
+    shown = [(segs, 4.2), (rule, 1.2)]
+    strokes = [([((ax * LOGO_STRETCH, ay), (bx * LOGO_STRETCH, by)) for (ax, ay), (bx, by) in group], half)
+               for group, half in shown]
     # The emblem, as far from the left edge as the lettering is from the
     # right; its disc stays black.
-    mark_size, cy = 116.0, H / 2
-    mark = [(segments, half) for _, half, segments in emblem.strokes(22 + mark_size / 2, cy, mark_size)]
-    # Thin rule under the lettering.
-    rule = [((text_x, cy + 44), (W - 22, cy + 44))]
+    mark_size = 132.0
+    mark_x = (22 + mark_size / LOGO_STRETCH / 2) * LOGO_STRETCH
+    strokes += [(segments, half) for _, half, segments in emblem.strokes(mark_x, cy, mark_size)]
 
-    strokes = [(segs, 4.2)] + mark + [(rule, 1.2)]
     rows = []
     for y in range(H):
         row = []
         for x in range(W):
-            px, py = x + 0.5, y + 0.5
+            px, py = (x + 0.5) * LOGO_STRETCH, y + 0.5
             core = glow = 0.0
             for group, half in strokes:
                 d = min((emblem.segment_distance(px, py, a, b) for a, b in group
