@@ -30,9 +30,9 @@ FONT = {
 
 
 # The emblem's colours in the preview logo, and its place: a 46-pixel
-# square whose top-left corner is at (3, 12).
+# square whose top-left corner is at (2, 12).
 LOGO_COLOURS = {'bird': (236, 246, 255), 'ring': (120, 200, 255), 'disc': (10, 22, 84)}
-LOGO_EMBLEM = (3, 12, 46)
+LOGO_EMBLEM = (2, 12, 46)
 
 
 def logo_pixels(width=140, height=70):
@@ -51,7 +51,7 @@ def logo_pixels(width=140, height=70):
             row[left + ex] = tuple(round(under[c] * rest + sum(LOGO_COLOURS[p][c] * f for p, f in parts.items()))
                                    for c in range(3))
     # Name: 8 letters of 5 cells at 2 px per cell with 1 px gaps.
-    x0, y0, cell = 52, 22, 2
+    x0, y0, cell = 51, 24, 2
     for i, letter in enumerate("KESTRUNE"):
         for cy, line in enumerate(FONT[letter]):
             for cx, c in enumerate(line):
@@ -63,9 +63,9 @@ def logo_pixels(width=140, height=70):
                         y = y0 + cy * cell + py
                         if x < width:
                             rows[y][x] = (226, 240, 255)
-    for x in range(52, 139):
-        glow = 1.0 - abs(x - 95) / 44.0
-        rows[42][x] = (int(40 + 120 * glow), int(90 + 130 * glow), int(170 + 85 * glow))
+    for x in range(51, 138):
+        glow = 1.0 - abs(x - 94) / 44.0
+        rows[44][x] = (int(40 + 120 * glow), int(90 + 130 * glow), int(170 + 85 * glow))
     return rows
 
 
