@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Draws the logo intro's three pictures and writes them as colour JPEGs.
 
-    logo1.jpg  512 x 256  the KESTRUNE lettering beside a ringed emblem,
-                          bright on black
+    logo1.jpg  512 x 256  the KESTRUNE lettering beside the emblem of
+                          emblem.py, bright on black
     smoke.jpg  128 x 128  a soft grey puff that fades to black at the edges
     shine.jpg  128 x 128  a pale glow, brightest along the middle rows
 
@@ -15,6 +15,8 @@ import random
 import subprocess
 import sys
 import tempfile
+
+import emblem
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -75,14 +77,11 @@ def segments_for(text, x0, y0, size, gap):
     return segs, x - gap * size
 
 
-def seg_distance(px, py, a, b):
-    ax, ay = a
-    bx, by = b
-    dx, dy = bx - ax, by - ay
-    l2 = dx * dx + dy * dy
-    t = 0.0 if l2 == 0 else clamp(((px - ax) * dx + (py - ay) * dy) / l2)
-    qx, qy = ax + t * dx - px, ay + t * dy - py
-    return math.sqrt(qx * qx + qy * qy)
+# The intro shows the 512 x 256 logo on a quad 2.5 times as wide as it is
+# high: each pixel appears this many times as wide as it is high. The logo
+# is laid out in pixels and its strokes are measured as they appear, so that
+# the emblem shows round and every stroke keeps its weight on screen.
+LOGO_STRETCH = 1.25
 
 
 def logo():
@@ -91,29 +90,26 @@ def logo():
     _, text_right = segments_for("KESTRUNE", 0, 0, size, gap)
     text_x = W - 22 - text_right
     segs, _ = segments_for("KESTRUNE", text_x, (H - size) / 2 - 4, size, gap)
-    # Emblem: a ring around a kestrel's folded wings (two chevrons) and a
-    # small diamond for the head.
-    cx, cy, R = 68.0, 128.0, 52.0
-    emblem = []
-    ring = arc(cx, cy, R, R, 0, 360, 48)
-    emblem += list(zip(ring, ring[1:]))
-    for dy, span in ((-6, 34), (14, 24)):
-        a, b, c = (cx - span, cy + dy - span * 0.45), (cx, cy + dy + span * 0.35), (cx + span, cy + dy - span * 0.45)
-        emblem += [(a, b), (b, c)]
-    head = [(cx, cy - 36), (cx + 7, cy - 27), (cx, cy - 18), (cx - 7, cy - 27), (cx, cy - 36)]
-    emblem += list(zip(head, head[1:]))
     # Thin rule under the lettering.
+    cy = H / 2
     rule = [((text_x, cy + 44), (W - 22, cy + 44))]
+    shown = [(segs, 4.2), (rule, 1.2)]
+    strokes = [([((ax * LOGO_STRETCH, ay), (bx * LOGO_STRETCH, by)) for (ax, ay), (bx, by) in group], half)
+               for group, half in shown]
+    # The emblem, as far from the left edge as the lettering is from the
+    # right; its disc stays black.
+    mark_size = 132.0
+    mark_x = (22 + mark_size / LOGO_STRETCH / 2) * LOGO_STRETCH
+    strokes += [(segments, half) for _, half, segments in emblem.strokes(mark_x, cy, mark_size)]
 
-    strokes = [(segs, 4.2), (emblem, 3.6), (rule, 1.2)]
     rows = []
     for y in range(H):
         row = []
         for x in range(W):
-            px, py = x + 0.5, y + 0.5
+            px, py = (x + 0.5) * LOGO_STRETCH, y + 0.5
             core = glow = 0.0
             for group, half in strokes:
-                d = min((seg_distance(px, py, a, b) for a, b in group
+                d = min((emblem.segment_distance(px, py, a, b) for a, b in group
                          if min(a[0], b[0]) - 24 < px < max(a[0], b[0]) + 24
                          and min(a[1], b[1]) - 24 < py < max(a[1], b[1]) + 24), default=99.0)
                 core = max(core, 1.0 - smoothstep(half - 0.8, half + 0.8, d))

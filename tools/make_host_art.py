@@ -1,33 +1,20 @@
 #!/usr/bin/env python3
 """Draws the host's Windows resources: the 140 x 70 preview logo (24-bit BMP)
-and the program icon (32 x 32 and 16 x 16, 16 colours). Standard library
-only; run from anywhere:  python3 tools/make_host_art.py  [output folder]"""
-import math
+and the program icon (32 x 32 and 16 x 16, 16 colours), both with the
+emblem that assets/emblem.py defines. Standard library only; run from
+anywhere:  python3 tools/make_host_art.py  [output folder]"""
 import os
 import struct
 import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, '..', 'assets'))
+import emblem  # noqa: E402
 
 # The 16-colour palette of the icon, as (r, g, b): the classic VGA set.
 VGA = [(0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0), (0, 0, 128), (128, 0, 128),
        (0, 128, 128), (192, 192, 192), (128, 128, 128), (255, 0, 0), (0, 255, 0),
        (255, 255, 0), (0, 0, 255), (255, 0, 255), (0, 255, 255), (255, 255, 255)]
-
-
-def kestrel(x, y, size):
-    """Coverage test for the mark: a stylised falcon wing over a ring, in a
-    square of the given size; returns 'wing', 'ring' or None."""
-    cx, cy = size / 2.0, size / 2.0
-    dx, dy = (x + 0.5 - cx) / size, (y + 0.5 - cy) / size
-    r = math.hypot(dx, dy)
-    # The wing: a swept crescent from lower left to upper right.
-    u, v = dx + dy * 0.35, dy
-    inner = math.hypot(u + 0.10, v - 0.22)
-    outer = math.hypot(u + 0.02, v - 0.12)
-    if outer < 0.36 and inner > 0.33 and v < 0.24:
-        return 'wing'
-    if 0.40 <= r <= 0.47:
-        return 'ring'
-    return None
 
 
 # Big block letters for "KESTRUNE": 5 x 7 cells each.
@@ -42,24 +29,29 @@ FONT = {
 }
 
 
+# The emblem's colours in the preview logo, and its place: a 46-pixel
+# square whose top-left corner is at (2, 12).
+LOGO_COLOURS = {'bird': (236, 246, 255), 'ring': (120, 200, 255), 'disc': (10, 22, 84)}
+LOGO_EMBLEM = (2, 12, 46)
+
+
 def logo_pixels(width=140, height=70):
-    """Rows top first of (r, g, b): a night-blue gradient, the mark on the
-    left, the name in amber block letters, a thin glowing bar under it."""
+    """Rows top first of (r, g, b): a night-blue gradient, the emblem on the
+    left, the name in ice-white block letters, a thin glowing bar under it."""
     rows = []
     for y in range(height):
-        row = []
-        for x in range(width):
-            t = y / (height - 1)
-            r, g, b = int(8 + 10 * t), int(14 + 18 * t), int(40 + 50 * t)
-            part = kestrel(x - 2, y - 11, 48) if 2 <= x < 50 and 11 <= y < 59 else None
-            if part == 'wing':
-                r, g, b = 250, 190, 70
-            elif part == 'ring':
-                r, g, b = 120, 170, 230
-            row.append((r, g, b))
-        rows.append(row)
+        t = y / (height - 1)
+        rows.append([(int(8 + 10 * t), int(14 + 18 * t), int(40 + 50 * t))] * width)
+    left, top, size = LOGO_EMBLEM
+    for ey, line in enumerate(emblem.coverage(size)):
+        row = rows[top + ey]
+        for ex, parts in enumerate(line):
+            under = row[left + ex]
+            rest = 1.0 - sum(parts.values())
+            row[left + ex] = tuple(round(under[c] * rest + sum(LOGO_COLOURS[p][c] * f for p, f in parts.items()))
+                                   for c in range(3))
     # Name: 8 letters of 5 cells at 2 px per cell with 1 px gaps.
-    x0, y0, cell = 52, 22, 2
+    x0, y0, cell = 51, 24, 2
     for i, letter in enumerate("KESTRUNE"):
         for cy, line in enumerate(FONT[letter]):
             for cx, c in enumerate(line):
@@ -70,10 +62,10 @@ def logo_pixels(width=140, height=70):
                         x = x0 + i * (5 * cell + 1) + cx * cell + px
                         y = y0 + cy * cell + py
                         if x < width:
-                            rows[y][x] = (255, 214, 120)
-    for x in range(52, 139):
-        glow = 1.0 - abs(x - 95) / 44.0
-        rows[42][x] = (int(120 + 135 * glow), int(80 + 120 * glow), 40)
+                            rows[y][x] = (226, 240, 255)
+    for x in range(51, 138):
+        glow = 1.0 - abs(x - 94) / 44.0
+        rows[44][x] = (int(40 + 120 * glow), int(90 + 130 * glow), int(170 + 85 * glow))
     return rows
 
 
@@ -93,10 +85,24 @@ def write_bmp24(path, rows):
         f.write(header + data)
 
 
+# The emblem's colours in the icon, as indices into VGA: white bird, cyan
+# ring, navy disc.
+ICON_INDEX = {'bird': 15, 'ring': 14, 'disc': 4}
+
+
+def icon_part(parts):
+    """The one part a pixel of the icon shows: the bird where it covers half
+    the pixel, else the ring where it does, else the disc where the emblem
+    covers half the pixel; None leaves the pixel transparent."""
+    for part in ('bird', 'ring'):
+        if parts.get(part, 0.0) >= 0.5:
+            return part
+    return 'disc' if sum(parts.values()) >= 0.5 else None
+
+
 def icon_image(size):
     """A 4-bit icon image (BITMAPINFOHEADER, palette, XOR and AND masks)."""
-    index = {'wing': 11, 'ring': 14}
-    pixels = [[index.get(kestrel(x, y, size), None) for x in range(size)] for y in range(size)]
+    pixels = [[ICON_INDEX.get(icon_part(parts)) for parts in line] for line in emblem.coverage(size, 8)]
     xor_stride = ((size * 4 + 31) // 32) * 4
     and_stride = ((size + 31) // 32) * 4
     xor, mask = bytearray(), bytearray()
@@ -127,8 +133,7 @@ def write_ico(path, sizes):
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    target = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, '..', 'assets')
+    target = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, '..', 'assets')
     write_bmp24(os.path.join(target, 'preview_logo.bmp'), logo_pixels())
     write_ico(os.path.join(target, 'kestrune.ico'), [32, 16])
 
