@@ -114,6 +114,7 @@ void TForm1::FormDestroy(TObject*)
         delete desktopBitmap;
         desktopBitmap = nullptr;
     }
+    monitorCovers.clear();
     Hide();
     Application->Minimize();
 }

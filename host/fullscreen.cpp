@@ -14,6 +14,7 @@
 #include <memory>
 
 TBitmap* (*captureDesktop)() = CaptureDesktop;
+std::vector<DisplayMonitor> (*displayMonitors)() = SystemMonitors;
 const StartupSystem* startupSystem = &SystemStartup();
 
 void RaiseRequirements(Requirements& requirements)
@@ -60,6 +61,7 @@ std::unique_ptr<Saver> MakeSaver(std::int32_t triangleRate)
 void StartFullScreen(TForm1& form)
 {
     if (SaverUsesDesktop()) desktopBitmap = captureDesktop();
+    monitorCovers = CoverOtherMonitors(form, displayMonitors());
 
     SetPriorityClass(GetCurrentProcess(), HIGH_PRIORITY_CLASS);
 

@@ -1,18 +1,23 @@
 // Calls the host makes through pointers, so that tests can watch them or
-// make them fail: the desktop capture and the start-up checks' system calls
-// of a full-screen start, the display-mode restore at teardown, the link's
-// ShellExecuteA, and the start of the logo intro in the first full-screen
-// idle call.
+// make them fail: the desktop capture, the monitor list and the start-up
+// checks' system calls of a full-screen start, the display-mode restore at
+// teardown, the link's ShellExecuteA, and the start of the logo intro in
+// the first full-screen idle call.
 #pragma once
+
+#include "host/monitor_covers.h"
 
 #include <windows.h>
 #include <shellapi.h>
+
+#include <vector>
 
 class GLV;
 class TBitmap;
 struct StartupSystem;
 
 extern TBitmap* (*captureDesktop)();                          // CaptureDesktop
+extern std::vector<DisplayMonitor> (*displayMonitors)();      // SystemMonitors
 extern const StartupSystem* startupSystem;                    // SystemStartup()
 extern decltype(&ChangeDisplaySettingsA) restoreDisplayMode;  // ChangeDisplaySettingsA
 extern decltype(&ShellExecuteA) openAddress;                  // ShellExecuteA

@@ -1,5 +1,7 @@
 #include "host/host_state.h"
 
+#include "framework/controls.h"
+
 TForm1* Form1 = nullptr;
 GLV* mainView = nullptr;
 TBitmap* desktopBitmap = nullptr;
@@ -18,3 +20,4 @@ DisplayMode ModeTable[kModeTableRows];
 std::int32_t displayModeChanged = 0;
 std::int32_t closeRequested = 0;
 HKEY settingsRoot = HKEY_LOCAL_MACHINE;
+std::vector<std::unique_ptr<TForm>> monitorCovers;

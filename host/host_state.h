@@ -7,9 +7,12 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 class GLV;
 class TBitmap;
+class TForm;
 class TForm1;
 struct Saver;
 
@@ -33,6 +36,9 @@ extern DisplayMode ModeTable[kModeTableRows];
 // Set when the start-up checks are to switch the display mode, before they
 // can; teardown then restores it, whether or not a view was made.
 extern std::int32_t displayModeChanged;
+// Black windows over the monitors beside the primary one, for the whole
+// full-screen run.
+extern std::vector<std::unique_ptr<TForm>> monitorCovers;
 // The root key the stored settings were read from, and OK writes to.
 extern HKEY settingsRoot;
 // Set by input that asks to close; a start still running its checks ends

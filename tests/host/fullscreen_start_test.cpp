@@ -1,7 +1,8 @@
 // The whole full-screen start in one process, as Windows starts the saver
 // with /s: a passing start makes the Saver and installs the idle handler;
 // a key pressed while the start-up checks run ends the run when they return;
-// a start that raises after the display mode was changed has it restored.
+// a start that raises after the display mode was changed has it restored;
+// the monitors beside the primary one are covered for the whole run.
 #include "framework/application.h"
 #include "framework/bitmap.h"
 #include "glview/glv.h"
@@ -9,10 +10,13 @@
 #include "host/host_calls.h"
 #include "host/host_state.h"
 #include "host/kestrunef.h"
+#include "host/monitor_covers.h"
 #include "module/saver.h"
+#include "tests/exception_message.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -204,6 +208,197 @@ TEST_F(FullScreenStartTest, ARaiseAfterTheModeChangeStillRestoresTheMode)
     EXPECT_EQ(restores, 1);
     EXPECT_EQ(CurrentBitsPerPel(), bitsBefore);
     EXPECT_EQ(mainView, nullptr);
+}
+
+std::vector<DisplayMonitor> OneMonitor()
+{
+    return {{RECT{0, 0, 1024, 768}, true}};
+}
+
+// The primary monitor in the middle of the list, one to its right, one to
+// its left and lower.
+std::vector<DisplayMonitor> ThreeMonitors()
+{
+    return {{RECT{1024, 0, 2304, 1024}, false}, {RECT{0, 0, 1024, 768}, true}, {RECT{-800, 168, 0, 768}, false}};
+}
+
+// The visible top-level windows of this thread apart from `form`.
+std::vector<HWND> OtherWindows(HWND form)
+{
+    struct Search {
+        HWND form;
+        std::vector<HWND> found;
+    } search{form, {}};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            if (window != s->form && IsWindowVisible(window)) s->found.push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// Full-screen starts whose form is not the application's main form, so
+// that closing it shows as hiding it, as in the other host tests.
+class MonitorCoverTest : public FullScreenStartTest {
+protected:
+    void SetUp() override
+    {
+        FullScreenStartTest::SetUp();
+        app.CreateForm(mainStandIn);
+    }
+    void TearDown() override
+    {
+        displayMonitors = SystemMonitors;
+        startupSystem = &SystemStartup();
+        RegDeleteTreeA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Tessaloom\\Orvanel");
+        FullScreenStartTest::TearDown();
+    }
+    // Each start as a process's first: nothing counted, nothing asked.
+    TForm1* Start()
+    {
+        mouseMoves = 0;
+        closeRequested = 0;
+        fullScreenRun = 0;
+        return new TForm1(&app);
+    }
+    TForm* mainStandIn = nullptr;
+};
+
+TEST_F(MonitorCoverTest, EveryOtherMonitorIsCoveredInBlackOnTopWithoutACursor)
+{
+    displayMonitors = ThreeMonitors;
+    TForm1* form = Start();
+    std::vector<HWND> covers = OtherWindows(form->Handle());
+    ASSERT_EQ(covers.size(), 2u);
+    const RECT expected[] = {{1024, 0, 2304, 1024}, {-800, 168, 0, 768}};
+    for (size_t i = 0; i < covers.size(); ++i) {
+        SCOPED_TRACE(i);
+        RECT r;
+        GetWindowRect(covers[i], &r);
+        EXPECT_TRUE(std::find_if(std::begin(expected), std::end(expected), [&](const RECT& e) {
+                        return EqualRect(&e, &r);
+                    }) != std::end(expected));
+        EXPECT_TRUE(GetWindowLongPtrA(covers[i], GWL_EXSTYLE) & WS_EX_TOPMOST);
+        const LONG_PTR style = GetWindowLongPtrA(covers[i], GWL_STYLE);
+        EXPECT_TRUE(style & WS_POPUP);
+        EXPECT_FALSE(style & (WS_CAPTION | WS_THICKFRAME));
+
+        // Its background paints black, and the pointer over it is hidden.
+        HDC screen = GetDC(nullptr);
+        HDC memory = CreateCompatibleDC(screen);
+        HBITMAP bitmap = CreateCompatibleBitmap(screen, 8, 8);
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        SetPixel(memory, 4, 4, RGB(255, 255, 255));
+        SendMessageA(covers[i], WM_ERASEBKGND, reinterpret_cast<WPARAM>(memory), 0);
+        EXPECT_EQ(GetPixel(memory, 4, 4), RGB(0, 0, 0));
+        SelectObject(memory, old);
+        DeleteObject(bitmap);
+        DeleteDC(memory);
+        ReleaseDC(nullptr, screen);
+        ::SetCursor(LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW)));
+        SendMessageA(covers[i], WM_SETCURSOR, reinterpret_cast<WPARAM>(covers[i]), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        EXPECT_EQ(GetCursor(), nullptr);
+    }
+    delete form;
+}
+
+TEST_F(MonitorCoverTest, OneMonitorGetsNoCover)
+{
+    displayMonitors = OneMonitor;
+    TForm1* form = Start();
+    EXPECT_TRUE(OtherWindows(form->Handle()).empty());
+    delete form;
+}
+
+// Input on a cover follows the form's rules: any key or button ends the
+// run, and mouse moves count together with the form's own.
+TEST_F(MonitorCoverTest, InputOnACoverEndsTheRunAsOnTheForm)
+{
+    struct Case {
+        const char* what;
+        UINT message;
+        WPARAM wParam;
+        int formMoves;  // mouse moves on the form first
+    } cases[] = {
+        {"a key", WM_KEYDOWN, 'A', 0},
+        {"an X button", WM_XBUTTONDOWN, MAKEWPARAM(MK_XBUTTON1, XBUTTON1), 0},
+        {"the sixth move, three of them on the form", WM_MOUSEMOVE, 0, 3},
+    };
+    displayMonitors = ThreeMonitors;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TForm1* form = Start();
+        std::vector<HWND> covers = OtherWindows(form->Handle());
+        covers.erase(std::remove(covers.begin(), covers.end(), mainStandIn->Handle()), covers.end());
+        ASSERT_EQ(covers.size(), 2u);
+        // The system may have sent a move of its own to a window that came
+        // up under the pointer; it counts like any other.
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+        while (mouseMoves < c.formMoves) SendMessageA(form->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(mouseMoves, 0));
+        const int sends = c.message == WM_MOUSEMOVE ? 6 - mouseMoves : 1;
+        for (int i = 0; i < sends; ++i) {
+            EXPECT_TRUE(form->Visible()) << "before input " << i;
+            const int before = mouseMoves;
+            SendMessageA(covers[size_t(i) % 2], c.message, c.wParam, MAKELPARAM(i, i));
+            if (c.message == WM_MOUSEMOVE) {
+                EXPECT_EQ(mouseMoves, before + 1);
+            }
+        }
+        EXPECT_FALSE(form->Visible());
+        delete form;
+    }
+}
+
+TEST_F(MonitorCoverTest, TheCoversGoOnEveryWayOut)
+{
+    displayMonitors = ThreeMonitors;
+    // Each way out closes the form; the covers go with the teardown, which
+    // runs when the process ends (here: when the form is deleted).
+    {
+        SCOPED_TRACE("a key");
+        TForm1* form = Start();
+        ASSERT_EQ(OtherWindows(form->Handle()).size(), 2u);
+        SendMessageA(form->Handle(), WM_KEYDOWN, 'A', 0);
+        EXPECT_FALSE(form->Visible());
+        delete form;
+        EXPECT_EQ(OtherWindows(mainStandIn->Handle()).size(), 0u);
+    }
+    {
+        SCOPED_TRACE("the stop timer of a failed start");
+        StartupSystem stoppedClock = SystemStartup();
+        stoppedClock.readTimestamp = [] { return std::uint64_t(1000); };  // no clock: too slow a processor
+        startupSystem = &stoppedClock;
+        TForm1* form = Start();
+        EXPECT_TRUE(form->stop->Enabled());
+        ASSERT_EQ(OtherWindows(form->Handle()).size(), 2u);
+        form->stopTimer(form->stop);
+        EXPECT_FALSE(form->Visible());
+        delete form;
+        EXPECT_EQ(OtherWindows(mainStandIn->Handle()).size(), 0u);
+    }
+    {
+        SCOPED_TRACE("an error during the start");
+        StartupSystem refusing = SystemStartup();
+        refusing.changeDisplaySettings = [](DEVMODEA*, DWORD) -> LONG { return DISP_CHANGE_FAILED; };
+        startupSystem = &refusing;
+        const int item = ItemOfAnotherDepth();
+        ASSERT_GT(item, 0);
+        HKEY settings = nullptr;
+        ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Tessaloom\\Orvanel", 0, nullptr, 0, KEY_ALL_ACCESS,
+                                  nullptr, &settings, nullptr),
+                  ERROR_SUCCESS);
+        const DWORD resolution = DWORD(item), sound = 1;
+        RegSetValueExA(settings, "resolution", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&resolution),
+                       sizeof resolution);
+        RegSetValueExA(settings, "sound", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&sound), sizeof sound);
+        RegCloseKey(settings);
+        EXPECT_EQ(MessageOf([&] { Start(); }), "Change resolution failed!");
+        EXPECT_EQ(OtherWindows(mainStandIn->Handle()).size(), 0u);
+    }
 }
 
 }  // namespace
