@@ -50,32 +50,26 @@ DWORD BitsPerPixel()
     return mode.dmBitsPerPel;
 }
 
-BOOL CALLBACK FindErrorBox(HWND window, LPARAM found)
-{
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    char name[16] = {};
-    GetClassNameA(window, name, sizeof name);
-    if (process != GetCurrentProcessId() || std::strcmp(name, "#32770") != 0 || !IsWindowVisible(window))
-        return TRUE;
-    *reinterpret_cast<bool*>(found) = true;
-    return FALSE;
-}
-
-// Watches the display mode and the error box from a thread of its own.
-DWORD WINAPI Watch(void*)
+// Watches the display mode from a thread of its own.
+DWORD WINAPI WatchTheMode(void*)
 {
     DWORD bits = BitsPerPixel();
-    bool boxSeen = false;
     for (;;) {
         const DWORD now = BitsPerPixel();
         if (now != bits) Report("mode", bits = now);
-        bool box = false;
-        EnumWindows(FindErrorBox, reinterpret_cast<LPARAM>(&box));
-        if (box && !boxSeen) Report("box", now);
-        boxSeen = box;
         Sleep(10);
     }
+}
+
+// Sees the error box come up, on the thread that shows it.
+LRESULT CALLBACK WatchForTheBox(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_ACTIVATE) {
+        char name[16] = {};
+        GetClassNameA(reinterpret_cast<HWND>(wParam), name, sizeof name);
+        if (std::strcmp(name, "#32770") == 0) Report("box", BitsPerPixel());
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 LONG WINAPI RestoreAndReport(DEVMODEA* mode, DWORD flags)
@@ -119,7 +113,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
     // Registered before the application exists, so it runs after the
     // application's teardown at exit.
     std::atexit(ReportAfter);
-    CloseHandle(CreateThread(nullptr, 0, Watch, nullptr, 0, nullptr));
+    CloseHandle(CreateThread(nullptr, 0, WatchTheMode, nullptr, 0, nullptr));
+    SetWindowsHookExA(WH_CBT, WatchForTheBox, nullptr, GetCurrentThreadId());
 
     restoreDisplayMode = RestoreAndReport;
     if (fault == "capture") captureDesktop = CaptureWithoutMemory;

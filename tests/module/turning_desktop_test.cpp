@@ -163,7 +163,7 @@ TEST(TurningDesktop, AfterThreeHundredSixtySecondsItIsUprightAgain)
     Scene& s = TheScene();
     for (int second = 0; second < 225; ++second)
         Frame(s.tick += 1000);
-    EXPECT_NEAR(rotationAngle, 360.01f, 1e-3);
+    EXPECT_NEAR(rotationAngle, 0.01f, 1e-3);  // a whole turn on: the angle stays within one turn
     const std::vector<Rgb> shown = s.window.ReadShown();
     ExpectShown(shown, {{"top left", -1.0, 0.75, Red},
                         {"top right", 1.0, 0.75, Green},
