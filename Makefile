@@ -1,5 +1,6 @@
-# make run   installs what is missing, builds, and plays a full-screen run
-# make test  installs what is missing, builds, and runs every test
+# make run   installs what is missing, builds the product, and plays a full-screen run
+# make test  installs what is missing, builds everything, and runs every test
+# make dist  builds the product and its packages: the installer and the zip in dist/
 # make fuzz  runs the archive reader's fuzzer for longer
 
 ROOT      := $(abspath .)
@@ -11,7 +12,7 @@ JOBS      := $(shell nproc)
 export KESTRUNE_WINEPREFIX := $(BUILD)/wineprefix
 FUZZ_SECONDS ?= 600
 
-.PHONY: all deps native win test run fuzz bench clean
+.PHONY: all deps native-config native packer win-config win product dist test run fuzz bench clean
 
 all: win
 
@@ -21,25 +22,42 @@ deps:
 $(JPEGWIN)/.built: scripts/build-libjpeg.sh | deps
 	@scripts/build-libjpeg.sh $(JPEGWIN)
 
-native: deps
+native-config: deps
 	@cmake -S . -B $(NATIVE) -DCMAKE_BUILD_TYPE=Debug \
 	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	  -DKESTRUNE_SANITIZE=ON -DKESTRUNE_FUZZ=ON >/dev/null
+
+# Everything of the native build: the packer, the tests, the fuzz target.
+native: native-config
 	@cmake --build $(NATIVE) -j$(JOBS)
 
-win: native $(JPEGWIN)/.built
+# Just the archive packer, which the cross build runs.
+packer: native-config
+	@cmake --build $(NATIVE) -j$(JOBS) --target kestrune-pack
+
+win-config: $(JPEGWIN)/.built
 	@cmake -S . -B $(WIN) -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_TOOLCHAIN_FILE=$(ROOT)/cmake/mingw-w64-x86_64.cmake \
 	  -DJPEG_INCLUDE_DIR=$(JPEGWIN)/include -DJPEG_LIBRARY=$(JPEGWIN)/lib/libjpeg.a \
 	  -DKESTRUNE_PACKER=$(NATIVE)/tools/kestrune-pack >/dev/null
+
+# Everything of the cross build: the product, its packages, the tests.
+win: native win-config
 	@cmake --build $(WIN) -j$(JOBS)
+
+# Just what a run needs: dist/kestrune.scr and dist/Orvanel/logo.dat.
+product: packer win-config
+	@cmake --build $(WIN) -j$(JOBS) --target kestrune logo_dat
+
+dist: packer win-config
+	@cmake --build $(WIN) -j$(JOBS) --target packages
 
 test: win
 	@cd $(NATIVE) && ctest --output-on-failure -LE bench -j$(JOBS)
 	@KESTRUNE_PRIVATE_DISPLAY=1 scripts/with-display.sh \
 	  sh -c '$(ROOT)/scripts/wine-warmup.sh && cd $(WIN) && ctest --output-on-failure -LE bench -j$(JOBS)'
 
-run: win
+run: product
 	@scripts/run-saver.sh
 
 fuzz: native
