@@ -8,6 +8,10 @@
 
 namespace {
 
+constexpr int kWidth = 1024;
+constexpr int kScreenRows = 768;  // the rows the screen fills
+constexpr int kBandRows = 48;     // 16 bands
+
 // Releases the screen's device context however the capture ends.
 struct ScreenDC {
     HDC dc = GetDC(nullptr);
@@ -22,16 +26,24 @@ TBitmap* CaptureDesktop()
     const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
 
     auto bitmap = std::make_unique<TBitmap>();
-    bitmap->SetSize(1024, 1024);
+    bitmap->SetSize(kWidth, kWidth);
 
     ScreenDC screen;
     if (screen.dc && screenWidth > 0 && screenHeight > 0) {
         HDC target = bitmap->Canvas()->Handle();
-        SetStretchBltMode(target, HALFTONE);
-        SetBrushOrgEx(target, 0, 0, nullptr);
         // CAPTUREBLT takes layered windows along, as the user sees them.
-        StretchBlt(target, 0, 0, 1024, 768, screen.dc, 0, 0, screenWidth, screenHeight,
-                   SRCCOPY | CAPTUREBLT);
+        if (screenWidth == kWidth && screenHeight == kScreenRows) {
+            // Nothing to scale. Copied in bands of rows: Wine reads each band
+            // from the X server on its own, which is quicker than one
+            // full-screen read and leaves no full-screen buffer behind.
+            for (int top = 0; top < kScreenRows; top += kBandRows)
+                BitBlt(target, 0, top, kWidth, kBandRows, screen.dc, 0, top, SRCCOPY | CAPTUREBLT);
+        } else {
+            SetStretchBltMode(target, HALFTONE);
+            SetBrushOrgEx(target, 0, 0, nullptr);
+            StretchBlt(target, 0, 0, kWidth, kScreenRows, screen.dc, 0, 0, screenWidth, screenHeight,
+                       SRCCOPY | CAPTUREBLT);
+        }
         GdiFlush();
     }
 
