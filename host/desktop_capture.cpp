@@ -22,27 +22,29 @@ struct ScreenDC {
 
 TBitmap* CaptureDesktop()
 {
-    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
-    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    ScreenDC screen;
+    return CaptureDesktopFrom(screen.dc, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+}
 
+TBitmap* CaptureDesktopFrom(HDC source, int width, int height)
+{
     auto bitmap = std::make_unique<TBitmap>();
     bitmap->SetSize(kWidth, kWidth);
 
-    ScreenDC screen;
-    if (screen.dc && screenWidth > 0 && screenHeight > 0) {
+    if (source && width > 0 && height > 0) {
         HDC target = bitmap->Canvas()->Handle();
         // CAPTUREBLT takes layered windows along, as the user sees them.
-        if (screenWidth == kWidth && screenHeight == kScreenRows) {
+        if (width == kWidth && height == kScreenRows) {
             // Nothing to scale. Copied in bands of rows: Wine reads each band
-            // from the X server on its own, which is quicker than one
-            // full-screen read and leaves no full-screen buffer behind.
+            // of the screen from the X server on its own, which is quicker
+            // than one full-screen read and leaves no full-screen buffer
+            // behind.
             for (int top = 0; top < kScreenRows; top += kBandRows)
-                BitBlt(target, 0, top, kWidth, kBandRows, screen.dc, 0, top, SRCCOPY | CAPTUREBLT);
+                BitBlt(target, 0, top, kWidth, kBandRows, source, 0, top, SRCCOPY | CAPTUREBLT);
         } else {
             SetStretchBltMode(target, HALFTONE);
             SetBrushOrgEx(target, 0, 0, nullptr);
-            StretchBlt(target, 0, 0, kWidth, kScreenRows, screen.dc, 0, 0, screenWidth, screenHeight,
-                       SRCCOPY | CAPTUREBLT);
+            StretchBlt(target, 0, 0, kWidth, kScreenRows, source, 0, 0, width, height, SRCCOPY | CAPTUREBLT);
         }
         GdiFlush();
     }
