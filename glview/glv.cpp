@@ -9,6 +9,8 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <utility>
+
 namespace {
 
 std::string GLText(GLenum name)
@@ -43,6 +45,8 @@ GLV::GLV(TWinControl* hostControl, int flags) : hostControl(hostControl)
     if (!SetPixelFormat(deviceContext, ChoosePixelFormat(deviceContext, &pfd), &pfd))
         throw Exception("SetPixelFormat failed");
 
+    // A construction that fails leaves the control's resize handler as it was.
+    TNotifyEvent earlierResize = hostControl->OnResize;
     renderingContext = wglCreateContext(deviceContext);
     if (!renderingContext) throw Exception("wglCreateContext failed");
 
@@ -67,7 +71,7 @@ GLV::GLV(TWinControl* hostControl, int flags) : hostControl(hostControl)
 
         LoadMultitexture();
     } catch (...) {
-        hostControl->OnResize = nullptr;
+        hostControl->OnResize = std::move(earlierResize);
         delete extensionList;
         if (wglGetCurrentContext() == renderingContext) wglMakeCurrent(nullptr, nullptr);
         wglDeleteContext(renderingContext);

@@ -164,6 +164,6 @@ bool SetupGLV(GLV** view, TForm* control, Requirements& requirements, DisplayMod
         status = false;
     }
 
-    if (!status) control->Canvas()->Draw(0, 0, log.Picture());
+    if (!status) control->Canvas()->Draw(0, 0, *log.Render());
     return status;
 }

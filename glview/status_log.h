@@ -2,6 +2,10 @@
 // black picture, drawn in the canvas's default font on an opaque black
 // background. Labels stand at x = 16, required extension names at x = 48
 // and values at x = 400; a label and its value share a line.
+//
+// The log reaches the screen only when a check fails, so the texts are kept
+// as they are written and the picture is drawn from them only when it is
+// asked for: a start that passes never makes it.
 #pragma once
 
 #include "framework/bitmap.h"
@@ -9,7 +13,9 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 class StatusLog {
 public:
@@ -33,9 +39,18 @@ public:
     // A value at x = 400, then the next line.
     void Value(const std::string& text, TColor colour);
 
-    TBitmap& Picture() { return picture_; }
+    // The picture of everything written so far.
+    std::unique_ptr<TBitmap> Render() const;
 
 private:
-    TBitmap picture_;
+    struct Text {
+        int x, y;
+        std::string text;
+        TColor colour;
+    };
+
+    int width_, height_;
+    RECT blackArea_;
+    std::vector<Text> texts_;
     int line_ = 1;
 };

@@ -8,6 +8,10 @@
 
 namespace {
 
+constexpr int kWidth = 1024;
+constexpr int kScreenRows = 768;  // the rows the screen fills
+constexpr int kBandRows = 48;     // 16 bands
+
 // Releases the screen's device context however the capture ends.
 struct ScreenDC {
     HDC dc = GetDC(nullptr);
@@ -18,20 +22,30 @@ struct ScreenDC {
 
 TBitmap* CaptureDesktop()
 {
-    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
-    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
-
-    auto bitmap = std::make_unique<TBitmap>();
-    bitmap->SetSize(1024, 1024);
-
     ScreenDC screen;
-    if (screen.dc && screenWidth > 0 && screenHeight > 0) {
+    return CaptureDesktopFrom(screen.dc, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+}
+
+TBitmap* CaptureDesktopFrom(HDC source, int width, int height)
+{
+    auto bitmap = std::make_unique<TBitmap>();
+    bitmap->SetSize(kWidth, kWidth);
+
+    if (source && width > 0 && height > 0) {
         HDC target = bitmap->Canvas()->Handle();
-        SetStretchBltMode(target, HALFTONE);
-        SetBrushOrgEx(target, 0, 0, nullptr);
         // CAPTUREBLT takes layered windows along, as the user sees them.
-        StretchBlt(target, 0, 0, 1024, 768, screen.dc, 0, 0, screenWidth, screenHeight,
-                   SRCCOPY | CAPTUREBLT);
+        if (width == kWidth && height == kScreenRows) {
+            // Nothing to scale. Copied in bands of rows: Wine reads each band
+            // of the screen from the X server on its own, which is quicker
+            // than one full-screen read and leaves no full-screen buffer
+            // behind.
+            for (int top = 0; top < kScreenRows; top += kBandRows)
+                BitBlt(target, 0, top, kWidth, kBandRows, source, 0, top, SRCCOPY | CAPTUREBLT);
+        } else {
+            SetStretchBltMode(target, HALFTONE);
+            SetBrushOrgEx(target, 0, 0, nullptr);
+            StretchBlt(target, 0, 0, kWidth, kScreenRows, source, 0, 0, width, height, SRCCOPY | CAPTUREBLT);
+        }
         GdiFlush();
     }
 

@@ -3,6 +3,7 @@
 #include "framework/application.h"
 #include "glview/extension_names.h"
 #include "shared/shared.h"
+#include "tests/glview/failing_new.h"
 #include "tests/glview/gl_form.h"
 
 #include <GL/gl.h>
@@ -10,6 +11,8 @@
 
 #include <cmath>
 #include <memory>
+#include <new>
+#include <set>
 #include <string>
 
 namespace {
@@ -207,5 +210,47 @@ TEST_F(GLVOnForm, RefusedPixelFormatRaisesBeforeAnyContext)
     form->SetBounds(0, 0, 500, 400);
     Application->ProcessMessages();
     EXPECT_TRUE(earlierHandlerRan);
+    form->OnResize = nullptr;
+}
+
+// A step after wglCreateContext that fails (here an allocation, made to
+// fail at the first, a middle and the last allocation the construction
+// makes with its context current) leaves no context behind: none is
+// current, and the one that was made is deleted, so it can no longer be
+// made current. The control keeps the resize handler it had.
+TEST_F(GLVOnForm, AFailureAfterTheContextExistsReleasesIt)
+{
+    wglMakeCurrent(nullptr, nullptr);
+    int allocations = 0;
+    {
+        failing_new::Arm(0);
+        GLV counted(form, 1);
+        allocations = failing_new::Disarm();
+    }
+    ASSERT_GE(allocations, 3) << "the strings and the extension list allocate";
+
+    bool earlierHandlerRan = false;
+    form->OnResize = [&](TObject*) { earlierHandlerRan = true; };
+    HDC dc = GetDC(form->Handle());
+    int width = 600;
+    for (int n : std::set<int>{1, 2, allocations / 2, allocations}) {
+        failing_new::Arm(n);
+        EXPECT_THROW(GLV view(form, 1), std::bad_alloc) << "allocation " << n;
+        failing_new::Disarm();
+        const HGLRC made = failing_new::FailedUnder();
+        ASSERT_NE(made, nullptr) << "allocation " << n;
+        EXPECT_EQ(wglGetCurrentContext(), nullptr) << "allocation " << n;
+        EXPECT_FALSE(wglMakeCurrent(dc, made)) << "allocation " << n << ": the context still exists";
+        if (wglGetCurrentContext() == made) {
+            wglMakeCurrent(nullptr, nullptr);
+            wglDeleteContext(made);
+        }
+
+        earlierHandlerRan = false;
+        form->SetBounds(0, 0, width += 10, 500);
+        Application->ProcessMessages();
+        EXPECT_TRUE(earlierHandlerRan) << "allocation " << n;
+    }
+    ReleaseDC(form->Handle(), dc);
     form->OnResize = nullptr;
 }

@@ -1,7 +1,8 @@
 // One whole intro, in order, with ticks the test chooses: the set-up, the
 // first frame, a frame without time, a frame across the wrap of the tick
-// counter, the timeline, and the frame that ends it. The intro runs once per
-// process, so each test goes on from where the one before it stopped.
+// counter, the shine bar at the edge, the timeline, the sparks' motion, and
+// the frame that ends it. The intro runs once per process, so each test goes
+// on from where the one before it stopped.
 #include "intro/intro_state.h"
 #include "intro/logo_intro.h"
 
@@ -10,9 +11,12 @@
 #include "test_archive.h"
 
 #include <GL/gl.h>
+#include <GL/glu.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -59,6 +63,55 @@ long Brightness(const GLWindow& w, const std::vector<Rgb>& frame, int x0, int y0
             sum += c.r + c.g + c.b;
         }
     return sum;
+}
+
+// Where a point of the intro's scene lands on the window: the intro's camera
+// (the eye at (0, -0.2, 1.5), looking at the origin, y up) and the view's
+// projection (50 degrees, near 0.1, far 100), set up here from their
+// definitions. x from the left, y from the top, in pixels.
+struct ScreenPoint {
+    double x, y;
+    int Column() const { return int(std::floor(x)); }
+    int Row() const { return int(std::floor(y)); }
+};
+
+ScreenPoint OnScreen(const GLWindow& w, const Vector3& p)
+{
+    GLdouble model[16], projection[16];
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    gluPerspective(50, double(w.Width()) / w.Height(), 0.1, 100);
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    gluLookAt(0, -0.2, 1.5, 0, 0, 0, 0, 1, 0);
+    glGetDoublev(GL_MODELVIEW_MATRIX, model);
+    glPopMatrix();
+    const GLint viewport[4] = {0, 0, w.Width(), w.Height()};
+    GLdouble x = 0, y = 0, z = 0;
+    gluProject(p.x, p.y, p.z, model, projection, viewport, &x, &y, &z);
+    return {x, w.Height() - y};
+}
+
+// Red + green + blue of a pixel of a shown frame; 0 outside the window.
+int Sum(const GLWindow& w, const std::vector<Rgb>& frame, int x, int y)
+{
+    if (x < 0 || y < 0 || x >= w.Width() || y >= w.Height()) return 0;
+    const Rgb c = w.At(frame, x, y);
+    return c.r + c.g + c.b;
+}
+
+// The brightest pixel around a point: a thin streak need not cover the
+// pixel its point falls in.
+int BrightestNear(const GLWindow& w, const std::vector<Rgb>& frame, const ScreenPoint& p)
+{
+    int most = 0;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) most = std::max(most, Sum(w, frame, p.Column() + dx, p.Row() + dy));
+    return most;
 }
 
 TEST(IntroRun, StartSavesTheAttributesAndSeedsOutOfSight)
@@ -165,6 +218,52 @@ TEST(IntroRun, AFrameAcrossTheTickWrapTakesTheTrueStep)
     EXPECT_FLOAT_EQ(S().introTime, timeBefore + 0.5f);
 }
 
+// The shine bar is brightest on the line x = E + 0.02 and falls to nothing
+// 0.1 to either side. Probed while the edge crosses the dark gap between
+// the logo's emblem and its lettering, and at heights where the logo
+// picture is dark: there the shafts and the logo add nothing, no particle
+// is born, and the bar stands out. The profile across the bar is the median
+// over the rows of two bands of heights, 0.11 to 0.19 above and below the
+// middle, so that a spark crossing a few rows does not move it.
+TEST(IntroRun, TheShineBarStandsJustRightOfTheEdge)
+{
+    IntroRunState& run = TheRun();
+    while (S().lastFrame.sweepX < -0.23f) {
+        run.tick += 40;
+        ASSERT_TRUE(FrameAt(run.tick));
+    }
+    const float edge = S().lastFrame.sweepX;
+    ASSERT_LT(edge, -0.215f) << "the edge has left the gap";
+    ASSERT_EQ(S().lastFrame.fade, 1.0f);
+    GLWindow& w = run.window;
+    const std::vector<Rgb> shown = w.ReadShown();
+
+    const float centre = edge + 0.02f;
+    constexpr int reach = 60;  // pixels either side; 0.1 is about 34
+    std::vector<std::vector<int>> byOffset(2 * reach + 1);
+    for (float sign : {1.0f, -1.0f}) {
+        const ScreenPoint a = OnScreen(w, Vector3(centre, sign * 0.11f, 0)), b = OnScreen(w, Vector3(centre, sign * 0.19f, 0));
+        for (int row = std::min(a.Row(), b.Row()); row <= std::max(a.Row(), b.Row()); ++row) {
+            const double column = a.x + (b.x - a.x) * (row + 0.5 - a.y) / (b.y - a.y);
+            for (int d = -reach; d <= reach; ++d) byOffset[d + reach].push_back(Sum(w, shown, int(std::floor(column)) + d, row));
+        }
+    }
+    std::vector<int> profile;
+    for (std::vector<int>& values : byOffset) {
+        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+        profile.push_back(values[values.size() / 2]);
+    }
+    const int peak = int(std::max_element(profile.begin(), profile.end()) - profile.begin()) - reach;
+    const double perTenth = OnScreen(w, Vector3(centre + 0.1f, 0.15f, 0)).x - OnScreen(w, Vector3(centre, 0.15f, 0)).x;
+    const int beyond = int(std::ceil(perTenth * 1.1));  // pixels for 0.11
+    std::string shape;
+    for (int d = -reach; d <= reach; d += 6) shape += " " + std::to_string(d) + ":" + std::to_string(profile[d + reach]);
+    EXPECT_LE(std::abs(peak), 2) << "brightest " << peak << " pixels from x = E + 0.02;" << shape;
+    EXPECT_GT(profile[peak + reach], 300) << shape;
+    EXPECT_LT(profile[reach - beyond], profile[peak + reach] / 8) << shape;
+    EXPECT_LT(profile[reach + beyond], profile[peak + reach] / 8) << shape;
+}
+
 // Frames 40 ms apart up to three seconds: the logo is revealed left of the
 // edge and the screen far left of the logo stays black.
 TEST(IntroRun, AtThreeSecondsTheLeftOfTheLogoShows)
@@ -188,6 +287,65 @@ TEST(IntroRun, AtThreeSecondsTheLeftOfTheLogoShows)
     const int cy = w.Height() / 2;
     EXPECT_GT(Brightness(w, shown, cx - 140, cy - 40, cx - 20, cy + 40), 100 * 120 * 80 / 4);
     EXPECT_EQ(Brightness(w, shown, 0, 0, 40, w.Height()), 0);
+}
+
+// A spark moves along its velocity: between two frames 120 ms apart
+// (frameScale 10) it is pulled down by 0.02 and moves by 1.6 times its
+// velocity, and each frame shows it where it is then: its white head lights
+// the pixels there with at least half its life. Probed on sparks that have
+// fallen below the logo, where neither the logo nor the shafts are drawn,
+// away from the line of the shine bar, and that move far enough to tell
+// the two places apart. Sparks crowd there, so a place a spark has left
+// may still be lit by another: the probe is where each one must be.
+TEST(IntroRun, SparksMoveAlongTheirVelocity)
+{
+    IntroRunState& run = TheRun();
+    while (S().introTime < 4.0f) {
+        run.tick += 40;
+        ASSERT_TRUE(FrameAt(run.tick));
+    }
+    GLWindow& w = run.window;
+    const float edgeBefore = S().lastFrame.sweepX;
+    const std::vector<Rgb> before = w.ReadShown();
+    const std::vector<Vector3> pos(S().sparkPos.get(), S().sparkPos.get() + SparkCount);
+    const std::vector<Vector3> vel(S().sparkVel.get(), S().sparkVel.get() + SparkCount);
+    const std::vector<float> life(S().sparkLife, S().sparkLife + SparkCount);
+
+    run.tick += 120;
+    ASSERT_TRUE(FrameAt(run.tick));
+    ASSERT_FLOAT_EQ(S().lastFrame.frameScale, 10.0f);
+    const float edgeAfter = S().lastFrame.sweepX;
+    const std::vector<Rgb> after = w.ReadShown();
+    const std::vector<float> lifeAfter(S().sparkLife, S().sparkLife + SparkCount);
+
+    const double horizon = OnScreen(w, Vector3(0, -0.2f, 0)).y;  // the logo and the shafts lie above
+    // Below the logo and away from the bar.
+    auto clear = [&](const Vector3& p, const ScreenPoint& at, float edge) {
+        if (at.y < horizon + 3 || at.x < 2 || at.y < 2 || at.x >= w.Width() - 2 || at.y >= w.Height() - 2) return false;
+        return std::abs(p.x - (edge + 0.02f)) >= 0.04f;
+    };
+
+    int probed = 0, shownBefore = 0, shownAfter = 0;
+    for (int i = 0; i < SparkCount; ++i) {
+        if (life[i] < 0.3f) continue;  // born long enough before: no spawn in between
+        Vector3 v = vel[i];
+        v.y = float(v.y - 0.002 * 10);
+        const Vector3 next = pos[i] + v * 1.6f;
+        EXPECT_NEAR(S().sparkPos[i].x, next.x, 1e-5) << "spark " << i;
+        EXPECT_NEAR(S().sparkPos[i].y, next.y, 1e-5) << "spark " << i;
+        EXPECT_NEAR(S().sparkPos[i].z, next.z, 1e-5) << "spark " << i;
+
+        // A streak is wide enough to light a pixel only when it does not run flat.
+        const ScreenPoint from = OnScreen(w, pos[i]), to = OnScreen(w, next);
+        if (std::abs(v.y) < 0.5 * v.Length() || std::hypot(to.x - from.x, to.y - from.y) < 8) continue;
+        if (!clear(pos[i], from, edgeBefore) || !clear(next, to, edgeAfter)) continue;
+        ++probed;
+        shownBefore += BrightestNear(w, before, from) >= int(0.5 * life[i] * 765);
+        shownAfter += BrightestNear(w, after, to) >= int(0.5 * lifeAfter[i] * 765);
+    }
+    ASSERT_GE(probed, 5);
+    EXPECT_GE(shownBefore * 10, probed * 9) << shownBefore << " of " << probed << " shown where they were";
+    EXPECT_GE(shownAfter * 10, probed * 9) << shownAfter << " of " << probed << " shown where they moved to";
 }
 
 // From the finished reveal to the end: the logo keeps its opacity until 8.4 s,

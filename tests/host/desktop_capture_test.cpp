@@ -1,0 +1,94 @@
+// The desktop snapshot with a known picture: four coloured quadrants come
+// out scaled into the top 1024 x 768 pixels of a 1024 x 1024, 24-bit
+// picture whose lower 256 rows stay white. On the screen (whose size the
+// test display fixes), and from pictures of other screen sizes.
+#include "host/desktop_capture.h"
+
+#include "framework/canvas.h"
+#include "tests/e2e/quadrant_backdrop.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+// 0x00BBGGRR, as pictures and canvases give colours, from 0x00RRGGBB.
+std::uint32_t FromRgb(DWORD rgb)
+{
+    return (rgb >> 16 & 0xFF) | (rgb & 0xFF00) | (rgb & 0xFF) << 16;
+}
+
+bool Near(std::uint32_t a, std::uint32_t b)
+{
+    for (int shift : {0, 8, 16})
+        if (std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)) > 2) return false;
+    return true;
+}
+
+void ExpectDesktopPicture(const TBitmap& desk, const std::string& what)
+{
+    ASSERT_EQ(desk.Width(), 1024) << what;
+    ASSERT_EQ(desk.Height(), 1024) << what;
+    EXPECT_EQ(desk.PixelFormat(), pf24bit) << what;
+
+    // Every pixel of the top 768 rows has the colour of its quadrant in a
+    // 1024 x 768 picture; scaling may blend the two pixels either side of a
+    // border.
+    int wrong = 0;
+    std::string first;
+    for (int y = 0; y < 768; ++y)
+        for (int x = 0; x < 1024; ++x) {
+            if (std::abs(x - 512) <= 2 || std::abs(y - 384) <= 2) continue;
+            const std::uint32_t want = FromRgb(QuadrantBackdrop::ColourAt(x, y, 1024, 768));
+            if (!Near(desk.Pixel(x, y), want) && wrong++ == 0)
+                first = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+        }
+    EXPECT_EQ(wrong, 0) << what << ": first at " << first;
+
+    int notWhite = 0;
+    for (int y = 768; y < 1024; ++y)
+        for (int x = 0; x < 1024; ++x) notWhite += desk.Pixel(x, y) != 0xFFFFFF;
+    EXPECT_EQ(notWhite, 0) << what;
+}
+
+TEST(DesktopCapture, TheScreenFillsTheTop768RowsAndTheRestStaysWhite)
+{
+    std::unique_ptr<TBitmap> desk;
+    {
+        QuadrantBackdrop backdrop;
+        desk.reset(CaptureDesktop());
+    }
+    ExpectDesktopPicture(*desk, "the screen");
+}
+
+// A screen of width x height in the backdrop's four colours.
+std::unique_ptr<TBitmap> QuadrantScreen(int width, int height)
+{
+    auto screen = std::make_unique<TBitmap>();
+    screen->SetSize(width, height);
+    TCanvas* canvas = screen->Canvas();
+    const int midX = width / 2, midY = height / 2;
+    const RECT areas[] = {{0, 0, midX, midY}, {midX, 0, width, midY}, {0, midY, midX, height}, {midX, midY, width, height}};
+    for (const RECT& area : areas) {
+        canvas->Brush.Color = FromRgb(QuadrantBackdrop::ColourAt(area.left, area.top, width, height));
+        canvas->FillRect(area);
+    }
+    return screen;
+}
+
+TEST(DesktopCapture, EveryScreenSizeIsScaledIntoTheTop768Rows)
+{
+    struct Size {
+        int width, height;
+    } sizes[] = {{1600, 1200}, {640, 480}, {1280, 1024}, {1024, 768}};
+    for (const Size& s : sizes) {
+        const std::unique_ptr<TBitmap> screen = QuadrantScreen(s.width, s.height);
+        const std::unique_ptr<TBitmap> desk(CaptureDesktopFrom(screen->Canvas()->Handle(), s.width, s.height));
+        ExpectDesktopPicture(*desk, std::to_string(s.width) + " x " + std::to_string(s.height));
+    }
+}
+
+}  // namespace
