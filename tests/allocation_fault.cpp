@@ -1,6 +1,6 @@
 // The replaceable global allocation functions over malloc, with a size from
-// which every request fails. The array and nothrow forms of the standard
-// library come through these.
+// which every request fails, or one counted request that fails. The array
+// and nothrow forms of the standard library come through these.
 #include "tests/allocation_fault.h"
 
 #include <atomic>
@@ -10,7 +10,10 @@
 
 namespace {
 std::atomic<std::size_t> failFrom{SIZE_MAX};
-}
+bool (*counting)() = nullptr;
+int failAt = 0;
+int counted = 0;
+}  // namespace
 
 void FailAllocationsFrom(std::size_t bytes)
 {
@@ -22,9 +25,26 @@ void StopFailingAllocations()
     failFrom = SIZE_MAX;
 }
 
+void FailAllocationNumber(int n, bool (*counts)())
+{
+    failAt = n;
+    counted = 0;
+    counting = counts;
+}
+
+int StopCountingAllocations()
+{
+    counting = nullptr;
+    return counted;
+}
+
 void* operator new(std::size_t size)
 {
     if (size >= failFrom) throw std::bad_alloc();
+    if (counting && counting() && ++counted == failAt) {
+        counting = nullptr;
+        throw std::bad_alloc();
+    }
     if (void* block = std::malloc(size ? size : 1)) return block;
     throw std::bad_alloc();
 }

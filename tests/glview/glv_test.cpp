@@ -3,7 +3,7 @@
 #include "framework/application.h"
 #include "glview/extension_names.h"
 #include "shared/shared.h"
-#include "tests/glview/failing_new.h"
+#include "tests/allocation_fault.h"
 #include "tests/glview/gl_form.h"
 
 #include <GL/gl.h>
@@ -218,14 +218,24 @@ TEST_F(GLVOnForm, RefusedPixelFormatRaisesBeforeAnyContext)
 // makes with its context current) leaves no context behind: none is
 // current, and the one that was made is deleted, so it can no longer be
 // made current. The control keeps the resize handler it had.
+// The context current at the last allocation counted: the one made by the
+// construction that failed.
+HGLRC lastContext = nullptr;
+
+bool UnderAContext()
+{
+    lastContext = wglGetCurrentContext();
+    return lastContext != nullptr;
+}
+
 TEST_F(GLVOnForm, AFailureAfterTheContextExistsReleasesIt)
 {
     wglMakeCurrent(nullptr, nullptr);
     int allocations = 0;
     {
-        failing_new::Arm(0);
+        FailAllocationNumber(0, UnderAContext);
         GLV counted(form, 1);
-        allocations = failing_new::Disarm();
+        allocations = StopCountingAllocations();
     }
     ASSERT_GE(allocations, 3) << "the strings and the extension list allocate";
 
@@ -234,10 +244,11 @@ TEST_F(GLVOnForm, AFailureAfterTheContextExistsReleasesIt)
     HDC dc = GetDC(form->Handle());
     int width = 600;
     for (int n : std::set<int>{1, 2, allocations / 2, allocations}) {
-        failing_new::Arm(n);
+        lastContext = nullptr;
+        FailAllocationNumber(n, UnderAContext);
         EXPECT_THROW(GLV view(form, 1), std::bad_alloc) << "allocation " << n;
-        failing_new::Disarm();
-        const HGLRC made = failing_new::FailedUnder();
+        StopCountingAllocations();
+        const HGLRC made = lastContext;
         ASSERT_NE(made, nullptr) << "allocation " << n;
         EXPECT_EQ(wglGetCurrentContext(), nullptr) << "allocation " << n;
         EXPECT_FALSE(wglMakeCurrent(dc, made)) << "allocation " << n << ": the context still exists";
