@@ -8,7 +8,6 @@
 #include "host/monitor_covers.h"
 
 #include <windows.h>
-#include <shellapi.h>
 
 #include <vector>
 
@@ -20,5 +19,5 @@ extern TBitmap* (*captureDesktop)();                          // CaptureDesktop
 extern std::vector<DisplayMonitor> (*displayMonitors)();      // SystemMonitors
 extern const StartupSystem* startupSystem;                    // SystemStartup()
 extern decltype(&ChangeDisplaySettingsA) restoreDisplayMode;  // ChangeDisplaySettingsA
-extern decltype(&ShellExecuteA) openAddress;                  // ShellExecuteA
+extern HINSTANCE(WINAPI* openAddress)(HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT);  // ShellExecuteA
 extern void (*startLogoIntro)(GLV* view);                     // LogoIntroStart

@@ -13,9 +13,9 @@
 #include "host/mode_list.h"
 #include "module/saver_module.h"
 
-#include <shellapi.h>
+#include "host/open_address.h"
 
-decltype(&ShellExecuteA) openAddress = ShellExecuteA;
+HINSTANCE(WINAPI* openAddress)(HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT) = ShellExecuteOnDemand;
 
 std::string SettingsKey()
 {

@@ -5,10 +5,13 @@
 #include "host/host_calls.h"
 #include "host/host_state.h"
 #include "host/kestrunef.h"
+#include "host/open_address.h"
 #include "tests/deny_writing.h"
 #include "tests/exception_message.h"
 
 #include <gtest/gtest.h>
+
+#include <shellapi.h>
 
 #include <cstring>
 
@@ -266,7 +269,7 @@ TEST_F(SettingsDialogTest, TheLinkOpensTheMakersAddressAndCloses)
     openAddress = RecordOpen;
     TForm1* form = OpenDialog();
     form->Label2Click(form->Label2);
-    openAddress = ShellExecuteA;
+    openAddress = ShellExecuteOnDemand;
 
     EXPECT_EQ(opened.calls, 1);
     EXPECT_EQ(opened.window, form->Handle());
@@ -278,6 +281,17 @@ TEST_F(SettingsDialogTest, TheLinkOpensTheMakersAddressAndCloses)
     EXPECT_EQ(opened.show, SW_SHOWNORMAL);
     EXPECT_FALSE(form->Visible());
     EXPECT_EQ(StoredType("resolution"), DWORD(REG_NONE));  // the link stores nothing
+}
+
+// shell32 comes when the link first needs it, and answers as ShellExecuteA.
+TEST(OpenAddress, LoadsShell32OnFirstUseAndAnswersAsShellExecute)
+{
+    const std::string missing = "Z:\\no such folder\\no such file.txt";
+    const INT_PTR result = reinterpret_cast<INT_PTR>(
+        ShellExecuteOnDemand(nullptr, "open", missing.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+    EXPECT_LE(result, 32);
+    EXPECT_NE(result, INT_PTR(SE_ERR_DLLNOTFOUND));
+    EXPECT_NE(GetModuleHandleA("shell32.dll"), nullptr);
 }
 
 std::string CurrentDir()
