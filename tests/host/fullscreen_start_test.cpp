@@ -305,6 +305,20 @@ TEST_F(MonitorCoverTest, EveryOtherMonitorIsCoveredInBlackOnTopWithoutACursor)
     delete form;
 }
 
+// The test display is one screen: the system lists one primary monitor,
+// which a run leaves uncovered.
+TEST_F(MonitorCoverTest, TheSystemListsTheDisplayAsOnePrimaryMonitor)
+{
+    const std::vector<DisplayMonitor> monitors = SystemMonitors();
+    ASSERT_EQ(monitors.size(), 1u);
+    EXPECT_TRUE(monitors[0].primary);
+    const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    EXPECT_TRUE(EqualRect(&monitors[0].area, &screen));
+    TForm1* form = Start();
+    EXPECT_TRUE(OtherWindows(form->Handle()).empty());
+    delete form;
+}
+
 TEST_F(MonitorCoverTest, OneMonitorGetsNoCover)
 {
     displayMonitors = OneMonitor;
