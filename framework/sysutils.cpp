@@ -16,10 +16,7 @@ Exception NotAnInteger(const std::string& text)
 
 }  // namespace
 
-namespace {
-
-// Whole decimal text within [minimum, maximum]; raises NotAnInteger otherwise.
-long long ParseDecimal(const std::string& text, long long minimum, long long maximum)
+long long StrToIntInRange(const std::string& text, long long minimum, long long maximum)
 {
     std::size_t i = 0;
     std::size_t end = text.size();
@@ -42,23 +39,16 @@ long long ParseDecimal(const std::string& text, long long minimum, long long max
         const char c = text[i];
         if (c < '0' || c > '9') throw NotAnInteger(text);
         const unsigned digit = unsigned(c - '0');
-        if (magnitude > (limit - digit) / 10) throw NotAnInteger(text);
+        if (digit > limit || magnitude > (limit - digit) / 10) throw NotAnInteger(text);
         magnitude = magnitude * 10 + digit;
     }
     if (!negative) return static_cast<long long>(magnitude);
     return magnitude == 0 ? 0 : -static_cast<long long>(magnitude - 1) - 1;
 }
 
-}  // namespace
-
 int StrToInt(const std::string& text)
 {
-    return static_cast<int>(ParseDecimal(text, INT_MIN, INT_MAX));
-}
-
-long long StrToInt64(const std::string& text)
-{
-    return ParseDecimal(text, LLONG_MIN, LLONG_MAX);
+    return static_cast<int>(StrToIntInRange(text, INT_MIN, INT_MAX));
 }
 
 Exception ExceptionFrom(const std::exception& e)

@@ -25,8 +25,9 @@ private:
 // raises Exception "'<text>' is not a valid integer value" on anything else,
 // overflow included.
 int StrToInt(const std::string& text);
-// The same for 64-bit values.
-long long StrToInt64(const std::string& text);
+// The same for a range of its own, from `minimum` (0 or less) to `maximum`
+// (0 or more).
+long long StrToIntInRange(const std::string& text, long long minimum, long long maximum);
 
 // The Exception that a failure from the standard library stands for where
 // it reaches one of the program's error boxes: "Out of memory" for

@@ -45,8 +45,7 @@ RunMode RunModeOf(const std::string& argument)
 
 HWND PreviewWindowOf(const std::string& text)
 {
-    const long long value = StrToInt64(text);
-    if (value < INT32_MIN || value > UINT32_MAX) throw Exception("'" + text + "' is not a valid integer value");
+    const long long value = StrToIntInRange(text, INT32_MIN, UINT32_MAX);
     // The low 32 bits, sign-extended as the system widens a handle.
     return reinterpret_cast<HWND>(INT_PTR(std::int32_t(std::uint32_t(value))));
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -42,18 +43,35 @@ TEST(StrToInt, RaisesOnAnythingElse)
     }
 }
 
-TEST(StrToInt64, ConvertsTheWhole64BitRangeAndRaisesBeyondIt)
+TEST(StrToIntInRange, ConvertsWithinItsRangeAndRaisesBeyondIt)
 {
-    EXPECT_EQ(StrToInt64("4294967295"), 4294967295LL);
-    EXPECT_EQ(StrToInt64(" -2147483649 "), -2147483649LL);
-    EXPECT_EQ(StrToInt64("9223372036854775807"), 9223372036854775807LL);
-    EXPECT_EQ(StrToInt64("-9223372036854775808"), -9223372036854775807LL - 1);
-    for (const char* text : {"9223372036854775808", "-9223372036854775809", "18446744073709551616", "", "12a"}) {
+    struct Case {
+        const char* text;
+        long long minimum, maximum, value;
+    } cases[] = {
+        {"4294967295", INT_MIN, UINT_MAX, 4294967295LL},
+        {" -2147483648 ", INT_MIN, UINT_MAX, -2147483647LL - 1},
+        {"9223372036854775807", LLONG_MIN, LLONG_MAX, 9223372036854775807LL},
+        {"-9223372036854775808", LLONG_MIN, LLONG_MAX, -9223372036854775807LL - 1},
+        {"-0", 0, 0, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(StrToIntInRange(c.text, c.minimum, c.maximum), c.value) << c.text;
+
+    struct Refused {
+        const char* text;
+        long long minimum, maximum;
+    } refused[] = {
+        {"4294967296", INT_MIN, UINT_MAX},           {"-2147483649", INT_MIN, UINT_MAX},
+        {"9223372036854775808", LLONG_MIN, LLONG_MAX}, {"-9223372036854775809", LLONG_MIN, LLONG_MAX},
+        {"18446744073709551616", LLONG_MIN, LLONG_MAX}, {"1", 0, 0},
+        {"", LLONG_MIN, LLONG_MAX},                    {"12a", LLONG_MIN, LLONG_MAX},
+    };
+    for (const Refused& r : refused) {
         try {
-            StrToInt64(text);
-            ADD_FAILURE() << "no exception for '" << text << "'";
+            StrToIntInRange(r.text, r.minimum, r.maximum);
+            ADD_FAILURE() << "no exception for '" << r.text << "'";
         } catch (const Exception& e) {
-            EXPECT_EQ(e.Message(), std::string("'") + text + "' is not a valid integer value");
+            EXPECT_EQ(e.Message(), std::string("'") + r.text + "' is not a valid integer value");
         }
     }
 }
