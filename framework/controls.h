@@ -236,7 +236,8 @@ private:
     void ApplyStyle();
     void RaiseOnDestroy();
     void CoverScreen();
-    void RestoreFocus();
+    TWinControl* FocusedControl() const;
+    bool RestoreFocus();
 
     std::unique_ptr<TCanvas> canvas_;
     TBorderStyle borderStyle_ = bsSizeable;

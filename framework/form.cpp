@@ -189,14 +189,20 @@ TWinControl* TForm::FindNextControl(TWinControl* current, bool forward) const
     return stops[forward ? (index + 1) % stops.size() : (index + stops.size() - 1) % stops.size()];
 }
 
+// The control of this form that holds the focus: a standard control may
+// give it to a window of its own (a combo box's edit field). Null when the
+// focus is elsewhere, or on the form itself.
+TWinControl* TForm::FocusedControl() const
+{
+    for (HWND window = GetFocus(); window && window != handle_; window = GetParent(window))
+        if (TWinControl* control = FromHandle(window)) return IsChild(handle_, window) ? control : nullptr;
+    return nullptr;
+}
+
 bool TForm::DialogKey(const MSG& message)
 {
     if (message.message != WM_KEYDOWN) return false;
-    // The framework control that holds the focus: a standard control may
-    // give it to a window of its own (a combo box's edit field).
-    TWinControl* focused = nullptr;
-    for (HWND window = GetFocus(); window && window != handle_ && !focused; window = GetParent(window))
-        focused = FromHandle(window);
+    TWinControl* focused = FocusedControl();
     if (!focused) return false;
     const bool menuOrControl = GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0;
     auto* combo = dynamic_cast<TComboBox*>(focused);
@@ -220,14 +226,16 @@ bool TForm::DialogKey(const MSG& message)
     }
 }
 
-// The focus goes back to the control that had it, or to the first one.
-void TForm::RestoreFocus()
+// The focus goes back to the control that had it, or to the first one;
+// false when no control takes the focus.
+bool TForm::RestoreFocus()
 {
-    TWinControl* last = FromHandle(lastFocus_);
     std::vector<TWinControl*> stops;
     AppendTabStops(stops);
-    if (last && std::find(stops.begin(), stops.end(), last) != stops.end()) last->SetFocus();
-    else if (!stops.empty()) stops.front()->SetFocus();
+    if (stops.empty()) return false;
+    auto last = std::find_if(stops.begin(), stops.end(), [this](TWinControl* c) { return c->Handle() == lastFocus_; });
+    (last != stops.end() ? *last : stops.front())->SetFocus();
+    return true;
 }
 
 TCanvas* TForm::Canvas()
@@ -245,20 +253,10 @@ bool TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* r
         return true;
     case WM_ACTIVATE:
         if (LOWORD(wParam) == WA_INACTIVE) {
-            HWND focus = GetFocus();
-            if (focus && IsChild(handle_, focus)) {
-                while (!FromHandle(focus) && GetParent(focus) != handle_) focus = GetParent(focus);
-                lastFocus_ = focus;
-            }
+            if (TWinControl* focused = FocusedControl()) lastFocus_ = focused->Handle();
             return false;
         }
-        if (HIWORD(wParam)) return false;  // minimized
-        {
-            std::vector<TWinControl*> stops;
-            AppendTabStops(stops);
-            if (stops.empty()) return false;  // the form itself takes the focus
-        }
-        RestoreFocus();
+        if (HIWORD(wParam) || !RestoreFocus()) return false;  // minimized, or the form itself takes the focus
         *result = 0;
         return true;
     case WM_KEYDOWN:
