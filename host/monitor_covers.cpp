@@ -1,6 +1,5 @@
 #include "host/monitor_covers.h"
 
-#include "host/kestrunef.h"
 
 std::vector<DisplayMonitor> SystemMonitors()
 {
@@ -19,7 +18,7 @@ std::vector<DisplayMonitor> SystemMonitors()
     return monitors;
 }
 
-std::vector<std::unique_ptr<TForm>> CoverOtherMonitors(TForm1& form, const std::vector<DisplayMonitor>& monitors)
+std::vector<std::unique_ptr<TForm>> CoverOtherMonitors(const TForm& form, const std::vector<DisplayMonitor>& monitors)
 {
     std::vector<std::unique_ptr<TForm>> covers;
     for (const DisplayMonitor& monitor : monitors) {
@@ -31,11 +30,10 @@ std::vector<std::unique_ptr<TForm>> CoverOtherMonitors(TForm1& form, const std::
         cover->SetCursor(crNone);
         cover->SetBounds(monitor.area.left, monitor.area.top, monitor.area.right - monitor.area.left,
                          monitor.area.bottom - monitor.area.top);
-        cover->OnKeyDown = [&form](TObject* s, WORD& key, TShiftState shift) { form.FormKeyDown(s, key, shift); };
-        cover->OnMouseDown = [&form](TObject* s, TMouseButton b, TShiftState shift, int x, int y) {
-            form.FormMouseDown(s, b, shift, x, y);
-        };
-        cover->OnMouseMove = [&form](TObject* s, TShiftState shift, int x, int y) { form.FormMouseMove(s, shift, x, y); };
+        // The form's own input events, and so its handlers and its move count.
+        cover->OnKeyDown = form.OnKeyDown;
+        cover->OnMouseDown = form.OnMouseDown;
+        cover->OnMouseMove = form.OnMouseMove;
         cover->Show();
         covers.push_back(std::move(cover));
     }

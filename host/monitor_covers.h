@@ -11,8 +11,6 @@
 #include <memory>
 #include <vector>
 
-class TForm1;
-
 struct DisplayMonitor {
     RECT area;  // in the virtual screen's coordinates
     bool primary;
@@ -22,6 +20,6 @@ struct DisplayMonitor {
 std::vector<DisplayMonitor> SystemMonitors();
 
 // A black, borderless, topmost window without a cursor over each monitor
-// but the primary one, shown. Keys, buttons and mouse moves on them go to
-// the form's handlers, so they close the run as the form's own do.
-std::vector<std::unique_ptr<TForm>> CoverOtherMonitors(TForm1& form, const std::vector<DisplayMonitor>& monitors);
+// but the primary one, shown. Keys, buttons and mouse moves on them raise
+// the form's own input events, so they close the run as the form's do.
+std::vector<std::unique_ptr<TForm>> CoverOtherMonitors(const TForm& form, const std::vector<DisplayMonitor>& monitors);
