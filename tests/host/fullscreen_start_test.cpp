@@ -14,6 +14,9 @@
 #include "module/saver.h"
 #include "tests/exception_message.h"
 
+#include "saver_process.h"
+#include "stored_settings.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -139,30 +142,6 @@ TEST_F(FullScreenStartTest, AKeyDuringTheChecksEndsTheRunWhenTheyReturn)
     EXPECT_EQ(restores, 1);
 }
 
-DWORD CurrentBitsPerPel()
-{
-    DEVMODEA mode{};
-    mode.dmSize = sizeof mode;
-    EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &mode);
-    return mode.dmBitsPerPel;
-}
-
-// The settings' item for a listed mode of another depth than the current
-// one (items 1, 2, ... are the listed modes, in the system's order); 0 when
-// the system offers none.
-int ItemOfAnotherDepth()
-{
-    DEVMODEA mode{};
-    mode.dmSize = sizeof mode;
-    int item = 0;
-    for (DWORD i = 0; EnumDisplaySettingsA(nullptr, i, &mode); ++i) {
-        if (mode.dmBitsPerPel <= 8 || mode.dmPelsWidth <= 600 || mode.dmPelsWidth >= 1601) continue;
-        ++item;
-        if (mode.dmBitsPerPel != CurrentBitsPerPel()) return item;
-    }
-    return 0;
-}
-
 DWORD bitsAfterTheChange = 0;
 
 // The system changes the mode; what comes right after it runs out of memory.
@@ -182,16 +161,9 @@ LONG WINAPI CountAndRestore(DEVMODEA* mode, DWORD flags)
 
 TEST_F(FullScreenStartTest, ARaiseAfterTheModeChangeStillRestoresTheMode)
 {
-    const char key[] = "SOFTWARE\\Tessaloom\\Orvanel";
-    const int item = ItemOfAnotherDepth();
-    ASSERT_GT(item, 0) << "the display offers no mode of another depth";
-    HKEY settings = nullptr;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, key, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &settings, nullptr),
-              ERROR_SUCCESS);
-    const DWORD resolution = DWORD(item), sound = 1;
-    RegSetValueExA(settings, "resolution", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&resolution), sizeof resolution);
-    RegSetValueExA(settings, "sound", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&sound), sizeof sound);
-    RegCloseKey(settings);
+    const OtherDepth other = ModeOfAnotherDepth();
+    ASSERT_NE(other.entry, 0u) << "the display offers no mode of another depth";
+    ASSERT_TRUE(StoreSettings(other.entry));
 
     StartupSystem system = SystemStartup();
     system.changeDisplaySettings = ChangeThenRunOutOfMemory;
@@ -203,7 +175,7 @@ TEST_F(FullScreenStartTest, ARaiseAfterTheModeChangeStillRestoresTheMode)
     EXPECT_THROW(app.CreateForm(form), std::bad_alloc);
 
     startupSystem = &SystemStartup();
-    RegDeleteTreeA(HKEY_LOCAL_MACHINE, key);
+    ForgetSettings();
     EXPECT_NE(bitsAfterTheChange, bitsBefore);
     EXPECT_EQ(restores, 1);
     EXPECT_EQ(CurrentBitsPerPel(), bitsBefore);
@@ -222,22 +194,12 @@ std::vector<DisplayMonitor> ThreeMonitors()
     return {{RECT{1024, 0, 2304, 1024}, false}, {RECT{0, 0, 1024, 768}, true}, {RECT{-800, 168, 0, 768}, false}};
 }
 
-// The visible top-level windows of this thread apart from `form`.
+// The visible top-level windows of this process apart from `form`.
 std::vector<HWND> OtherWindows(HWND form)
 {
-    struct Search {
-        HWND form;
-        std::vector<HWND> found;
-    } search{form, {}};
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM data) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(data);
-            if (window != s->form && IsWindowVisible(window)) s->found.push_back(window);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    std::vector<HWND> windows = VisibleWindows(GetCurrentProcessId());
+    windows.erase(std::remove(windows.begin(), windows.end(), form), windows.end());
+    return windows;
 }
 
 // Full-screen starts whose form is not the application's main form, so
@@ -253,7 +215,7 @@ protected:
     {
         displayMonitors = SystemMonitors;
         startupSystem = &SystemStartup();
-        RegDeleteTreeA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Tessaloom\\Orvanel");
+        ForgetSettings();
         FullScreenStartTest::TearDown();
     }
     // Each start as a process's first: nothing counted, nothing asked.
@@ -399,17 +361,9 @@ TEST_F(MonitorCoverTest, TheCoversGoOnEveryWayOut)
         StartupSystem refusing = SystemStartup();
         refusing.changeDisplaySettings = [](DEVMODEA*, DWORD) -> LONG { return DISP_CHANGE_FAILED; };
         startupSystem = &refusing;
-        const int item = ItemOfAnotherDepth();
-        ASSERT_GT(item, 0);
-        HKEY settings = nullptr;
-        ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Tessaloom\\Orvanel", 0, nullptr, 0, KEY_ALL_ACCESS,
-                                  nullptr, &settings, nullptr),
-                  ERROR_SUCCESS);
-        const DWORD resolution = DWORD(item), sound = 1;
-        RegSetValueExA(settings, "resolution", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&resolution),
-                       sizeof resolution);
-        RegSetValueExA(settings, "sound", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&sound), sizeof sound);
-        RegCloseKey(settings);
+        const OtherDepth other = ModeOfAnotherDepth();
+        ASSERT_NE(other.entry, 0u);
+        ASSERT_TRUE(StoreSettings(other.entry));
         EXPECT_EQ(MessageOf([&] { Start(); }), "Change resolution failed!");
         EXPECT_EQ(OtherWindows(mainStandIn->Handle()).size(), 0u);
     }
