@@ -38,3 +38,15 @@ function(kestrune_bench name)
     add_test(NAME ${name} COMMAND ${ARGN})
     set_tests_properties(${name} PROPERTIES LABELS bench RESOURCE_LOCK desktop)
 endfunction()
+
+# kestrune_beside_module(TARGET DIR): TARGET, a program that runs the host,
+# is built into DIR with the module folder beside it (Orvanel/logo.dat), as
+# kestrune.scr has it in dist/.
+function(kestrune_beside_module target dir)
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${dir})
+    add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}/Orvanel
+        COMMAND ${CMAKE_COMMAND} -E copy ${KESTRUNE_LOGO_DAT} ${dir}/Orvanel/logo.dat
+        VERBATIM)
+    add_dependencies(${target} logo_dat)
+endfunction()
