@@ -17,8 +17,8 @@ window_seconds=10
 limit_percent=2
 ticks_per_second=$(getconf CLK_TCK)
 
-wineserver -p30 </dev/null >/dev/null 2>&1
-wine cmd /c exit >/dev/null 2>&1
+# A warm Wine, whose server does not hold ctest's output open.
+"$here/../../scripts/wine-warmup.sh" </dev/null >/dev/null 2>&1
 
 # User and system time of a process, in clock ticks.
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null; }

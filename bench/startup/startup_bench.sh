@@ -40,8 +40,7 @@ trap cleanup EXIT
 # A warm Wine: the server stays up and has served one program, so that the
 # figures are the programs' own starts, not the first start of Wine. The
 # server must not hold ctest's output open.
-wineserver -p30 </dev/null >/dev/null 2>&1
-wine cmd /c exit >/dev/null 2>&1
+"$here/../../scripts/wine-warmup.sh" </dev/null >/dev/null 2>&1
 
 peak_kib=0
 # Runs a Windows program for SECONDS (or until it ends by itself), then
