@@ -194,22 +194,36 @@ TEST_F(FormTest, ResizeReportsTheNewClientSize)
     EXPECT_EQ(sizes.back(), std::make_pair(310, 220));
 }
 
-// The settings dialog's arrangement: a client-aligned panel holding a
-// bottom-aligned label and a button anchored to the bottom.
+// The settings dialog's arrangement on a tool window with a 280 x 352
+// client area: a client-aligned panel holding a bottom-aligned label and a
+// button anchored to the bottom.
+struct DialogArrangement {
+    explicit DialogArrangement(TForm& form)
+    {
+        form.SetBorderStyle(bsToolWindow);
+        form.SetClientSize(280, 352);
+        panel = new TPanel(&form, &form);
+        panel->SetBounds(0, 0, 280, 352);
+        panel->SetAlign(alClient);
+        label = new TLabel(&form, panel);
+        label->SetBounds(0, 336, 280, 16);
+        label->SetAlign(alBottom);
+        button = new TButton(&form, panel);
+        button->SetBounds(200, 304, 75, 25);
+        button->SetAnchors(akLeft | akBottom);
+    }
+    TPanel* panel;
+    TLabel* label;
+    TButton* button;
+};
+
 TEST_F(FormTest, AlignedAndBottomAnchoredChildrenFollowTheClientArea)
 {
     TForm form(&app);
-    form.SetBorderStyle(bsToolWindow);
-    form.SetClientSize(280, 352);
-    auto* panel = new TPanel(&form, &form);
-    panel->SetBounds(0, 0, 280, 352);
-    panel->SetAlign(alClient);
-    auto* label = new TLabel(&form, panel);
-    label->SetBounds(0, 336, 280, 16);
-    label->SetAlign(alBottom);
-    auto* button = new TButton(&form, panel);
-    button->SetBounds(200, 304, 75, 25);
-    button->SetAnchors(akLeft | akBottom);
+    const DialogArrangement dialog(form);
+    TPanel* panel = dialog.panel;
+    TLabel* label = dialog.label;
+    TButton* button = dialog.button;
 
     form.SetClientSize(280, 150);
     EXPECT_EQ(panel->Width(), 280);
@@ -340,21 +354,14 @@ TEST_F(FormTest, FormColourPaintsTheBackground)
 TEST_F(FormTest, ScalingKeepsTheLayoutsProportions)
 {
     TForm form(&app);
-    form.SetBorderStyle(bsToolWindow);
-    form.SetClientSize(280, 352);
-    auto* panel = new TPanel(&form, &form);
-    panel->SetBounds(0, 0, 280, 352);
-    panel->SetAlign(alClient);
+    const DialogArrangement dialog(form);
+    TPanel* panel = dialog.panel;
+    TLabel* label = dialog.label;
+    TButton* button = dialog.button;
     auto* group = new TGroupBox(&form, panel);
     group->SetBounds(8, 8, 265, 89);
     auto* combo = new TComboBox(&form, group);
     combo->SetBounds(64, 24, 193, 21);
-    auto* label = new TLabel(&form, panel);
-    label->SetBounds(0, 336, 280, 16);
-    label->SetAlign(alBottom);
-    auto* button = new TButton(&form, panel);
-    button->SetBounds(200, 304, 75, 25);
-    button->SetAnchors(akLeft | akBottom);
 
     form.ScaleBy(144, 96);
 
