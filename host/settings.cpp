@@ -11,9 +11,8 @@
 #include "host/host_state.h"
 #include "host/kestrunef.h"
 #include "host/mode_list.h"
-#include "module/saver_module.h"
-
 #include "host/open_address.h"
+#include "module/saver_module.h"
 
 HINSTANCE(WINAPI* openAddress)(HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT) = ShellExecuteOnDemand;
 
@@ -48,9 +47,13 @@ void TForm1::LoadSettings()
     {
         TRegistry reg;
         reg.SetRootKey(HKEY_CURRENT_USER);
-        if (!reg.KeyExists(SettingsKey())) reg.SetRootKey(HKEY_LOCAL_MACHINE);
+        bool stored = reg.KeyExists(SettingsKey());
+        if (!stored) {
+            reg.SetRootKey(HKEY_LOCAL_MACHINE);
+            stored = reg.KeyExists(SettingsKey());
+        }
         settingsRoot = reg.RootKey();
-        if (reg.KeyExists(SettingsKey())) {
+        if (stored) {
             reg.OpenKeyReadOnly(SettingsKey());
             ReadStoredValue([&] { res->SetItemIndex(reg.ReadInteger("resolution")); },
                             [&] { res->SetItemIndex(0); }, unreadable);
