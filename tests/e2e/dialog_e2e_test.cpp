@@ -4,6 +4,7 @@
 #include "desktop_input.h"
 #include "saver_process.h"
 #include "screen_probe.h"
+#include "stored_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +12,8 @@
 
 namespace {
 
-const char kSettingsKey[] = "SOFTWARE\\Tessaloom\\Orvanel";
 const char kFormClass[] = "KestruneForm";
 const char kDesktopKey[] = "Control Panel\\Desktop";
-
-void ForgetSettings()
-{
-    RegDeleteTreeA(HKEY_LOCAL_MACHINE, kSettingsKey);
-    RegDeleteTreeA(HKEY_CURRENT_USER, kSettingsKey);
-}
 
 // The type of a stored value under HKEY_LOCAL_MACHINE; REG_NONE when absent.
 DWORD StoredType(const char* name)
@@ -92,14 +86,8 @@ TEST_F(DialogTest, EscClosesWithoutStoring)
 // a number in its place.
 TEST_F(DialogTest, AnUnreadableValueIsShownThenRepairedByOk)
 {
-    HKEY key;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, kSettingsKey, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr),
-              ERROR_SUCCESS);
-    const DWORD resolution = 0;
-    RegSetValueExA(key, "resolution", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&resolution), sizeof resolution);
-    RegSetValueExA(key, "sound", 0, REG_SZ, reinterpret_cast<const BYTE*>("0"), 2);
-    RegSetValueExA(key, "customize", 0, REG_SZ, reinterpret_cast<const BYTE*>(""), 1);
-    RegCloseKey(key);
+    ASSERT_TRUE(StoreSettings(0));
+    ASSERT_EQ(RegSetKeyValueA(HKEY_LOCAL_MACHINE, kSettingsKey, "sound", REG_SZ, "0", 2), ERROR_SUCCESS);
 
     SaverProcess saver("/c");
     MessageBoxContent box;
