@@ -1,0 +1,73 @@
+#include "shared/system_calls.h"
+
+#include "shared/shared.h"
+
+#include <shellapi.h>  // the error value only: nothing of shell32 is linked
+
+namespace {
+
+void PauseOneSecond()
+{
+    Sleep(1000);
+}
+
+// The quantity GlobalMemoryStatus reports as dwTotalPhys, read through the
+// Ex call, which does not cap it at 4 GiB.
+std::uint64_t TotalPhysicalMemory()
+{
+    MEMORYSTATUSEX status = {};
+    status.dwLength = sizeof(status);
+    if (!GlobalMemoryStatusEx(&status)) return 0;
+    return status.ullTotalPhys;
+}
+
+std::uint32_t SystemTicks()
+{
+    return GetTickCount();
+}
+
+// ShellExecuteA without shell32 at start-up: the settings dialog's link is
+// its one user, and shell32 with its dependencies would otherwise be loaded
+// into every full-screen and preview run. Loaded on first use, from the
+// system folder only, never from the executable's or the current folder.
+HINSTANCE WINAPI ShellExecuteOnDemand(HWND window, LPCSTR operation, LPCSTR file, LPCSTR parameters,
+                                      LPCSTR directory, INT show)
+{
+    using ShellExecuteFn = HINSTANCE(WINAPI*)(HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT);
+    static const HMODULE shell = LoadLibraryExA("shell32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    static const auto shellExecute =
+        shell ? reinterpret_cast<ShellExecuteFn>(reinterpret_cast<void*>(GetProcAddress(shell, "ShellExecuteA")))
+              : nullptr;
+    if (!shellExecute) return reinterpret_cast<HINSTANCE>(INT_PTR(SE_ERR_DLLNOTFOUND));
+    return shellExecute(window, operation, file, parameters, directory, show);
+}
+
+BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list)
+{
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (GetMonitorInfoA(monitor, &info))
+        reinterpret_cast<std::vector<DisplayMonitor>*>(list)->push_back(
+            {info.rcMonitor, (info.dwFlags & MONITORINFOF_PRIMARY) != 0});
+    return TRUE;
+}
+
+std::vector<DisplayMonitor> SystemMonitors()
+{
+    std::vector<DisplayMonitor> monitors;
+    EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&monitors));
+    return monitors;
+}
+
+const SystemCalls kSystem = {
+    EnumDisplaySettingsA, ChangeDisplaySettingsA, ChangeDisplaySettingsA,
+    ReadTimestamp,        PauseOneSecond,         TotalPhysicalMemory,
+    SystemTicks,          ShellExecuteOnDemand,   SystemMonitors,
+};
+
+}  // namespace
+
+const SystemCalls& RealSystemCalls()
+{
+    return kSystem;
+}

@@ -1,0 +1,43 @@
+// The system calls that tests replace, in one table. RealSystemCalls()
+// holds the system's own; a test copies it, puts its own functions in the
+// entries it watches or breaks, and hands the copy to what it tests. The
+// run, the start-up checks and the animations make these calls through
+// the table they were given and nowhere else.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <vector>
+
+struct DisplayMonitor {
+    RECT area;  // in the virtual screen's coordinates
+    bool primary;
+};
+
+struct SystemCalls {
+    // The primary display's modes: enumeration, a change, and the restore
+    // at the end of a run (called with null and CDS_FULLSCREEN).
+    BOOL(WINAPI* enumDisplaySettings)(LPCSTR device, DWORD index, DEVMODEA* mode);
+    LONG(WINAPI* changeDisplaySettings)(DEVMODEA* mode, DWORD flags);
+    LONG(WINAPI* restoreDisplayMode)(DEVMODEA* mode, DWORD flags);
+
+    // What the start-up checks measure: the processor's time-stamp counter,
+    // the one-second pause of the clock check, and physical memory in bytes.
+    std::uint64_t (*readTimestamp)();
+    void (*pause)();
+    std::uint64_t (*totalPhysicalMemory)();
+
+    // The millisecond tick count the animations step by.
+    std::uint32_t (*tickCount)();
+
+    // ShellExecuteA, for the maker's address; a result of 32 or less is a
+    // failure.
+    HINSTANCE(WINAPI* shellExecute)(HWND window, LPCSTR operation, LPCSTR file, LPCSTR parameters,
+                                    LPCSTR directory, INT show);
+
+    // The monitors of the virtual screen.
+    std::vector<DisplayMonitor> (*monitors)();
+};
+
+const SystemCalls& RealSystemCalls();
