@@ -5,6 +5,7 @@
 #include "glview/glv.h"
 
 #include "glview/extension_names.h"
+#include "glview/multitexture.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>

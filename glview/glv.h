@@ -36,6 +36,3 @@ public:
     int fieldOfView = 50;
     int farPlane = 100;
 };
-
-// Fills the two multitexture entry points from the current context.
-void LoadMultitexture();

@@ -2,7 +2,7 @@
 // display device enumerates, and the status line that reports it.
 #pragma once
 
-#include "host/display_mode.h"
+#include "glview/display_mode.h"
 
 #include <windows.h>
 

@@ -1,9 +1,7 @@
-// The two process-wide ARB_multitexture entry points and their loader.
-#include "glview/glv.h"
-#include "shared/shared.h"
+#include "glview/multitexture.h"
 
-void(KESTRUNE_APIENTRY* glActiveTextureARB)(GLenum texture) = nullptr;
-void(KESTRUNE_APIENTRY* glMultiTexCoord2fARB)(GLenum target, GLfloat s, GLfloat t) = nullptr;
+PFNGLACTIVETEXTUREARBPROC glActiveTextureARB = nullptr;
+PFNGLMULTITEXCOORD2FARBPROC glMultiTexCoord2fARB = nullptr;
 
 // Stores what the current context reports, null included: callers require
 // GL_ARB_multitexture (a start-up check) before they draw through these.

@@ -10,13 +10,13 @@
 #include "glview/status_log.h"
 
 #include <GL/gl.h>
+#include <GL/glext.h>
 #include <GL/glu.h>
 
 #include <string>
 
 namespace {
 
-constexpr GLenum kMaxTextureUnits = 0x84E2;  // GL_MAX_TEXTURE_UNITS_ARB
 
 // Switches to the chosen mode and sizes the control to it; a width of 0 or
 // less keeps the desktop's mode.
@@ -68,7 +68,7 @@ void CheckSpecs(StatusLog& log, const Requirements& requirements)
           MeetsMinimum(size, requirements.minTextureSize), "You need a new Graphics Card!");
 
     GLint units = 0;
-    glGetIntegerv(kMaxTextureUnits, &units);
+    glGetIntegerv(GL_MAX_TEXTURE_UNITS_ARB, &units);
     Check(log, "Texture Units", Format("%d", int(units)), MeetsMinimum(units, requirements.minTextureUnits),
           "You need a new Graphics Card!");
 }

@@ -6,9 +6,9 @@
 
 #include "framework/controls.h"
 #include "glview/glv.h"
+#include "glview/display_mode.h"
 #include "glview/mode_search.h"
-#include "host/display_mode.h"
-#include "module/saver_module.h"
+#include "glview/requirements.h"
 
 #include <windows.h>
 

@@ -2,7 +2,7 @@
 // window, the module's requirements, the start-up checks, and the Saver.
 #pragma once
 
-#include "host/display_mode.h"
+#include "glview/display_mode.h"
 #include "module/saver_module.h"
 
 class TForm1;

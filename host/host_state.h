@@ -2,7 +2,7 @@
 // set-ups, the idle handler, the input handlers and the teardown.
 #pragma once
 
-#include "host/display_mode.h"
+#include "glview/display_mode.h"
 
 #include <windows.h>
 

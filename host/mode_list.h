@@ -3,7 +3,7 @@
 #pragma once
 
 #include "framework/controls.h"
-#include "host/display_mode.h"
+#include "glview/display_mode.h"
 
 #include <functional>
 #include <string>

@@ -11,6 +11,7 @@
 
 #include "intro/logo_intro.h"
 
+#include "glview/multitexture.h"
 #include "intro/intro_state.h"
 #include "intro/logo_probe.h"
 #include "shared/tick_clock.h"
@@ -26,8 +27,8 @@
 
 namespace {
 
-constexpr GLenum TextureUnit0 = 0x84C0;  // GL_TEXTURE0_ARB
-constexpr GLenum TextureUnit1 = 0x84C1;  // GL_TEXTURE1_ARB
+constexpr GLenum TextureUnit0 = GL_TEXTURE0_ARB;
+constexpr GLenum TextureUnit1 = GL_TEXTURE1_ARB;
 constexpr float IntroLength = 10.0f;     // 12 s
 constexpr float SpawnLimit = 0.4f;       // no particle is born right of this edge
 

@@ -1,7 +1,5 @@
 // Types and helpers that every unit of Kestrune shares: the Vector3 record,
-// the random half-unit, the processor's time-stamp counter, and the two
-// process-wide entry points of the ARB multitexture extension (defined by
-// the GL view, which loads them).
+// the random half-unit and the processor's time-stamp counter.
 #pragma once
 
 #include <cmath>
@@ -38,14 +36,3 @@ double RandomHalf();
 
 // The processor's time-stamp counter (RDTSC, not serialised).
 std::uint64_t ReadTimestamp();
-
-// ARB_multitexture entry points; null until a GL view has been made.
-#if defined(_WIN32)
-#define KESTRUNE_APIENTRY __stdcall
-#else
-#define KESTRUNE_APIENTRY
-#endif
-typedef unsigned int GLenum;
-typedef float GLfloat;
-extern void(KESTRUNE_APIENTRY* glActiveTextureARB)(GLenum texture);
-extern void(KESTRUNE_APIENTRY* glMultiTexCoord2fARB)(GLenum target, GLfloat s, GLfloat t);

@@ -2,7 +2,7 @@
 
 #include "framework/application.h"
 #include "glview/extension_names.h"
-#include "shared/shared.h"
+#include "glview/multitexture.h"
 #include "tests/allocation_fault.h"
 #include "tests/glview/gl_form.h"
 
