@@ -4,7 +4,6 @@
 // measured beside.
 #include "framework/application.h"
 #include "host/entry.h"
-#include "host/host_state.h"
 #include "host/kestrunef.h"
 
 namespace {
@@ -20,7 +19,7 @@ void CopyOnEveryIdle(TObject* sender, bool& done)
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {
-    RunKestrune([] {
+    RunKestrune(RealSystemCalls(), [] {
         if (Application->OnIdle) Application->OnIdle = CopyOnEveryIdle;
     });
     return 0;
