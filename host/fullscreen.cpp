@@ -15,7 +15,7 @@
 
 TBitmap* (*captureDesktop)() = CaptureDesktop;
 std::vector<DisplayMonitor> (*displayMonitors)() = SystemMonitors;
-const StartupSystem* startupSystem = &SystemStartup();
+const SystemCalls* startupSystem = &RealSystemCalls();
 
 void RaiseRequirements(Requirements& requirements)
 {
@@ -83,7 +83,17 @@ void StartFullScreen(TForm1& form)
     // after the change (the status log, the canvas, an allocation) still
     // has it restored at teardown.
     displayModeChanged = mode.pelsWidth > 0;
-    const bool passed = SetupGLV(&mainView, &form, requirements, mode, &triangleRate, *startupSystem);
+    // The checks store the view as soon as it is made; it becomes the host's
+    // even when they raise afterwards, so that teardown destroys it.
+    std::unique_ptr<GLV> view;
+    bool passed = false;
+    try {
+        passed = SetupGLV(view, &form, requirements, mode, &triangleRate, *startupSystem);
+    } catch (...) {
+        mainView = view.release();
+        throw;
+    }
+    mainView = view.release();
 
     if (closeRequested) {
         // Input came while the checks ran, before the form was the main one.

@@ -13,11 +13,11 @@
 
 class GLV;
 class TBitmap;
-struct StartupSystem;
+struct SystemCalls;
 
 extern TBitmap* (*captureDesktop)();                          // CaptureDesktop
 extern std::vector<DisplayMonitor> (*displayMonitors)();      // SystemMonitors
-extern const StartupSystem* startupSystem;                    // SystemStartup()
+extern const SystemCalls* startupSystem;                      // RealSystemCalls()
 extern decltype(&ChangeDisplaySettingsA) restoreDisplayMode;  // ChangeDisplaySettingsA
 extern HINSTANCE(WINAPI* openAddress)(HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT);  // ShellExecuteA
 extern void (*startLogoIntro)(GLV* view);                     // LogoIntroStart

@@ -5,16 +5,12 @@
 #pragma once
 
 #include "framework/controls.h"
+#include "shared/system_calls.h"
 
 #include <windows.h>
 
 #include <memory>
 #include <vector>
-
-struct DisplayMonitor {
-    RECT area;  // in the virtual screen's coordinates
-    bool primary;
-};
 
 // The system's monitors (EnumDisplayMonitors).
 std::vector<DisplayMonitor> SystemMonitors();

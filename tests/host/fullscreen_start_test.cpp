@@ -165,7 +165,7 @@ TEST_F(FullScreenStartTest, ARaiseAfterTheModeChangeStillRestoresTheMode)
     ASSERT_NE(other.entry, 0u) << "the display offers no mode of another depth";
     ASSERT_TRUE(StoreSettings(other.entry));
 
-    StartupSystem system = SystemStartup();
+    SystemCalls system = RealSystemCalls();
     system.changeDisplaySettings = ChangeThenRunOutOfMemory;
     startupSystem = &system;
     restoreDisplayMode = CountAndRestore;
@@ -174,7 +174,7 @@ TEST_F(FullScreenStartTest, ARaiseAfterTheModeChangeStillRestoresTheMode)
     TForm1* form = nullptr;
     EXPECT_THROW(app.CreateForm(form), std::bad_alloc);
 
-    startupSystem = &SystemStartup();
+    startupSystem = &RealSystemCalls();
     ForgetSettings();
     EXPECT_NE(bitsAfterTheChange, bitsBefore);
     EXPECT_EQ(restores, 1);
@@ -214,7 +214,7 @@ protected:
     void TearDown() override
     {
         displayMonitors = SystemMonitors;
-        startupSystem = &SystemStartup();
+        startupSystem = &RealSystemCalls();
         ForgetSettings();
         FullScreenStartTest::TearDown();
     }
@@ -345,7 +345,7 @@ TEST_F(MonitorCoverTest, TheCoversGoOnEveryWayOut)
     }
     {
         SCOPED_TRACE("the stop timer of a failed start");
-        StartupSystem stoppedClock = SystemStartup();
+        SystemCalls stoppedClock = RealSystemCalls();
         stoppedClock.readTimestamp = [] { return std::uint64_t(1000); };  // no clock: too slow a processor
         startupSystem = &stoppedClock;
         TForm1* form = Start();
@@ -358,7 +358,7 @@ TEST_F(MonitorCoverTest, TheCoversGoOnEveryWayOut)
     }
     {
         SCOPED_TRACE("an error during the start");
-        StartupSystem refusing = SystemStartup();
+        SystemCalls refusing = RealSystemCalls();
         refusing.changeDisplaySettings = [](DEVMODEA*, DWORD) -> LONG { return DISP_CHANGE_FAILED; };
         startupSystem = &refusing;
         const OtherDepth other = ModeOfAnotherDepth();
