@@ -59,7 +59,7 @@ GLV::GLV(TWinControl* hostControl, int flags) : hostControl(hostControl)
         glVersion = GLText(GL_VERSION);
         glVendor = GLText(GL_VENDOR);
 
-        extensionList = new TStringList;
+        extensionList = std::make_unique<TStringList>();
         SplitExtensionString(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), *extensionList);
 
         Resize(hostControl);
@@ -73,7 +73,6 @@ GLV::GLV(TWinControl* hostControl, int flags) : hostControl(hostControl)
         LoadMultitexture();
     } catch (...) {
         hostControl->OnResize = std::move(earlierResize);
-        delete extensionList;
         if (wglGetCurrentContext() == renderingContext) wglMakeCurrent(nullptr, nullptr);
         wglDeleteContext(renderingContext);
         throw;
@@ -84,7 +83,8 @@ GLV::~GLV()
 {
     // The binding is this view's since construction; no resize may reach it now.
     hostControl->OnResize = nullptr;
-    delete extensionList;
+    // In the reverse order of construction: the list, then its context.
+    extensionList.reset();
     wglDeleteContext(renderingContext);
 }
 
