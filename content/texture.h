@@ -16,6 +16,8 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
+    // Raises Exception "gluBuild2DMipmaps failed: <reason>" when GLU refuses
+    // the picture; a failed upload leaves no texture object and nothing bound.
     virtual void Upload();
     virtual void Release();
     virtual void Update();

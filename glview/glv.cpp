@@ -4,6 +4,7 @@
 // (the form's class has its own DC) and never releases it.
 #include "glview/glv.h"
 
+#include "content/gl_error.h"
 #include "glview/extension_names.h"
 #include "glview/multitexture.h"
 
@@ -71,6 +72,7 @@ GLV::GLV(TWinControl* hostControl, int flags) : hostControl(hostControl)
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
         LoadMultitexture();
+        DebugCheckGLError("the view's set-up");
     } catch (...) {
         hostControl->OnResize = std::move(earlierResize);
         if (wglGetCurrentContext() == renderingContext) wglMakeCurrent(nullptr, nullptr);
