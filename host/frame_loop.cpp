@@ -10,7 +10,15 @@
 #include "module/saver.h"
 
 decltype(&ChangeDisplaySettingsA) restoreDisplayMode = ChangeDisplaySettingsA;
-void (*startLogoIntro)(GLV* view) = LogoIntroStart;
+
+namespace {
+void StartLogoIntro(GLV* view)
+{
+    LogoIntroStart(logoIntro, view);
+}
+}  // namespace
+
+void (*startLogoIntro)(GLV* view) = StartLogoIntro;
 
 void TForm1::AppIdle(TObject*, bool& done)
 {
@@ -44,7 +52,7 @@ void TForm1::AppIdle(TObject*, bool& done)
             startPending = 0;
         }
         if (introRunning != 0) {
-            introRunning = LogoIntroFrame() ? 1 : 0;
+            introRunning = LogoIntroFrame(logoIntro) ? 1 : 0;
             return;
         }
         if (saverStartPending == 1) {

@@ -8,6 +8,7 @@
 #include "host/host_state.h"
 #include "host/kestrunef.h"
 #include "module/saver.h"
+#include "shared/tick_clock.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -43,15 +44,15 @@ namespace {
 // when there is one, the module's data file.
 std::unique_ptr<Saver> MakeSaver(std::int32_t triangleRate)
 {
-    auto saver = std::make_unique<Saver>();
+    auto saver = std::make_unique<Saver>(TickCount);
     std::srand(unsigned(std::time(nullptr)));
     saver->glView = mainView;
     saver->deskBitmap = desktopBitmap;
-    saver->quadric = gluNewQuadric();
+    saver->quadric.reset(gluNewQuadric());
     saver->triangleRate = triangleRate;
 
     const std::string dataFileName = SaverName() + ".dat";
-    if (FileExists(dataFileName)) saver->dataFile = new DatFile(dataFileName);
+    if (FileExists(dataFileName)) saver->dataFile = std::make_unique<DatFile>(dataFileName);
     else if (SaverNeedsDataFile()) throw Exception("Can't find " + dataFileName);
     return saver;
 }

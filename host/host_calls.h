@@ -20,4 +20,4 @@ extern std::vector<DisplayMonitor> (*displayMonitors)();      // SystemMonitors
 extern const StartupSystem* startupSystem;                    // SystemStartup()
 extern decltype(&ChangeDisplaySettingsA) restoreDisplayMode;  // ChangeDisplaySettingsA
 extern HINSTANCE(WINAPI* openAddress)(HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT);  // ShellExecuteA
-extern void (*startLogoIntro)(GLV* view);                     // LogoIntroStart
+extern void (*startLogoIntro)(GLV* view);                     // LogoIntroStart on logoIntro

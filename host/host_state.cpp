@@ -1,6 +1,8 @@
 #include "host/host_state.h"
 
 #include "framework/controls.h"
+#include "intro/intro_state.h"
+#include "shared/tick_clock.h"
 
 TForm1* Form1 = nullptr;
 GLV* mainView = nullptr;
@@ -10,6 +12,7 @@ std::int32_t introRunning = 1;
 std::int32_t previewMode = 0;
 std::int32_t settingsMode = 0;
 Saver* activeSaver = nullptr;
+IntroState logoIntro(TickCount);
 DisplayMode defaultMode;
 std::int32_t mouseMoves = 0;
 std::int32_t previewFirstIdle = 1;

@@ -14,6 +14,7 @@ class GLV;
 class TBitmap;
 class TForm;
 class TForm1;
+struct IntroState;
 struct Saver;
 
 constexpr int kModeTableRows = 500;
@@ -26,6 +27,7 @@ extern std::int32_t introRunning;
 extern std::int32_t previewMode;
 extern std::int32_t settingsMode;
 extern Saver* activeSaver;       // owned
+extern IntroState logoIntro;     // the full-screen run's intro
 extern DisplayMode defaultMode;
 extern std::int32_t mouseMoves;
 extern std::int32_t previewFirstIdle;

@@ -21,6 +21,7 @@
 #include "glview/glv.h"
 #include "host/entry.h"
 #include "host/host_calls.h"
+#include "host/host_state.h"
 #include "intro/logo_intro.h"
 #include "tests/allocation_fault.h"
 
@@ -87,7 +88,7 @@ TBitmap* CaptureWithoutMemory()
 void IntroStartWithoutMemory(GLV* view)
 {
     FailAllocationsFrom(512 * 1024);  // the logo's picture as a texture
-    LogoIntroStart(view);
+    LogoIntroStart(logoIntro, view);
     StopFailingAllocations();
 }
 

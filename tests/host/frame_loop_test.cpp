@@ -6,8 +6,8 @@
 #include "host/host_calls.h"
 #include "host/host_state.h"
 #include "host/kestrunef.h"
-#include "intro/logo_intro.h"
 #include "module/saver.h"
+#include "shared/tick_clock.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -296,9 +296,9 @@ TEST_F(TeardownTest, SaverFirstThenViewThenDesktopBitmap)
 
     TBitmap picture;
     picture.SetSize(4, 4);
-    auto* saver = new Saver;
+    auto* saver = new Saver(TickCount);
     saver->glView = mainView;
-    saver->textures.push_back(new Texture(picture, false, 0));
+    saver->textures.push_back(std::make_unique<Texture>(picture, false, 0));
     saver->textures[0]->Bind();
     const GLuint name = saver->textures[0]->glName;
     ASSERT_TRUE(glIsTexture(name));
@@ -338,8 +338,9 @@ TEST_F(FrameLoopTest, AFailingStageShowsItsErrorOnceAndEndsTheRun)
     shownErrors.clear();
     introStarts = 0;
     struct IntroStartSwap {
+        void (*const before)(GLV*) = startLogoIntro;
         IntroStartSwap() { startLogoIntro = FailingIntroStart; }
-        ~IntroStartSwap() { startLogoIntro = LogoIntroStart; }
+        ~IntroStartSwap() { startLogoIntro = before; }
     } swap;
     app.OnException = [](TObject*, const Exception& e) { shownErrors.push_back(e.Message()); };
     app.OnIdle = [this](TObject* s, bool& done) { form->AppIdle(s, done); };

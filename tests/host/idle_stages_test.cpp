@@ -13,7 +13,6 @@
 #include "host/kestrunef.h"
 #include "intro/intro_state.h"
 #include "module/saver.h"
-#include "module/saver_state.h"
 #include "shared/tick_clock.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +50,7 @@ protected:
         mainView = new GLV(form, 1);
         desktopBitmap = new TBitmap;
         desktopBitmap->SetSize(1024, 1024);
-        activeSaver = new Saver;
+        activeSaver = new Saver(TickCount);
         activeSaver->glView = mainView;
         activeSaver->deskBitmap = desktopBitmap;
         app.OnIdle = [this](TObject* sender, bool& done) { form->AppIdle(sender, done); };
@@ -82,8 +81,9 @@ protected:
 
 TEST_F(IdleStages, IntroStartAndFirstFrameThenTheIntroAloneThenSaverStartAndFirstFrame)
 {
-    const IntroState& intro = IntroStateNow();
-    const std::vector<Texture*>& textures = activeSaver->textures;
+    const IntroState& intro = logoIntro;
+    const Saver& saver = *activeSaver;
+    const std::vector<std::unique_ptr<Texture>>& textures = saver.textures;
 
     // Start: LogoIntroStart and the first intro frame (its fixed step of
     // 0.01 and the tick it records) in one call.
@@ -94,7 +94,7 @@ TEST_F(IdleStages, IntroStartAndFirstFrameThenTheIntroAloneThenSaverStartAndFirs
     EXPECT_EQ(startPending, 0);
     EXPECT_EQ(introRunning, 1);
     EXPECT_TRUE(textures.empty());
-    EXPECT_EQ(rotationAngle, 0.0f);
+    EXPECT_EQ(saver.rotationAngle, 0.0f);
 
     // Intro: one frame per call, and nothing of the Saver.
     IdleAt(50040);
@@ -102,7 +102,7 @@ TEST_F(IdleStages, IntroStartAndFirstFrameThenTheIntroAloneThenSaverStartAndFirs
     EXPECT_FLOAT_EQ(intro.introTime, 0.01f + 40 / 1200.0f);
     EXPECT_EQ(introRunning, 1);
     EXPECT_TRUE(textures.empty());
-    EXPECT_EQ(rotationAngle, 0.0f);
+    EXPECT_EQ(saver.rotationAngle, 0.0f);
 
     // Twelve seconds later the intro's frame ends it, and the call does
     // nothing else: no texture made, no angle counted, no time step taken.
@@ -112,8 +112,8 @@ TEST_F(IdleStages, IntroStartAndFirstFrameThenTheIntroAloneThenSaverStartAndFirs
     EXPECT_FALSE(intro.logoTexture || intro.introArchive);  // released
     EXPECT_EQ(saverStartPending, 1);
     EXPECT_TRUE(textures.empty());
-    EXPECT_EQ(rotationAngle, 0.0f);
-    EXPECT_EQ(lastFrameTick, 0u);
+    EXPECT_EQ(saver.rotationAngle, 0.0f);
+    EXPECT_EQ(saver.lastFrameTick, 0u);
 
     // Saver start: the desktop texture made, then the first frame (bound,
     // and turned by the first step's 0.01 degrees) in the same call.
@@ -122,15 +122,15 @@ TEST_F(IdleStages, IntroStartAndFirstFrameThenTheIntroAloneThenSaverStartAndFirs
     ASSERT_EQ(textures.size(), 1u);
     EXPECT_TRUE(textures[0]->uploaded);
     EXPECT_EQ(textures[0]->rgba.imageWidth, 1024u);
-    EXPECT_FLOAT_EQ(rotationAngle, 0.01f);
-    EXPECT_EQ(lastFrameTick, 62120u);
+    EXPECT_FLOAT_EQ(saver.rotationAngle, 0.01f);
+    EXPECT_EQ(saver.lastFrameTick, 62120u);
     EXPECT_EQ(intro.lastTick, 62100u);  // the ended intro is not called again
 
     // Saver: a frame per call, with no second start.
     IdleAt(63120);
     EXPECT_EQ(textures.size(), 1u);
-    EXPECT_FLOAT_EQ(rotationAngle, 1.01f);
-    EXPECT_EQ(lastFrameTick, 63120u);
+    EXPECT_FLOAT_EQ(saver.rotationAngle, 1.01f);
+    EXPECT_EQ(saver.lastFrameTick, 63120u);
 }
 
 }  // namespace
