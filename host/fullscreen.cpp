@@ -20,7 +20,7 @@ void RaiseRequirements(Requirements& requirements)
         requirements.requiredExtensions->Add("GL_ARB_multitexture");
 }
 
-DisplayMode SelectedDisplayMode(const Run& run, int itemIndex)
+DisplayMode SelectedDisplayMode(const RunState& run, int itemIndex)
 {
     if (itemIndex > 0 && itemIndex <= int(run.ModeTable.size())) return run.ModeTable[size_t(itemIndex) - 1];
     return run.defaultMode;
@@ -36,7 +36,7 @@ namespace {
 
 // The Saver with the view, the desktop, a quadric, the measured figure and,
 // when there is one, the module's data file.
-std::unique_ptr<Saver> MakeSaver(Run& run, std::int32_t triangleRate)
+std::unique_ptr<Saver> MakeSaver(RunState& run, std::int32_t triangleRate)
 {
     auto saver = std::make_unique<Saver>(run.system.tickCount);
     std::srand(unsigned(std::time(nullptr)));
@@ -55,7 +55,7 @@ std::unique_ptr<Saver> MakeSaver(Run& run, std::int32_t triangleRate)
 
 void StartFullScreen(TForm1& form)
 {
-    Run& run = form.run;
+    RunState& run = form.run;
     if (SaverUsesDesktop()) run.desktopBitmap = CaptureDesktop();
     run.monitorCovers = CoverOtherMonitors(form, run.system.monitors());
 

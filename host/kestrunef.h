@@ -5,7 +5,7 @@
 #pragma once
 
 #include "framework/application.h"
-#include "host/run.h"
+#include "host/run_state.h"
 
 #include <functional>
 #include <string>
@@ -28,7 +28,7 @@ public:
     // The run of `commandLine`, making its system calls through `system`.
     TForm1(TComponent* owner, const CommandLine& commandLine, const SystemCalls& system);
 
-    Run run;
+    RunState run;
 
     void FormMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
     void FormKeyDown(TObject* sender, WORD& key, TShiftState shift);

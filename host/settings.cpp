@@ -18,7 +18,7 @@ std::string SettingsKey()
 
 void TForm1::BuildModeTable()
 {
-    FillModeList(*res, run.ModeTable, Run::kModeTableRows, run.system.enumDisplaySettings);
+    FillModeList(*res, run.ModeTable, RunState::kModeTableRows, run.system.enumDisplaySettings);
 }
 
 // Reads one stored value into the form. In a settings run a value that

@@ -26,7 +26,7 @@ protected:
         form->Show();
     }
 
-    Run& run() { return form->run; }
+    RunState& run() { return form->run; }
 
     void SendMouseMoves(int count)
     {
@@ -207,7 +207,7 @@ struct Restore {
 };
 std::vector<Restore> restores;
 // The run whose teardown is watched.
-const Run* watched = nullptr;
+const RunState* watched = nullptr;
 
 LONG WINAPI RecordRestore(DEVMODEA* mode, DWORD flags)
 {

@@ -51,7 +51,7 @@ TEST_F(FullScreenStartTest, APassingStartMakesTheSaverAndInstallsTheIdleHandler)
 {
     TForm1* form = nullptr;
     app.CreateForm(form, commandLine, system);
-    const Run& run = form->run;
+    const RunState& run = form->run;
 
     EXPECT_FALSE(app.Terminated());
     EXPECT_TRUE(app.OnIdle);
@@ -110,7 +110,7 @@ TEST_F(FullScreenStartTest, AKeyDuringTheChecksEndsTheRunWhenTheyReturn)
     SetTimer(nullptr, 0, 1, PressKey);
     TForm1* form = nullptr;
     app.CreateForm(form, commandLine, system);
-    const Run& run = form->run;
+    const RunState& run = form->run;
 
     ASSERT_TRUE(keyPressed);
     EXPECT_TRUE(run.closeRequested);

@@ -59,8 +59,8 @@ protected:
     {
         for (int i = 0; i < kModeTableRows; ++i) run.ModeTable.push_back({800 + i, 600 + i, 32, i % 3 * 30});
     }
-    static constexpr int kModeTableRows = Run::kModeTableRows;
-    Run run{CommandLine{}, RealSystemCalls()};
+    static constexpr int kModeTableRows = RunState::kModeTableRows;
+    RunState run{CommandLine{}, RealSystemCalls()};
 };
 
 TEST_F(SelectedDisplayModeTest, ItemZeroOrNoSelectionKeepsTheDesktopElseRowIndexMinusOne)

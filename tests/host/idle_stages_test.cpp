@@ -42,7 +42,7 @@ protected:
         form->SetBounds(0, 0, 640, 480);
         form->Show();
 
-        Run& run = form->run;
+        RunState& run = form->run;
         run.fullScreenRun = true;
         run.mainView = std::make_unique<GLV>(form, 1);
         run.desktopBitmap = std::make_unique<TBitmap>();
@@ -77,7 +77,7 @@ protected:
 
 TEST_F(IdleStages, IntroStartAndFirstFrameThenTheIntroAloneThenSaverStartAndFirstFrame)
 {
-    const Run& run = form->run;
+    const RunState& run = form->run;
     const Saver& saver = *run.activeSaver;
     const auto& textures = saver.textures;
 

@@ -23,8 +23,8 @@
 // starts the Saver, and from then on every idle call draws a frame.
 enum class FullScreenStage { Start, Intro, SaverStart, Saver };
 
-struct Run {
-    Run(const CommandLine& commandLine, const SystemCalls& system) : commandLine(commandLine), system(system) {}
+struct RunState {
+    RunState(const CommandLine& commandLine, const SystemCalls& system) : commandLine(commandLine), system(system) {}
 
     const CommandLine commandLine;
     // Every system call of the run goes through this table.
