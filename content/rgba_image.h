@@ -3,6 +3,7 @@
 #pragma once
 
 #include "content/texture.h"
+#include "framework/bitmap.h"
 
 // Fills `image` from the bitmap: red, green and blue from a 24- or 32-bit
 // pixel (the fourth byte of a 32-bit pixel is ignored) or gray into all

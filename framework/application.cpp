@@ -2,6 +2,7 @@
 // owns every form, the error box, and the command line.
 #include "framework/application.h"
 
+#include "framework/control.h"
 #include "framework/event_guard.h"
 #include "framework/window_class.h"
 

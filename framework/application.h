@@ -3,8 +3,13 @@
 // Windows only; one instance, `Application`.
 #pragma once
 
-#include "framework/controls.h"
+#include "framework/component.h"
+#include "framework/form.h"
+#include "framework/sysutils.h"
 
+#include <windows.h>
+
+#include <functional>
 #include <string>
 
 using TIdleEvent = std::function<void(TObject* sender, bool& done)>;

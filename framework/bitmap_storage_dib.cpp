@@ -2,6 +2,7 @@
 // through a memory device context made on demand.
 #include "framework/bitmap.h"
 #include "framework/canvas.h"
+#include "framework/sysutils.h"
 
 #include <windows.h>
 

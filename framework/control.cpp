@@ -1,9 +1,10 @@
 // TControl and TWinControl: placement, visibility, alignment and anchors,
 // and the one window procedure through which every framework window's
 // messages reach its control object.
-#include "framework/controls.h"
+#include "framework/control.h"
 
 #include "framework/application.h"
+#include "framework/canvas.h"
 #include "framework/event_guard.h"
 
 #include <algorithm>

@@ -3,6 +3,8 @@
 #include "framework/controls.h"
 
 #include "framework/event_guard.h"
+#include "framework/strings.h"
+#include "framework/sysutils.h"
 #include "framework/window_class.h"
 
 #include <vector>

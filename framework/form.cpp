@@ -1,8 +1,10 @@
 // TForm: a top-level window owned by the application's window, or a child
 // of another process's window (a screen saver's preview).
-#include "framework/controls.h"
+#include "framework/form.h"
 
 #include "framework/application.h"
+#include "framework/canvas.h"
+#include "framework/controls.h"
 #include "framework/event_guard.h"
 #include "framework/window_canvas.h"
 #include "framework/window_class.h"

@@ -1,8 +1,9 @@
 // TTimer: a Windows timer on a message-only window of its own, so that a
 // WM_TIMER left in the queue after the timer is gone reaches nobody.
-#include "framework/controls.h"
+#include "framework/timer.h"
 
 #include "framework/event_guard.h"
+#include "framework/sysutils.h"
 #include "framework/window_class.h"
 
 namespace {

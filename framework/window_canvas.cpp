@@ -1,5 +1,7 @@
 #include "framework/window_canvas.h"
 
+#include "framework/sysutils.h"
+
 TWindowCanvas::~TWindowCanvas()
 {
     if (dc_ && IsWindow(window_)) ReleaseDC(window_, dc_);

@@ -4,6 +4,7 @@
 // (the form's class has its own DC) and never releases it.
 #include "glview/glv.h"
 
+#include "framework/component.h"
 #include "glview/extension_names.h"
 #include "glview/multitexture.h"
 

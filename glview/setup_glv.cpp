@@ -5,6 +5,8 @@
 
 #include "framework/application.h"
 #include "framework/canvas.h"
+#include "framework/strings.h"
+#include "framework/sysutils.h"
 #include "glview/extension_names.h"
 #include "glview/startup_figures.h"
 #include "glview/status_log.h"
@@ -16,7 +18,6 @@
 #include <string>
 
 namespace {
-
 
 // Switches to the chosen mode and sizes the control to it; a width of 0 or
 // less keeps the desktop's mode.

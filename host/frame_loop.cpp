@@ -1,6 +1,10 @@
 // The form's run-time handlers: the idle handler, close on input, the stop
 // timer and the teardown.
+#include "framework/application.h"
 #include "framework/bitmap.h"
+#include "framework/canvas.h"
+#include "framework/control.h"
+#include "framework/sysutils.h"
 #include "glview/glv.h"
 #include "host/fullscreen.h"
 #include "host/host_calls.h"

@@ -1,6 +1,7 @@
 #include "host/host_state.h"
 
-#include "framework/controls.h"
+#include "framework/bitmap.h"
+#include "framework/form.h"
 
 TForm1* Form1 = nullptr;
 GLV* mainView = nullptr;

@@ -1,5 +1,7 @@
 #include "host/monitor_covers.h"
 
+#include "framework/control.h"
+#include "framework/graphics.h"
 
 std::vector<DisplayMonitor> SystemMonitors()
 {

@@ -4,6 +4,7 @@
 
 #include "content/datfile.h"
 #include "content/texture.h"
+#include "framework/bitmap.h"
 #include "glview/glv.h"
 #include "shared/shared.h"
 

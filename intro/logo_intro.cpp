@@ -11,6 +11,8 @@
 
 #include "intro/logo_intro.h"
 
+#include "framework/bitmap.h"
+#include "framework/sysutils.h"
 #include "glview/multitexture.h"
 #include "intro/intro_state.h"
 #include "intro/logo_probe.h"

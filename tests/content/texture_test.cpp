@@ -2,6 +2,8 @@
 // destruction, DrawPixels, and what the GL texture object holds.
 #include "content/texture.h"
 
+#include "framework/bitmap.h"
+
 #include <gtest/gtest.h>
 
 #include <windows.h>

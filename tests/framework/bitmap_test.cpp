@@ -1,4 +1,5 @@
 #include "framework/bitmap.h"
+#include "framework/sysutils.h"
 #include "tests/exception_message.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "framework/bitmap.h"
 #include "framework/canvas.h"
+#include "framework/graphics.h"
 
 #include <gtest/gtest.h>
 

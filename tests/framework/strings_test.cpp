@@ -1,5 +1,7 @@
 #include "framework/strings.h"
 
+#include "framework/sysutils.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>

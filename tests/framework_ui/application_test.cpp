@@ -2,6 +2,12 @@
 // handlers, the error box, the application window.
 #include "framework/application.h"
 
+#include "framework/control.h"
+#include "framework/controls.h"
+#include "framework/form.h"
+#include "framework/sysutils.h"
+#include "framework/timer.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>

@@ -2,6 +2,15 @@
 // notifications, label colours, image, timer.
 #include "framework/application.h"
 #include "framework/bitmap.h"
+#include "framework/canvas.h"
+#include "framework/control.h"
+#include "framework/controls.h"
+#include "framework/form.h"
+#include "framework/graphics.h"
+#include "framework/image.h"
+#include "framework/strings.h"
+#include "framework/sysutils.h"
+#include "framework/timer.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,15 @@
 // keyboard of a form used as a dialog.
 #include "framework/application.h"
 
+#include "framework/canvas.h"
+#include "framework/component.h"
+#include "framework/control.h"
+#include "framework/controls.h"
+#include "framework/form.h"
+#include "framework/graphics.h"
+#include "framework/strings.h"
+#include "framework/sysutils.h"
+
 #include <gtest/gtest.h>
 
 namespace {

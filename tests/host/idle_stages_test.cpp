@@ -7,6 +7,8 @@
 // module folder holding "logo.dat", as kestrune.scr does.
 #include "framework/application.h"
 #include "framework/bitmap.h"
+#include "framework/form.h"
+#include "framework/sysutils.h"
 #include "glview/glv.h"
 #include "host/host_calls.h"
 #include "host/host_state.h"

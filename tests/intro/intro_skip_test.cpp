@@ -3,6 +3,7 @@
 // the set-up leaves nothing behind and the GL attributes as they were, the
 // first frame ends the intro without drawing, and the turning desktop can
 // start at once. INTRO_ARCHIVE picks the archive; each is a process of its own.
+#include "framework/bitmap.h"
 #include "intro/intro_state.h"
 #include "intro/logo_intro.h"
 #include "module/saver.h"

@@ -2,6 +2,7 @@
 // quadrants (of its top 768 rows) have distinct colours and whose lower 256
 // rows are magenta. The animation's state is process-wide, so the tests run
 // in order on one Saver and go on from where the one before stopped.
+#include "framework/bitmap.h"
 #include "module/saver.h"
 #include "module/saver_state.h"
 
