@@ -3,7 +3,6 @@
 #include "framework/application.h"
 
 #include "framework/control.h"
-#include "framework/event_guard.h"
 #include "framework/window_class.h"
 
 #include <cstdlib>
@@ -13,12 +12,6 @@ TApplication* Application = nullptr;
 
 namespace {
 const char kApplicationClass[] = "KestruneApplication";
-}
-
-void ReportEventException(const Exception& e)
-{
-    if (Application) Application->HandleException(e);
-    else MessageBoxA(nullptr, e.Message().c_str(), "", MB_ICONERROR | MB_OK);
 }
 
 TApplication::TApplication() : TComponent(nullptr)

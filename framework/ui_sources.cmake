@@ -7,6 +7,7 @@ set(KFRAME_UI_SOURCES  # the user-interface sources: application, forms, control
     control.h
     controls.cpp
     controls.h
+    event_guard.cpp
     event_guard.h
     files.cpp
     files.h
