@@ -22,6 +22,7 @@ TApplication::TApplication() : TComponent(nullptr)
                               0, 0, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     if (!handle_) throw Exception("CreateWindowEx failed for the application window");
     if (!Application) Application = this;
+    InstallApplicationLink(this);
 }
 
 TApplication::~TApplication()
@@ -30,7 +31,22 @@ TApplication::~TApplication()
     mainForm_ = nullptr;
     DiscardQuit();
     DestroyWindow(handle_);
+    UninstallApplicationLink(this);
     if (Application == this) Application = nullptr;
+}
+
+// Closing the main form ends the loop and leaves the form as it is; any
+// other form hides.
+bool TApplication::FormClosing(TForm& form)
+{
+    if (&form != mainForm_) return false;
+    Terminate();
+    return true;
+}
+
+void TApplication::FormDestroying(TForm& form)
+{
+    if (mainForm_ == &form) mainForm_ = nullptr;
 }
 
 void TApplication::SetTitle(const std::string& title)

@@ -3,6 +3,7 @@
 // Windows only; one instance, `Application`.
 #pragma once
 
+#include "framework/application_link.h"
 #include "framework/component.h"
 #include "framework/form.h"
 #include "framework/sysutils.h"
@@ -15,9 +16,14 @@
 using TIdleEvent = std::function<void(TObject* sender, bool& done)>;
 using TExceptionEvent = std::function<void(TObject* sender, const Exception& e)>;
 
-class TApplication : public TComponent {
+// The application is the framework's TApplicationLink: its window owns the
+// top-level windows, it takes the exceptions from event handlers, and a
+// closing main form ends its loop.
+class TApplication : public TComponent, private TApplicationLink {
 public:
-    TApplication();  // becomes `Application` while it lives
+    // Becomes `Application` and the installed link while it lives, unless
+    // another application is.
+    TApplication();
     ~TApplication() override;
 
     void Initialize() {}
@@ -59,7 +65,12 @@ public:
     TExceptionEvent OnException;
 
 private:
-    friend class TForm;  // a main form that goes unsets itself
+    // TApplicationLink
+    HWND OwnerWindow() const override { return handle_; }
+    void ReportException(const Exception& e) override { HandleException(e); }
+    bool FormClosing(TForm& form) override;
+    void FormDestroying(TForm& form) override;
+
     bool HandleOneMessage();  // false when the queue was empty
     void Idle();
     void DiscardQuit();

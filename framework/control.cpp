@@ -3,7 +3,7 @@
 // messages reach its control object.
 #include "framework/control.h"
 
-#include "framework/application.h"
+#include "framework/application_link.h"
 #include "framework/canvas.h"
 #include "framework/event_guard.h"
 
@@ -75,8 +75,8 @@ void TWinControl::CreateHandle(const char* className, DWORD style, DWORD exStyle
     if (parent_) {
         parentWindow = parent_->Handle();
         style |= WS_CHILD;
-    } else if (Application) {
-        parentWindow = Application->Handle();  // the owner of a top-level window
+    } else if (TApplicationLink* link = ApplicationLink()) {
+        parentWindow = link->OwnerWindow();  // the owner of a top-level window
     }
     if (visible_) style |= WS_VISIBLE;
 

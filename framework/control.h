@@ -3,8 +3,8 @@
 // window. Each windowed control makes its window when it is constructed, as
 // a child of its parent's window; placement values are in pixels relative
 // to the parent's client area. Events are std::function slots; an Exception
-// that escapes one is shown in the application's error box and the loop
-// goes on.
+// that escapes one goes to the installed application (application_link.h)
+// and the loop goes on.
 #pragma once
 
 #include "framework/component.h"

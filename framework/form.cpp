@@ -2,7 +2,7 @@
 // of another process's window (a screen saver's preview).
 #include "framework/form.h"
 
-#include "framework/application.h"
+#include "framework/application_link.h"
 #include "framework/canvas.h"
 #include "framework/controls.h"
 #include "framework/event_guard.h"
@@ -42,7 +42,7 @@ TForm::~TForm()
     RaiseOnDestroy();
     canvas_.reset();
     DestroyComponents();
-    if (Application && Application->mainForm_ == this) Application->mainForm_ = nullptr;
+    if (TApplicationLink* link = ApplicationLink()) link->FormDestroying(*this);
 }
 
 void TForm::BeforeDestruction()
@@ -176,8 +176,8 @@ void TForm::VisibleChanged()
 
 void TForm::Close()
 {
-    if (Application && Application->MainForm() == this) Application->Terminate();
-    else Hide();
+    TApplicationLink* link = ApplicationLink();
+    if (!link || !link->FormClosing(*this)) Hide();
 }
 
 TWinControl* TForm::FindNextControl(TWinControl* current, bool forward) const

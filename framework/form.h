@@ -16,10 +16,10 @@ enum TFormStyle { fsNormal, fsStayOnTop };
 enum TPosition { poDesigned, poScreenCenter };
 enum TWindowState { wsNormal, wsMaximized };
 
-// A top-level window, owned by the application's window. Its window class
-// has its own device context (CS_OWNDC), which an OpenGL view relies on.
-// Closing the application's main form ends the message loop; closing any
-// other form hides it.
+// A top-level window, owned by the installed application's window
+// (application_link.h). Its window class has its own device context
+// (CS_OWNDC), which an OpenGL view relies on. Closing the application's
+// main form ends the message loop; closing any other form hides it.
 //
 // A form with controls works as a dialog from the keyboard: when it becomes
 // active, the control that had the focus (at first the first one in tab

@@ -1,6 +1,8 @@
 set(KFRAME_UI_SOURCES  # the user-interface sources: application, forms, controls, registry, files
     application.cpp
     application.h
+    application_link.cpp
+    application_link.h
     component.cpp
     component.h
     control.cpp
