@@ -3,6 +3,7 @@
 #include "framework/application.h"
 
 #include "framework/control.h"
+#include "framework/system_error.h"
 #include "framework/window_class.h"
 
 #include <cstdlib>
@@ -20,7 +21,7 @@ TApplication::TApplication() : TComponent(nullptr)
     // Never shown: forms owned by a hidden window have no taskbar button.
     handle_ = CreateWindowExA(0, kApplicationClass, "", WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0,
                               0, 0, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-    if (!handle_) throw Exception("CreateWindowEx failed for the application window");
+    if (!handle_) throw SystemError("CreateWindowEx failed for the application window", GetLastError());
     if (!Application) Application = this;
     InstallApplicationLink(this);
 }
@@ -144,7 +145,7 @@ void TApplication::ShowException(const Exception& e)
     HWND owner = mainForm_ && mainForm_->Handle() && IsWindowVisible(mainForm_->Handle())
                      ? mainForm_->Handle()
                      : nullptr;
-    MessageBoxA(owner, e.Message().c_str(), title_.c_str(), MB_ICONERROR | MB_OK);
+    MessageBoxA(owner, ErrorBoxText(e).c_str(), title_.c_str(), MB_ICONERROR | MB_OK);
 }
 
 void TApplication::HandleException(const Exception& e)

@@ -49,7 +49,8 @@ public:
     void ProcessMessages();  // handles every pending message, then returns
     void Minimize();
 
-    // The standard error box: the message under the title, an error icon, OK.
+    // The standard error box: the message under the title (and the system's
+    // reason on a line below, when the Exception has one), an error icon, OK.
     void ShowException(const Exception& e);
     // Where an Exception that escaped an event or idle handler goes: to
     // OnException when it is set, otherwise to ShowException.

@@ -2,7 +2,7 @@
 // through a memory device context made on demand.
 #include "framework/bitmap.h"
 #include "framework/canvas.h"
-#include "framework/sysutils.h"
+#include "framework/system_error.h"
 
 #include <windows.h>
 
@@ -26,8 +26,9 @@ public:
     HDC Handle() override
     {
         if (!dc_) {
+            SetLastError(ERROR_SUCCESS);  // GDI need not say why it failed
             HDC dc = CreateCompatibleDC(nullptr);
-            if (!dc) throw Exception("CreateCompatibleDC failed");
+            if (!dc) throw SystemError("CreateCompatibleDC failed", GetLastError());
             if (bitmap_.Handle()) original_ = SelectObject(dc, static_cast<HBITMAP>(bitmap_.Handle()));
             dc_ = dc;
         }

@@ -2,6 +2,7 @@
 #include "framework/canvas.h"
 
 #include "framework/bitmap.h"
+#include "framework/system_error.h"
 
 #include <algorithm>
 #include <climits>
@@ -59,11 +60,13 @@ TCanvas::~TCanvas()
 HFONT TCanvas::FontHandle()
 {
     if (font_ && SameFont(Font, fontMade_)) return font_;
+    // GDI need not say why it failed: a reason only when it set one.
+    SetLastError(ERROR_SUCCESS);
     HFONT font = CreateFontA(Font.Height, 0, 0, 0, (Font.Style & fsBold) ? FW_BOLD : FW_NORMAL,
                              (Font.Style & fsItalic) ? TRUE : FALSE, (Font.Style & fsUnderline) ? TRUE : FALSE,
                              FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                              DEFAULT_PITCH | FF_DONTCARE, Font.Name.c_str());
-    if (!font) throw Exception("CreateFont failed");
+    if (!font) throw SystemError("CreateFont failed", GetLastError());
     if (font_) DeleteObject(font_);
     font_ = font;
     fontMade_ = Font;
@@ -74,8 +77,9 @@ HBRUSH TCanvas::BrushHandle()
 {
     const COLORREF color = ColorToRGB(Brush.Color);
     if (brush_ && color == brushMade_) return brush_;
+    SetLastError(ERROR_SUCCESS);
     HBRUSH brush = CreateSolidBrush(color);
-    if (!brush) throw Exception("CreateSolidBrush failed");
+    if (!brush) throw SystemError("CreateSolidBrush failed", GetLastError());
     if (brush_) DeleteObject(brush_);
     brush_ = brush;
     brushMade_ = color;

@@ -6,6 +6,7 @@
 #include "framework/application_link.h"
 #include "framework/canvas.h"
 #include "framework/event_guard.h"
+#include "framework/system_error.h"
 
 #include <algorithm>
 
@@ -85,7 +86,10 @@ void TWinControl::CreateHandle(const char* className, DWORD style, DWORD exStyle
     HWND window = CreateWindowExA(exStyle, className, caption_.c_str(), style, left_, top_,
                                   width_, height_, parentWindow, nullptr,
                                   GetModuleHandleA(nullptr), this);
-    if (!window) throw Exception(Format("CreateWindowEx failed for %s", className));
+    if (!window) {
+        const DWORD error = GetLastError();
+        throw SystemError(Format("CreateWindowEx failed for %s", className), error);
+    }
     if (!handle_) {
         handle_ = window;
         SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));

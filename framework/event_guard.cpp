@@ -9,5 +9,5 @@
 void ReportEventException(const Exception& e)
 {
     if (TApplicationLink* link = ApplicationLink()) link->ReportException(e);
-    else MessageBoxA(nullptr, e.Message().c_str(), "", MB_ICONERROR | MB_OK);
+    else MessageBoxA(nullptr, ErrorBoxText(e).c_str(), "", MB_ICONERROR | MB_OK);
 }

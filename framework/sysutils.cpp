@@ -51,6 +51,11 @@ int StrToInt(const std::string& text)
     return static_cast<int>(StrToIntInRange(text, INT_MIN, INT_MAX));
 }
 
+std::string ErrorBoxText(const Exception& e)
+{
+    return e.Reason().empty() ? e.Message() : e.Message() + "\n" + e.Reason();
+}
+
 Exception ExceptionFrom(const std::exception& e)
 {
     if (auto* own = dynamic_cast<const Exception*>(&e)) return *own;

@@ -99,3 +99,21 @@ TEST(Exception, StandsInForTheStandardLibrarysFailures)
     EXPECT_EQ(ExceptionFrom(std::length_error("vector too long")).Message(), "vector too long");
     EXPECT_EQ(ExceptionFrom(Exception("Stream read error")).Message(), "Stream read error");
 }
+
+TEST(Exception, MayCarryTheSystemsReasonBesideItsMessage)
+{
+    const Exception plain("Not enough timers available");
+    EXPECT_EQ(plain.Message(), "Not enough timers available");
+    EXPECT_EQ(plain.Reason(), "");
+    EXPECT_EQ(ErrorBoxText(plain), "Not enough timers available");
+
+    const Exception reasoned("CreateWindowEx failed for BUTTON", "Access denied.");
+    EXPECT_EQ(reasoned.Message(), "CreateWindowEx failed for BUTTON");
+    EXPECT_STREQ(reasoned.what(), "CreateWindowEx failed for BUTTON");
+    EXPECT_EQ(reasoned.Reason(), "Access denied.");
+    EXPECT_EQ(ErrorBoxText(reasoned), "CreateWindowEx failed for BUTTON\nAccess denied.");
+
+    const Exception passedOn = ExceptionFrom(reasoned);  // keeps both
+    EXPECT_EQ(passedOn.Message(), reasoned.Message());
+    EXPECT_EQ(passedOn.Reason(), reasoned.Reason());
+}

@@ -5,6 +5,7 @@
 #include "framework/control.h"
 #include "framework/controls.h"
 #include "framework/form.h"
+#include "framework/system_error.h"
 #include "framework/sysutils.h"
 #include "framework/timer.h"
 #include "tests/framework_ui/ui_probes.h"
@@ -197,6 +198,19 @@ TEST(ApplicationTest, ShowExceptionShowsTheMessageUnderTheTitle)
     EXPECT_EQ(reader.caption, "Kestrune");
     EXPECT_EQ(reader.text, "'abc' is not a valid integer value");
     EXPECT_TRUE(reader.hasOk);
+}
+
+TEST(ApplicationTest, ShowExceptionShowsTheSystemsReasonOnALineBelow)
+{
+    TApplication app;
+    app.SetTitle("Kestrune");
+    BoxReader reader(GetCurrentProcessId());
+    app.ShowException(SystemError("CreateWindowEx failed for KestruneForm", ERROR_NOT_ENOUGH_MEMORY));
+    reader.Wait();
+    const std::string reason = SystemErrorText(ERROR_NOT_ENOUGH_MEMORY);
+    ASSERT_FALSE(reason.empty());
+    EXPECT_EQ(reader.caption, "Kestrune");
+    EXPECT_EQ(reader.text, "CreateWindowEx failed for KestruneForm\n" + reason);
 }
 
 TEST(ApplicationTest, CommandLineAccess)

@@ -3,12 +3,14 @@
 #include "framework/application.h"
 #include "framework/bitmap.h"
 #include "framework/canvas.h"
+#include "framework/component.h"
 #include "framework/control.h"
 #include "framework/controls.h"
 #include "framework/form.h"
 #include "framework/graphics.h"
 #include "framework/image.h"
 #include "framework/strings.h"
+#include "framework/system_error.h"
 #include "framework/sysutils.h"
 #include "framework/timer.h"
 
@@ -24,6 +26,27 @@ protected:
     TApplication app;
     TForm* form;
 };
+
+// A window that Windows refuses says why beside the framework's message.
+TEST_F(ControlsTest, AWindowThatCannotBeMadeRaisesWithTheSystemsReason)
+{
+    struct Unmakeable : TWinControl {
+        Unmakeable(TComponent* owner, TWinControl* parent) : TWinControl(owner, parent)
+        {
+            CreateHandle("KestruneNoSuchClass", 0, 0);
+        }
+    };
+    try {
+        new Unmakeable(form, form);
+        ADD_FAILURE() << "no exception";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "CreateWindowEx failed for KestruneNoSuchClass");
+        // Windows says it cannot find the class; Wine, that the class does not exist.
+        EXPECT_TRUE(e.Reason() == SystemErrorText(ERROR_CANNOT_FIND_WND_CLASS) ||
+                    e.Reason() == SystemErrorText(ERROR_CLASS_DOES_NOT_EXIST))
+            << e.Reason();
+    }
+}
 
 TEST_F(ControlsTest, ComboBoxSelection)
 {
