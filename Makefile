@@ -2,6 +2,7 @@
 # make test  installs what is missing, builds everything, and runs every test
 # make dist  builds the product and its packages: the installer and the zip in dist/
 # make fuzz  runs the archive reader's fuzzer for longer
+# make format applies the code style (.clang-format), which make test checks
 
 ROOT      := $(abspath .)
 BUILD     ?= $(ROOT)/build
@@ -12,7 +13,7 @@ JOBS      := $(shell nproc)
 export KESTRUNE_WINEPREFIX := $(BUILD)/wineprefix
 FUZZ_SECONDS ?= 600
 
-.PHONY: all deps native-config native packer win-config win product dist test run fuzz bench clean
+.PHONY: all deps native-config native packer win-config win product dist test format run fuzz bench clean
 
 all: win
 
@@ -53,9 +54,13 @@ dist: packer win-config
 	@cmake --build $(WIN) -j$(JOBS) --target packages
 
 test: win
+	@scripts/format.sh --check
 	@cd $(NATIVE) && ctest --output-on-failure -LE bench -j$(JOBS)
 	@KESTRUNE_PRIVATE_DISPLAY=1 scripts/with-display.sh \
 	  sh -c '$(ROOT)/scripts/wine-warmup.sh && cd $(WIN) && ctest --output-on-failure -LE bench -j$(JOBS)'
+
+format: deps
+	@scripts/format.sh
 
 run: product
 	@scripts/run-saver.sh

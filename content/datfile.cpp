@@ -98,7 +98,7 @@ void ReadMesh(ArchiveReader& in, const std::string& name, Off& mesh) {
 
 }  // namespace
 
-DatFile::DatFile(const std::string& path) : DatFile() {
+DatFile::DatFile(const std::string& path) {
     TFileStream file(path);
     ArchiveReader in(file, path);
 
@@ -120,14 +120,14 @@ DatFile::DatFile(const std::string& path) : DatFile() {
         const std::string name = entryNames[i];
         switch (KindOfEntry(name)) {
         case EntryKind::Bitmap:
-            entryBitmaps[i] = new TBitmap;
+            entryBitmaps[i] = std::make_unique<TBitmap>();
             ReadBitmap(in, name, *entryBitmaps[i]);
             break;
         case EntryKind::Sound:
-            entrySounds[i] = new Sound;
+            entrySounds[i] = std::make_unique<Sound>();
             break;
         case EntryKind::Mesh:
-            entryMeshes[i] = new Off;
+            entryMeshes[i] = std::make_unique<Off>();
             ReadMesh(in, name, *entryMeshes[i]);
             break;
         case EntryKind::Other:
@@ -136,15 +136,7 @@ DatFile::DatFile(const std::string& path) : DatFile() {
     }
 }
 
-DatFile::~DatFile() {
-    for (int i = 0; i < MaxEntries; ++i) {
-        delete entryBitmaps[i];
-        delete entrySounds[i];
-        delete entryMeshes[i];
-    }
-}
-
 TBitmap* DatFile::GetBitmap(const std::string& name) const {
     const int index = entryNames.IndexOf(name);
-    return index >= 0 && index < MaxEntries ? entryBitmaps[index] : nullptr;
+    return index >= 0 && index < MaxEntries ? entryBitmaps[index].get() : nullptr;
 }

@@ -18,6 +18,7 @@
 #include "shared/shared.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,6 @@ public:
 
     // Reads the whole archive at path; raises Exception on any fault.
     explicit DatFile(const std::string& path);
-    ~DatFile();
     DatFile(const DatFile&) = delete;
     DatFile& operator=(const DatFile&) = delete;
 
@@ -45,12 +45,9 @@ public:
     TBitmap* GetBitmap(const std::string& name) const;
 
     TStringList entryNames;
-    TBitmap* entryBitmaps[MaxEntries] = {};
-    Sound* entrySounds[MaxEntries] = {};
-    Off* entryMeshes[MaxEntries] = {};
-
-private:
-    // The reading constructor delegates to this one, so that the destructor
-    // frees what was read when reading fails part way.
-    DatFile() = default;
+    // Slot i holds entry i's object when the entry is of that kind; every
+    // other slot is empty.
+    std::unique_ptr<TBitmap> entryBitmaps[MaxEntries];
+    std::unique_ptr<Sound> entrySounds[MaxEntries];
+    std::unique_ptr<Off> entryMeshes[MaxEntries];
 };

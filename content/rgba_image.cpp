@@ -21,7 +21,8 @@ void ConvertToRgba(const TBitmap& bitmap, int alphaMode, RgbaImage& image) {
 
     for (int i = 0; i < height; ++i) {
         const std::uint8_t* src = bitmap.ScanLine(i);
-        std::uint8_t* dst = &image.pixels[std::size_t(height - 1 - i) * std::size_t(width) * 4];
+        // Through data(): a picture without columns has rows but no pixels.
+        std::uint8_t* dst = image.pixels.data() + std::size_t(height - 1 - i) * std::size_t(width) * 4;
         for (int j = 0; j < width; ++j, src += step, dst += 4) {
             dst[0] = src[red];
             dst[1] = src[green];

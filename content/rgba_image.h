@@ -1,9 +1,18 @@
-// The conversion of a bitmap into a Texture's RGBA pixels, bottom row
-// first. Needs no OpenGL.
+// RgbaImage, a Texture's pixels, and the conversion of a bitmap into them,
+// bottom row first. Needs no OpenGL.
 #pragma once
 
-#include "content/texture.h"
 #include "framework/bitmap.h"
+#include "shared/shared.h"
+
+#include <cstdint>
+#include <vector>
+
+struct RgbaImage {
+    std::vector<std::uint8_t> pixels;  // imageWidth x imageHeight x 4
+    std::uint32_t imageWidth = 0;
+    std::uint32_t imageHeight = 0;
+};
 
 // Fills `image` from the bitmap: red, green and blue from a 24- or 32-bit
 // pixel (the fourth byte of a 32-bit pixel is ignored) or gray into all

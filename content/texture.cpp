@@ -1,7 +1,9 @@
 // Texture: the GL side. The pixel conversion lives in rgba_image.cpp.
 #include "content/texture.h"
 
+#include "content/gl_error.h"
 #include "content/rgba_image.h"
+#include "framework/sysutils.h"
 
 #include <windows.h>
 
@@ -22,16 +24,27 @@ Texture::~Texture() {
 void Texture::Upload() {
     glGenTextures(1, &glName);
     glBindTexture(GL_TEXTURE_2D, glName);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmap ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-    glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GLfloat(GL_MODULATE));
-    const GLsizei width = GLsizei(rgba.imageWidth), height = GLsizei(rgba.imageHeight);
-    if (mipmap)
-        gluBuild2DMipmaps(GL_TEXTURE_2D, 4, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.pixels.data());
-    else
-        glTexImage2D(GL_TEXTURE_2D, 0, 4, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.pixels.data());
+    try {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmap ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+        glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GLfloat(GL_MODULATE));
+        const GLsizei width = GLsizei(rgba.imageWidth), height = GLsizei(rgba.imageHeight);
+        if (mipmap) {
+            const GLint refused =
+                gluBuild2DMipmaps(GL_TEXTURE_2D, 4, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.pixels.data());
+            if (refused) throw Exception("gluBuild2DMipmaps failed: " + GLErrorReason(GLenum(refused)));
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, 0, 4, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.pixels.data());
+        }
+        DebugCheckGLError("the texture upload");
+    } catch (...) {
+        // A failed upload leaves no texture object behind; deleting the bound
+        // object also leaves nothing bound.
+        glDeleteTextures(1, &glName);
+        throw;
+    }
     uploaded = true;
 }
 
@@ -46,6 +59,7 @@ void Texture::Update() {
         glEnable(GL_TEXTURE_2D);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GLsizei(rgba.imageWidth), GLsizei(rgba.imageHeight),
                         GL_RGBA, GL_UNSIGNED_BYTE, rgba.pixels.data());
+        DebugCheckGLError("the texture update");
     } else {
         Upload();
         glBindTexture(GL_TEXTURE_2D, glName);

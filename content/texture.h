@@ -2,17 +2,9 @@
 // texture object made from them on first Bind. Windows only (OpenGL).
 #pragma once
 
+#include "content/rgba_image.h"
 #include "framework/bitmap.h"
 #include "shared/shared.h"
-
-#include <cstdint>
-#include <vector>
-
-struct RgbaImage {
-    std::vector<std::uint8_t> pixels;  // imageWidth x imageHeight x 4
-    std::uint32_t imageWidth = 0;
-    std::uint32_t imageHeight = 0;
-};
 
 // Final: its destructor is not virtual, and its owners delete it as a Texture.
 class Texture final {
@@ -24,6 +16,8 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
+    // Raises Exception "gluBuild2DMipmaps failed: <reason>" when GLU refuses
+    // the picture; a failed upload leaves no texture object and nothing bound.
     virtual void Upload();
     virtual void Release();
     virtual void Update();

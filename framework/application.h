@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 using TIdleEvent = std::function<void(TObject* sender, bool& done)>;
 using TExceptionEvent = std::function<void(TObject* sender, const Exception& e)>;
@@ -30,12 +31,13 @@ public:
     const std::string& Title() const { return title_; }
     void SetTitle(const std::string& title);
 
-    // Makes a form with the application as owner; the first form made becomes
-    // the main form once its constructor has returned.
-    template <class F>
-    void CreateForm(F*& reference)
+    // Makes a form with the application as owner (and `arguments` after it);
+    // the first form made becomes the main form once its constructor has
+    // returned.
+    template <class F, class... Arguments>
+    void CreateForm(F*& reference, Arguments&&... arguments)
     {
-        reference = new F(this);
+        reference = new F(this, std::forward<Arguments>(arguments)...);
         if (!mainForm_) mainForm_ = reference;
     }
     TForm* MainForm() const { return mainForm_; }

@@ -51,6 +51,13 @@ int StrToInt(const std::string& text)
     return static_cast<int>(StrToIntInRange(text, INT_MIN, INT_MAX));
 }
 
+std::string LowerCase(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return text;
+}
+
 std::string ErrorBoxText(const Exception& e)
 {
     return e.Reason().empty() ? e.Message() : e.Message() + "\n" + e.Reason();

@@ -49,6 +49,9 @@ long long StrToIntInRange(const std::string& text, long long minimum, long long 
 // stays itself.
 Exception ExceptionFrom(const std::exception& e);
 
+// The text with A to Z lower-cased; every other byte stays as it is.
+std::string LowerCase(std::string text);
+
 // printf-style formatting into a std::string.
 #if defined(__GNUC__)
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));

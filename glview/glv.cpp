@@ -4,6 +4,7 @@
 // (the form's class has its own DC) and never releases it.
 #include "glview/glv.h"
 
+#include "content/gl_error.h"
 #include "framework/component.h"
 #include "glview/extension_names.h"
 #include "glview/multitexture.h"
@@ -60,7 +61,7 @@ GLV::GLV(TWinControl* hostControl, int flags) : hostControl(hostControl)
         glVersion = GLText(GL_VERSION);
         glVendor = GLText(GL_VENDOR);
 
-        extensionList = new TStringList;
+        extensionList = std::make_unique<TStringList>();
         SplitExtensionString(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), *extensionList);
 
         Resize(hostControl);
@@ -72,9 +73,9 @@ GLV::GLV(TWinControl* hostControl, int flags) : hostControl(hostControl)
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
         LoadMultitexture();
+        DebugCheckGLError("the view's set-up");
     } catch (...) {
         hostControl->OnResize = std::move(earlierResize);
-        delete extensionList;
         if (wglGetCurrentContext() == renderingContext) wglMakeCurrent(nullptr, nullptr);
         wglDeleteContext(renderingContext);
         throw;
@@ -85,7 +86,8 @@ GLV::~GLV()
 {
     // The binding is this view's since construction; no resize may reach it now.
     hostControl->OnResize = nullptr;
-    delete extensionList;
+    // In the reverse order of construction: the list, then its context.
+    extensionList.reset();
     wglDeleteContext(renderingContext);
 }
 

@@ -9,6 +9,7 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 
 class GLV {
@@ -30,7 +31,7 @@ public:
     std::string glRenderer;
     std::string glVersion;
     std::string glVendor;
-    TStringList* extensionList = nullptr;
+    std::unique_ptr<TStringList> extensionList;
     TWinControl* hostControl;
     HDC deviceContext = nullptr;
     HGLRC renderingContext = nullptr;

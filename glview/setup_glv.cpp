@@ -21,7 +21,7 @@ namespace {
 
 // Switches to the chosen mode and sizes the control to it; a width of 0 or
 // less keeps the desktop's mode.
-void SetDisplayMode(TForm* control, DisplayMode& mode, const StartupSystem& system)
+void SetDisplayMode(TForm* control, DisplayMode& mode, const SystemCalls& system)
 {
     if (mode.pelsWidth <= 0) return;
     DEVMODEA found = FindDisplayMode(mode, system.enumDisplaySettings);
@@ -107,7 +107,7 @@ void DrawThroughputTriangles()
 }
 
 void Measure(StatusLog& log, const GLV& view, const Requirements& requirements, std::int32_t* figure,
-             const StartupSystem& system)
+             const SystemCalls& system)
 {
     log.Heading("Detecting Hardware...");
     Application->ProcessMessages();
@@ -144,8 +144,8 @@ void Measure(StatusLog& log, const GLV& view, const Requirements& requirements, 
 
 }  // namespace
 
-bool SetupGLV(GLV** view, TForm* control, Requirements& requirements, DisplayMode& mode,
-              std::int32_t* figure, const StartupSystem& system)
+bool SetupGLV(std::unique_ptr<GLV>& view, TForm* control, Requirements& requirements, DisplayMode& mode,
+              std::int32_t* figure, const SystemCalls& system)
 {
     StatusLog log(control->Width(), control->Height(), control->ClientRect());
 
@@ -156,8 +156,8 @@ bool SetupGLV(GLV** view, TForm* control, Requirements& requirements, DisplayMod
     log.Heading("Initializing OpenGL...");
     bool status = true;
     try {
-        *view = new GLV(control, 1);
-        Measure(log, **view, requirements, figure, system);
+        view = std::make_unique<GLV>(control, 1);
+        Measure(log, *view, requirements, figure, system);
     } catch (const Exception& e) {
         log.Advance();
         log.Write(StatusLog::kLabelX, "Exception: " + e.Message(), StatusLog::kFailColour);

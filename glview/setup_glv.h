@@ -9,26 +9,15 @@
 #include "glview/glv.h"
 #include "glview/mode_search.h"
 #include "glview/requirements.h"
-
-#include <windows.h>
+#include "shared/system_calls.h"
 
 #include <cstdint>
+#include <memory>
 
-// What the checks ask of the system. Tests put their own table of modes and
-// their own measurements in place of the system's.
-struct StartupSystem {
-    EnumDisplaySettingsFn enumDisplaySettings;                  // EnumDisplaySettingsA
-    LONG(WINAPI* changeDisplaySettings)(DEVMODEA* mode, DWORD flags);  // ChangeDisplaySettingsA
-    std::uint64_t (*readTimestamp)();                           // ReadTimestamp
-    void (*pause)();                                            // Sleep(1000) of the clock check
-    std::uint64_t (*totalPhysicalMemory)();                     // bytes, from GlobalMemoryStatusEx
-};
-
-const StartupSystem& SystemStartup();
-
-// Stores the new view in *view as soon as it is made, and the throughput
+// Stores the new view in `view` as soon as it is made, and the throughput
 // figure in *figure when the throughput test has run. Returns whether every
 // check passed. Raises "Selected resolution not found!" and "Change
-// resolution failed!" to the caller, with nothing drawn.
-bool SetupGLV(GLV** view, TForm* control, Requirements& requirements, DisplayMode& mode,
-              std::int32_t* figure, const StartupSystem& system = SystemStartup());
+// resolution failed!" to the caller, with nothing drawn. The display modes,
+// the time-stamp counter, the pause and the memory size come from `system`.
+bool SetupGLV(std::unique_ptr<GLV>& view, TForm* control, Requirements& requirements, DisplayMode& mode,
+              std::int32_t* figure, const SystemCalls& system);

@@ -20,13 +20,13 @@ struct ScreenDC {
 
 }  // namespace
 
-TBitmap* CaptureDesktop()
+std::unique_ptr<TBitmap> CaptureDesktop()
 {
     ScreenDC screen;
     return CaptureDesktopFrom(screen.dc, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
 }
 
-TBitmap* CaptureDesktopFrom(HDC source, int width, int height)
+std::unique_ptr<TBitmap> CaptureDesktopFrom(HDC source, int width, int height)
 {
     auto bitmap = std::make_unique<TBitmap>();
     bitmap->SetSize(kWidth, kWidth);
@@ -51,5 +51,5 @@ TBitmap* CaptureDesktopFrom(HDC source, int width, int height)
 
     bitmap->SetPixelFormat(pf24bit);
     bitmap->Dormant();
-    return bitmap.release();
+    return bitmap;
 }

@@ -2,19 +2,16 @@
 
 #include "framework/application.h"
 #include "framework/sysutils.h"
-#include "host/host_state.h"
+#include "host/command_line.h"
 #include "host/kestrunef.h"
 
-#include <cctype>
-#include <string>
+TForm1* Form1 = nullptr;
 
-void RunKestrune(const std::function<void()>& formMade)
+void RunKestrune(const SystemCalls& system, const std::function<void()>& formMade)
 {
-    std::string mode = __argc > 1 && __argv[1] ? __argv[1] : "";
-    for (char& c : mode) c = char(std::tolower(static_cast<unsigned char>(c)));
+    const CommandLine commandLine = ReadCommandLine(__argc, __argv);
     // Neither released nor closed: the mutex lives as long as the process.
-    CreateMutexA(nullptr, TRUE,
-                 mode.find("/p") != std::string::npos ? "KESTRUNE_PREVIEW_MUTEX" : "KESTRUNE_OTHER_MUTEX");
+    CreateMutexA(nullptr, TRUE, commandLine.preview ? "KESTRUNE_PREVIEW_MUTEX" : "KESTRUNE_OTHER_MUTEX");
     if (GetLastError() == ERROR_ALREADY_EXISTS) return;
 
     try {
@@ -23,7 +20,7 @@ void RunKestrune(const std::function<void()>& formMade)
         static TApplication application;
         Application->Initialize();
         Application->SetTitle("Kestrune");
-        Application->CreateForm(Form1);
+        Application->CreateForm(Form1, commandLine, system);
         if (formMade) formMade();
         Application->Run();
     } catch (const std::exception& failure) {

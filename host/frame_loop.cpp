@@ -1,28 +1,20 @@
 // The form's run-time handlers: the idle handler, close on input, the stop
 // timer and the teardown.
 #include "framework/application.h"
-#include "framework/bitmap.h"
 #include "framework/canvas.h"
 #include "framework/control.h"
 #include "framework/sysutils.h"
-#include "glview/glv.h"
 #include "host/fullscreen.h"
-#include "host/host_calls.h"
-#include "host/host_state.h"
 #include "host/kestrunef.h"
 #include "intro/logo_intro.h"
-#include "module/saver.h"
-
-decltype(&ChangeDisplaySettingsA) restoreDisplayMode = ChangeDisplaySettingsA;
-void (*startLogoIntro)(GLV* view) = LogoIntroStart;
 
 void TForm1::AppIdle(TObject*, bool& done)
 {
     done = false;
 
-    if (previewMode == 1) {
-        if (previewFirstIdle == 1) {
-            previewFirstIdle = 0;
+    if (run.previewMode) {
+        if (run.previewFirstIdle) {
+            run.previewFirstIdle = false;
             Hide();
         }
         CopyPreviewLogo();
@@ -33,7 +25,7 @@ void TForm1::AppIdle(TObject*, bool& done)
         return;
     }
 
-    if (settingsMode == 1) {
+    if (run.settingsMode) {
         ShowWindow(GetWindow(Handle(), GW_OWNER), SW_HIDE);
         Application->OnIdle = nullptr;
         return;
@@ -41,21 +33,23 @@ void TForm1::AppIdle(TObject*, bool& done)
 
     // A successful full-screen run: start, intro, saver start, saver.
     try {
-        if (startPending == 1) {
+        if (run.stage == FullScreenStage::Start) {
             SetFocus();
             SetForegroundWindow(Handle());
-            startLogoIntro(mainView);
-            startPending = 0;
+            auto intro = std::make_unique<IntroState>(run.system.tickCount);
+            LogoIntroStart(*intro, run.mainView.get());
+            run.intro = std::move(intro);
+            run.stage = FullScreenStage::Intro;
         }
-        if (introRunning != 0) {
-            introRunning = LogoIntroFrame() ? 1 : 0;
+        if (run.stage == FullScreenStage::Intro) {
+            if (!LogoIntroFrame(*run.intro)) run.stage = FullScreenStage::SaverStart;
             return;
         }
-        if (saverStartPending == 1) {
-            activeSaver->Start();
-            saverStartPending = 0;
+        if (run.stage == FullScreenStage::SaverStart) {
+            run.activeSaver->Start();
+            run.stage = FullScreenStage::Saver;
         }
-        activeSaver->DrawFrame();
+        run.activeSaver->DrawFrame();
     } catch (const std::exception& e) {
         // A stage that fails would fail again on every idle: show the error
         // once and end the run.
@@ -69,32 +63,32 @@ void TForm1::AppIdle(TObject*, bool& done)
 // settings dialog closed, or moved on to another saver) the preview ends.
 void TForm1::CopyPreviewLogo()
 {
-    if (!IsWindow(previewWindow)) {
+    if (!IsWindow(run.previewWindow)) {
         Application->Terminate();
         return;
     }
-    HDC dc = GetDC(previewWindow);
+    HDC dc = GetDC(run.previewWindow);
     if (dc) {
         BitBlt(dc, 5, 20, 140, 70, Logo->Canvas()->Handle(), 0, 0, SRCCOPY);
-        ReleaseDC(previewWindow, dc);
+        ReleaseDC(run.previewWindow, dc);
     }
 }
 
 void TForm1::FormMouseDown(TObject*, TMouseButton, TShiftState, int, int)
 {
-    if (fullScreenRun == 1) RequestClose(*this);
+    if (run.fullScreenRun) RequestClose(*this);
 }
 
 void TForm1::FormKeyDown(TObject*, WORD&, TShiftState)
 {
-    if (fullScreenRun == 1) RequestClose(*this);
+    if (run.fullScreenRun) RequestClose(*this);
 }
 
 void TForm1::FormMouseMove(TObject*, TShiftState, int, int)
 {
-    if (fullScreenRun != 1) return;
-    ++mouseMoves;
-    if (mouseMoves > 5) RequestClose(*this);
+    if (!run.fullScreenRun) return;
+    ++run.mouseMoves;
+    if (run.mouseMoves > 5) RequestClose(*this);
 }
 
 void TForm1::stopTimer(TObject*)
@@ -104,21 +98,16 @@ void TForm1::stopTimer(TObject*)
 
 void TForm1::FormDestroy(TObject*)
 {
-    if (activeSaver) {
-        delete activeSaver;
-        activeSaver = nullptr;
-    }
+    // What draws goes while the view's context is still current.
+    run.activeSaver.reset();
+    run.intro.reset();
     // The mode goes back whenever a view was made or the checks changed it.
-    const bool restore = mainView || displayModeChanged;
-    delete mainView;
-    mainView = nullptr;
-    if (restore) restoreDisplayMode(nullptr, CDS_FULLSCREEN);
-    displayModeChanged = 0;
-    if (desktopBitmap) {
-        delete desktopBitmap;
-        desktopBitmap = nullptr;
-    }
-    monitorCovers.clear();
+    const bool restore = run.mainView || run.displayModeChanged;
+    run.mainView.reset();
+    if (restore) run.system.restoreDisplayMode(nullptr, CDS_FULLSCREEN);
+    run.displayModeChanged = false;
+    run.desktopBitmap.reset();
+    run.monitorCovers.clear();
     Hide();
     Application->Minimize();
 }

@@ -1,7 +1,6 @@
 #include "host/fullscreen.h"
 
 #include "framework/application.h"
-#include "framework/bitmap.h"
 #include "framework/control.h"
 #include "framework/files.h"
 #include "framework/form.h"
@@ -9,18 +8,13 @@
 #include "framework/sysutils.h"
 #include "glview/setup_glv.h"
 #include "host/desktop_capture.h"
-#include "host/host_calls.h"
-#include "host/host_state.h"
 #include "host/kestrunef.h"
-#include "module/saver.h"
+#include "host/monitor_covers.h"
+#include "module/saver_module.h"
 
 #include <cstdlib>
 #include <ctime>
 #include <memory>
-
-TBitmap* (*captureDesktop)() = CaptureDesktop;
-std::vector<DisplayMonitor> (*displayMonitors)() = SystemMonitors;
-const StartupSystem* startupSystem = &SystemStartup();
 
 void RaiseRequirements(Requirements& requirements)
 {
@@ -30,15 +24,15 @@ void RaiseRequirements(Requirements& requirements)
         requirements.requiredExtensions->Add("GL_ARB_multitexture");
 }
 
-DisplayMode SelectedDisplayMode(int itemIndex)
+DisplayMode SelectedDisplayMode(const Run& run, int itemIndex)
 {
-    if (itemIndex > 0 && itemIndex <= kModeTableRows) return ModeTable[itemIndex - 1];
-    return defaultMode;
+    if (itemIndex > 0 && itemIndex <= int(run.ModeTable.size())) return run.ModeTable[size_t(itemIndex) - 1];
+    return run.defaultMode;
 }
 
 void RequestClose(TForm1& form)
 {
-    closeRequested = 1;
+    form.run.closeRequested = true;
     form.Close();
 }
 
@@ -46,17 +40,17 @@ namespace {
 
 // The Saver with the view, the desktop, a quadric, the measured figure and,
 // when there is one, the module's data file.
-std::unique_ptr<Saver> MakeSaver(std::int32_t triangleRate)
+std::unique_ptr<Saver> MakeSaver(Run& run, std::int32_t triangleRate)
 {
-    auto saver = std::make_unique<Saver>();
+    auto saver = std::make_unique<Saver>(run.system.tickCount);
     std::srand(unsigned(std::time(nullptr)));
-    saver->glView = mainView;
-    saver->deskBitmap = desktopBitmap;
-    saver->quadric = gluNewQuadric();
+    saver->glView = run.mainView.get();
+    saver->deskBitmap = run.desktopBitmap.get();
+    saver->quadric.reset(gluNewQuadric());
     saver->triangleRate = triangleRate;
 
     const std::string dataFileName = SaverName() + ".dat";
-    if (FileExists(dataFileName)) saver->dataFile = new DatFile(dataFileName);
+    if (FileExists(dataFileName)) saver->dataFile = std::make_unique<DatFile>(dataFileName);
     else if (SaverNeedsDataFile()) throw Exception("Can't find " + dataFileName);
     return saver;
 }
@@ -65,8 +59,9 @@ std::unique_ptr<Saver> MakeSaver(std::int32_t triangleRate)
 
 void StartFullScreen(TForm1& form)
 {
-    if (SaverUsesDesktop()) desktopBitmap = captureDesktop();
-    monitorCovers = CoverOtherMonitors(form, displayMonitors());
+    Run& run = form.run;
+    if (SaverUsesDesktop()) run.desktopBitmap = CaptureDesktop();
+    run.monitorCovers = CoverOtherMonitors(form, run.system.monitors());
 
     SetPriorityClass(GetCurrentProcess(), HIGH_PRIORITY_CLASS);
 
@@ -74,7 +69,7 @@ void StartFullScreen(TForm1& form)
     form.SetBorderStyle(bsNone);
     form.SetCursor(crNone);
     form.Show();
-    fullScreenRun = 1;
+    run.fullScreenRun = true;
 
     std::int32_t triangleRate = 0;
     TStringList requiredExtensions;
@@ -83,14 +78,14 @@ void StartFullScreen(TForm1& form)
     SaverRequirements(requirements);
     RaiseRequirements(requirements);
 
-    DisplayMode mode = SelectedDisplayMode(form.res->ItemIndex());
+    DisplayMode mode = SelectedDisplayMode(run, form.res->ItemIndex());
     // Marked before the checks can change the mode, so that whatever raises
     // after the change (the status log, the canvas, an allocation) still
     // has it restored at teardown.
-    displayModeChanged = mode.pelsWidth > 0;
-    const bool passed = SetupGLV(&mainView, &form, requirements, mode, &triangleRate, *startupSystem);
+    run.displayModeChanged = mode.pelsWidth > 0;
+    const bool passed = SetupGLV(run.mainView, &form, requirements, mode, &triangleRate, run.system);
 
-    if (closeRequested) {
+    if (run.closeRequested) {
         // Input came while the checks ran, before the form was the main one.
         Application->Terminate();
         return;
@@ -98,8 +93,8 @@ void StartFullScreen(TForm1& form)
 
     if (passed) {
         Application->OnIdle = [&form](TObject* sender, bool& done) { form.AppIdle(sender, done); };
-        form.SetCaption("Kestrune, " + mainView->glRenderer);
-        activeSaver = MakeSaver(triangleRate).release();
+        form.SetCaption("Kestrune, " + run.mainView->glRenderer);
+        run.activeSaver = MakeSaver(run, triangleRate);
     } else {
         form.SetFocus();
         SetForegroundWindow(form.Handle());

@@ -3,7 +3,8 @@
 #pragma once
 
 #include "glview/display_mode.h"
-#include "module/saver_module.h"
+#include "glview/requirements.h"
+#include "host/run.h"
 
 class TForm1;
 
@@ -15,7 +16,7 @@ void RaiseRequirements(Requirements& requirements);
 
 // The display mode behind the settings' selection: the desktop's for item 0
 // or no selection, else ModeTable row index - 1.
-DisplayMode SelectedDisplayMode(int itemIndex);
+DisplayMode SelectedDisplayMode(const Run& run, int itemIndex);
 
 // Ends the run on user input: closes the form, and remembers the request so
 // that a start still under way ends as soon as its checks return.

@@ -7,21 +7,13 @@
 #include "framework/files.h"
 #include "framework/graphics.h"
 #include "host/fullscreen.h"
-#include "host/host_state.h"
 #include "host/resource.h"
 #include "module/saver_module.h"
 
-#include <cctype>
 #include <cstdint>
 #include <vector>
 
 namespace {
-
-std::string LowerCase(std::string text)
-{
-    for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 
 TFont DesignFont()
 {
@@ -36,23 +28,8 @@ TFont DesignFont()
 
 const char kMakerAddress[] = "https://kestrune.example/";
 
-RunMode RunModeOf(const std::string& argument)
-{
-    const std::string mode = LowerCase(argument);
-    if (mode.find("/s") != std::string::npos) return RunMode::FullScreen;
-    if (mode.find("/p") != std::string::npos) return RunMode::Preview;
-    if (mode.find("/c") != std::string::npos) return RunMode::Settings;
-    return RunMode::None;
-}
-
-HWND PreviewWindowOf(const std::string& text)
-{
-    const long long value = StrToIntInRange(text, INT32_MIN, UINT32_MAX);
-    // The low 32 bits, sign-extended as the system widens a handle.
-    return reinterpret_cast<HWND>(INT_PTR(std::int32_t(std::uint32_t(value))));
-}
-
-TForm1::TForm1(TComponent* owner) : TForm(owner), runMode_(RunModeOf(Application->ParamStr(1)))
+TForm1::TForm1(TComponent* owner, const CommandLine& commandLine, const SystemCalls& system)
+    : TForm(owner), run(commandLine, system)
 {
     CreateComponents();
     try {
@@ -66,7 +43,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner), runMode_(RunModeOf(Application
         BuildModeTable();
         LoadSettings();
 
-        switch (runMode_) {
+        switch (run.commandLine.mode) {
         case RunMode::FullScreen: StartFullScreen(*this); break;
         case RunMode::Preview: SetUpPreview(); break;
         case RunMode::Settings: SetUpSettings(); break;
@@ -215,21 +192,22 @@ void TForm1::SetUpPreview()
 {
     SetBorderStyle(bsNone);
     SetPosition(poDesigned);
-    previewWindow = PreviewWindowOf(Application->ParamStr(2));
+    const HWND window = PreviewWindowOf(run.commandLine.previewWindowText);
+    run.previewWindow = window;
     // GetDC of a handle that is not a window gives the whole screen: with no
     // live preview window there is nothing to draw into, so the run ends.
-    if (!IsWindow(previewWindow)) {
+    if (!IsWindow(window)) {
         Application->Terminate();
         return;
     }
-    SetParentWindow(previewWindow);
-    previewMode = 1;
+    SetParentWindow(window);
+    run.previewMode = true;
     Application->OnIdle = [this](TObject* s, bool& done) { AppIdle(s, done); };
 }
 
 void TForm1::SetUpSettings()
 {
-    settingsMode = 1;
+    run.settingsMode = true;
     SetCaption(SaverName() + " Screensaver Settings");
     // Designed at 96 pixels per inch: at a higher density the dialog keeps
     // its proportions, as the platform's scaled forms do.

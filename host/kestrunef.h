@@ -1,7 +1,7 @@
-// TForm1: the program's one form. Full screen, it is the window the OpenGL
-// view draws into; in a preview, the hidden holder of the logo; in settings
-// mode, the dialog. Its constructor does the whole start-up of the run mode
-// the command line selects.
+// TForm1: the program's one form, and the owner of the run. Full screen, it
+// is the window the OpenGL view draws into; in a preview, the hidden holder
+// of the logo; in settings mode, the dialog. Its constructor does the whole
+// start-up of the run mode the command line selects.
 #pragma once
 
 #include "framework/component.h"
@@ -11,20 +11,10 @@
 #include "framework/image.h"
 #include "framework/sysutils.h"
 #include "framework/timer.h"
+#include "host/run.h"
 
 #include <functional>
 #include <string>
-
-// The run mode argument 1 selects: it is lower-cased and searched for "/s",
-// then "/p", then "/c"; a switch anywhere in it counts.
-enum class RunMode { FullScreen, Preview, Settings, None };
-RunMode RunModeOf(const std::string& argument);
-
-// The preview window's handle from its decimal text. A window handle has
-// 32 significant bits, so any value from -2^31 to 2^32 - 1 is taken (a
-// handle at or above 2^31 may be written either way); other text raises the
-// conversion error.
-HWND PreviewWindowOf(const std::string& text);
 
 class TForm1 : public TForm {
 public:
@@ -41,7 +31,10 @@ public:
     TTimer* stop;
     TImage* Logo;
 
-    explicit TForm1(TComponent* owner);
+    // The run of `commandLine`, making its system calls through `system`.
+    TForm1(TComponent* owner, const CommandLine& commandLine, const SystemCalls& system);
+
+    Run run;
 
     void FormMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
     void FormKeyDown(TObject* sender, WORD& key, TShiftState shift);
@@ -65,7 +58,6 @@ private:
     void ReadStoredValue(const std::function<void()>& read, const std::function<void()>& useDefault,
                          std::string& firstError);
 
-    RunMode runMode_ = RunMode::None;
     // A preview copies its logo on this timer's ticks, and waits in the
     // message loop between them.
     TTimer* previewTimer_ = nullptr;
@@ -76,3 +68,5 @@ extern const char kMakerAddress[];
 // The registry key of the stored settings, under HKEY_CURRENT_USER or
 // HKEY_LOCAL_MACHINE.
 std::string SettingsKey();
+
+extern TForm1* Form1;

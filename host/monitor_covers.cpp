@@ -3,23 +3,6 @@
 #include "framework/control.h"
 #include "framework/graphics.h"
 
-std::vector<DisplayMonitor> SystemMonitors()
-{
-    std::vector<DisplayMonitor> monitors;
-    EnumDisplayMonitors(
-        nullptr, nullptr,
-        [](HMONITOR monitor, HDC, LPRECT, LPARAM found) -> BOOL {
-            MONITORINFO info{};
-            info.cbSize = sizeof info;
-            if (GetMonitorInfoA(monitor, &info))
-                reinterpret_cast<std::vector<DisplayMonitor>*>(found)->push_back(
-                    {info.rcMonitor, (info.dwFlags & MONITORINFOF_PRIMARY) != 0});
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&monitors));
-    return monitors;
-}
-
 std::vector<std::unique_ptr<TForm>> CoverOtherMonitors(const TForm& form, const std::vector<DisplayMonitor>& monitors)
 {
     std::vector<std::unique_ptr<TForm>> covers;

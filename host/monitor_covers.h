@@ -5,19 +5,10 @@
 #pragma once
 
 #include "framework/form.h"
-
-#include <windows.h>
+#include "shared/system_calls.h"
 
 #include <memory>
 #include <vector>
-
-struct DisplayMonitor {
-    RECT area;  // in the virtual screen's coordinates
-    bool primary;
-};
-
-// The system's monitors (EnumDisplayMonitors).
-std::vector<DisplayMonitor> SystemMonitors();
 
 // A black, borderless, topmost window without a cursor over each monitor
 // but the primary one, shown. Keys, buttons and mouse moves on them raise

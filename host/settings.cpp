@@ -9,14 +9,9 @@
 #include "framework/registry.h"
 #include "framework/strings.h"
 #include "framework/sysutils.h"
-#include "host/host_calls.h"
-#include "host/host_state.h"
 #include "host/kestrunef.h"
 #include "host/mode_list.h"
-#include "host/open_address.h"
 #include "module/saver_module.h"
-
-HINSTANCE(WINAPI* openAddress)(HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT) = ShellExecuteOnDemand;
 
 std::string SettingsKey()
 {
@@ -25,7 +20,7 @@ std::string SettingsKey()
 
 void TForm1::BuildModeTable()
 {
-    FillModeList(*res, ModeTable, kModeTableRows, SystemDisplayMode);
+    FillModeList(*res, run.ModeTable, Run::kModeTableRows, run.system.enumDisplaySettings);
 }
 
 // Reads one stored value into the form. In a settings run a value that
@@ -37,7 +32,7 @@ void TForm1::ReadStoredValue(const std::function<void()>& read, const std::funct
     try {
         read();
     } catch (const Exception& e) {
-        if (runMode_ != RunMode::Settings) throw;
+        if (run.commandLine.mode != RunMode::Settings) throw;
         if (firstError.empty()) firstError = e.Message();
         useDefault();
     }
@@ -54,7 +49,7 @@ void TForm1::LoadSettings()
             reg.SetRootKey(HKEY_LOCAL_MACHINE);
             stored = reg.KeyExists(SettingsKey());
         }
-        settingsRoot = reg.RootKey();
+        run.settingsRoot = reg.RootKey();
         if (stored) {
             reg.OpenKeyReadOnly(SettingsKey());
             ReadStoredValue([&] { res->SetItemIndex(reg.ReadInteger("resolution")); },
@@ -77,11 +72,11 @@ void TForm1::Button1Click(TObject*)
 {
     {
         TRegistry reg;
-        reg.SetRootKey(settingsRoot);
-        if (!reg.OpenKey(SettingsKey(), true) && settingsRoot == HKEY_LOCAL_MACHINE &&
+        reg.SetRootKey(run.settingsRoot);
+        if (!reg.OpenKey(SettingsKey(), true) && run.settingsRoot == HKEY_LOCAL_MACHINE &&
             reg.LastError() == ERROR_ACCESS_DENIED) {
-            settingsRoot = HKEY_CURRENT_USER;
-            reg.SetRootKey(settingsRoot);
+            run.settingsRoot = HKEY_CURRENT_USER;
+            reg.SetRootKey(run.settingsRoot);
             reg.OpenKey(SettingsKey(), true);
         }
         // A key that could not be opened fails the first write.
@@ -99,6 +94,6 @@ void TForm1::Button2Click(TObject*)
 
 void TForm1::Label2Click(TObject*)
 {
-    openAddress(Handle(), "open", kMakerAddress, nullptr, nullptr, SW_SHOWNORMAL);
+    run.system.shellExecute(Handle(), "open", kMakerAddress, nullptr, nullptr, SW_SHOWNORMAL);
     Close();
 }

@@ -10,6 +10,7 @@
 
 namespace {
 std::atomic<std::size_t> failFrom{SIZE_MAX};
+std::atomic<std::size_t> failOnceFrom{SIZE_MAX};
 bool (*counting)() = nullptr;
 int failAt = 0;
 int counted = 0;
@@ -23,6 +24,11 @@ void FailAllocationsFrom(std::size_t bytes)
 void StopFailingAllocations()
 {
     failFrom = SIZE_MAX;
+}
+
+void FailNextAllocationFrom(std::size_t bytes)
+{
+    failOnceFrom = bytes;
 }
 
 void FailAllocationNumber(int n, bool (*counts)())
@@ -41,6 +47,7 @@ int StopCountingAllocations()
 void* operator new(std::size_t size)
 {
     if (size >= failFrom) throw std::bad_alloc();
+    if (size >= failOnceFrom && failOnceFrom.exchange(SIZE_MAX) <= size) throw std::bad_alloc();
     if (counting && counting() && ++counted == failAt) {
         counting = nullptr;
         throw std::bad_alloc();

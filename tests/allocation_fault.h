@@ -8,6 +8,8 @@
 
 void FailAllocationsFrom(std::size_t bytes);
 void StopFailingAllocations();
+// Only the next request of at least `bytes` fails; later ones succeed.
+void FailNextAllocationFrom(std::size_t bytes);
 
 // Counts from now on the allocations for which `counts` holds and throws
 // std::bad_alloc from the n-th of them (1 for the first; with 0 none

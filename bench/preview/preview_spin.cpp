@@ -5,7 +5,6 @@
 #include "framework/application.h"
 #include "framework/sysutils.h"
 #include "host/entry.h"
-#include "host/host_state.h"
 #include "host/kestrunef.h"
 
 namespace {
@@ -21,7 +20,7 @@ void CopyOnEveryIdle(TObject* sender, bool& done)
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {
-    RunKestrune([] {
+    RunKestrune(RealSystemCalls(), [] {
         if (Application->OnIdle) Application->OnIdle = CopyOnEveryIdle;
     });
     return 0;

@@ -13,7 +13,7 @@
 #include "framework/application.h"
 #include "framework/sysutils.h"
 #include "host/entry.h"
-#include "host/host_state.h"
+#include "host/kestrunef.h"
 
 #include <windows.h>
 #include <psapi.h>
@@ -64,14 +64,14 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
         moments.created = Seconds(created);
     const char* reportPath = __argc > 2 ? __argv[2] : nullptr;
 
-    RunKestrune([&moments] {
+    RunKestrune(RealSystemCalls(), [&moments] {
         moments.form = Now();
         // A successful start installed the idle handler; its first call runs
         // the intro's start and first frame.
         if (TIdleEvent hostIdle = Application->OnIdle) {
             Application->OnIdle = [hostIdle, &moments](TObject* sender, bool& done) {
                 hostIdle(sender, done);
-                if (moments.frame == 0 && startPending == 0) moments.frame = Now();
+                if (moments.frame == 0 && !Form1->run.startPending()) moments.frame = Now();
             };
         }
     });

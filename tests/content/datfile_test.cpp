@@ -101,7 +101,7 @@ TEST(DatFile, ReadsValidArchives) {
         }
         for (const auto& [name, index] : c.lookups) {
             SCOPED_TRACE("GetBitmap(" + name + ")");
-            EXPECT_EQ(dat.GetBitmap(name), index < 0 ? nullptr : dat.entryBitmaps[index]);
+            EXPECT_EQ(dat.GetBitmap(name), index < 0 ? nullptr : dat.entryBitmaps[index].get());
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -90,13 +91,21 @@ TEST(RgbaImage, ConvertsEveryFormatAndAlphaMode) {
 }
 
 TEST(RgbaImage, EmptyBitmapGivesNoPixels) {
-    TBitmap bitmap;
-    RgbaImage image;
-    image.pixels.assign(8, 1);
-    ConvertToRgba(bitmap, 0, image);
-    EXPECT_TRUE(image.pixels.empty());
-    EXPECT_EQ(image.imageWidth, 0u);
-    EXPECT_EQ(SampleRgba(image, 0.5f, 0.5f).Length(), 0.0);
+    // A picture with rows but no columns, or columns but no rows, keeps its
+    // size, which the upload passes on as it is.
+    struct Case { int width, height; } cases[] = {{0, 0}, {0, 2}, {4, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        TBitmap bitmap;
+        bitmap.SetSize(c.width, c.height);
+        RgbaImage image;
+        image.pixels.assign(8, 1);
+        ConvertToRgba(bitmap, 0, image);
+        EXPECT_TRUE(image.pixels.empty());
+        EXPECT_EQ(image.imageWidth, std::uint32_t(c.width));
+        EXPECT_EQ(image.imageHeight, std::uint32_t(c.height));
+        EXPECT_EQ(SampleRgba(image, 0.5f, 0.5f).Length(), 0.0);
+    }
 }
 
 TEST(RgbaImage, SamplesWithWrapping) {

@@ -3,6 +3,8 @@
 #include "content/texture.h"
 
 #include "framework/bitmap.h"
+#include "tests/content/gl_context.h"
+#include "tests/exception_message.h"
 
 #include <gtest/gtest.h>
 
@@ -10,45 +12,13 @@
 
 #include <GL/gl.h>
 
+#include <string>
 #include <vector>
 
 namespace {
 
-// A hidden window with a current WGL context for the whole test program.
-class GlContext : public ::testing::Test {
+class TextureGl : public GlContext {
 protected:
-    static void SetUpTestSuite() {
-        WNDCLASSA wc = {};
-        wc.style = CS_OWNDC;
-        wc.lpfnWndProc = DefWindowProcA;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.lpszClassName = "KestruneTextureTest";
-        RegisterClassA(&wc);
-        window_ = CreateWindowExA(0, wc.lpszClassName, "texture test", WS_POPUP, 0, 0, 64, 64, nullptr,
-                                  nullptr, wc.hInstance, nullptr);
-        ASSERT_NE(window_, nullptr);
-        dc_ = GetDC(window_);
-        PIXELFORMATDESCRIPTOR pfd = {};
-        pfd.nSize = sizeof pfd;
-        pfd.nVersion = 1;
-        pfd.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
-        pfd.iPixelType = PFD_TYPE_RGBA;
-        pfd.cColorBits = 32;
-        pfd.cAlphaBits = 8;
-        const int format = ChoosePixelFormat(dc_, &pfd);
-        ASSERT_NE(format, 0);
-        ASSERT_TRUE(SetPixelFormat(dc_, format, &pfd));
-        context_ = wglCreateContext(dc_);
-        ASSERT_NE(context_, nullptr);
-        ASSERT_TRUE(wglMakeCurrent(dc_, context_));
-    }
-    static void TearDownTestSuite() {
-        wglMakeCurrent(nullptr, nullptr);
-        if (context_) wglDeleteContext(context_);
-        if (dc_) ReleaseDC(window_, dc_);
-        if (window_) DestroyWindow(window_);
-    }
-
     // A 4 x 2 picture whose pixel (x, y) has red 40x + 1, green 100y + 2,
     // blue 7 (top row first).
     static void Fill(TBitmap& bitmap) {
@@ -80,28 +50,7 @@ protected:
         glDisable(GL_TEXTURE_2D);
         return zeros;
     }
-
-    static GLint Bound() {
-        GLint name = -1;
-        glGetIntegerv(GL_TEXTURE_BINDING_2D, &name);
-        return name;
-    }
-
-    void SetUp() override {
-        glBindTexture(GL_TEXTURE_2D, 0);
-        glDisable(GL_TEXTURE_2D);
-    }
-
-    static HWND window_;
-    static HDC dc_;
-    static HGLRC context_;
 };
-
-HWND GlContext::window_ = nullptr;
-HDC GlContext::dc_ = nullptr;
-HGLRC GlContext::context_ = nullptr;
-
-using TextureGl = GlContext;
 
 TEST_F(TextureGl, FirstBindUploadsTheBottomRowFirst) {
     TBitmap bitmap;
@@ -227,6 +176,27 @@ TEST_F(TextureGl, DestructionDeletesOnlyAnUploadedTexture) {
     }
     EXPECT_TRUE(glIsTexture(other));
     glDeleteTextures(1, &other);
+}
+
+// GLU builds no mipmaps for a picture without pixels. The refusal names
+// GLU's reason, and the failed upload leaves no texture object, nothing
+// bound and texturing off; the texture can still be destroyed.
+TEST_F(TextureGl, RefusedMipmapsRaiseAndLeaveNothingBehind) {
+    struct Case { int width, height; } cases[] = {{0, 0}, {4, 0}, {0, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        TBitmap bitmap;
+        bitmap.SetSize(c.width, c.height);
+        Texture t(bitmap, true, 0);
+
+        EXPECT_EQ(MessageOf([&] { t.Bind(); }), "gluBuild2DMipmaps failed: invalid value");
+        EXPECT_FALSE(t.uploaded);
+        EXPECT_NE(t.glName, 0u);              // the upload made a texture object...
+        EXPECT_FALSE(glIsTexture(t.glName));  // ...and deleted it again
+        EXPECT_EQ(Bound(), 0);
+        EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    }
 }
 
 TEST_F(TextureGl, DrawPixelsDrawsTheBufferAtTheRasterPosition) {

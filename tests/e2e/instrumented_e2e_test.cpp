@@ -1,7 +1,7 @@
 // Runs seen from inside the saver's process, through instrumented_saver
-// (kestrune.scr's own entry with instruments): an allocation that fails at
-// the desktop capture, the intro's picture or the turning desktop's
-// texture; and the display mode before, during and after each way out of
+// (kestrune.scr's own entry with instruments): an allocation that fails
+// while the start lists the monitors, at the intro's picture or at the
+// turning desktop's texture; and the display mode before, during and after each way out of
 // a run that changed it. Wine shows a mode change only to the process that
 // made it, so the saver's process reports what it sees.
 #include "desktop_input.h"
@@ -85,7 +85,7 @@ TEST_F(InsideRun, AnAllocationThatFailsShowsOutOfMemoryAndTheRunEndsWithCode0)
     struct Case {
         const char* fault;
         bool modeChanged;  // the failure comes after the start-up checks
-    } cases[] = {{"capture", false}, {"texture", true}};
+    } cases[] = {{"monitors", false}, {"texture", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
         SaverProcess saver(INSTRUMENTED_SAVER, Arguments(c.fault), {});
@@ -100,7 +100,7 @@ TEST_F(InsideRun, AnAllocationThatFailsShowsOutOfMemoryAndTheRunEndsWithCode0)
                                          Bits("after", desktop)}))
                 << Printed(events);
         } else {
-            // The capture comes before the checks: nothing to restore.
+            // The monitors are listed before the checks: nothing to restore.
             EXPECT_TRUE(InOrder(events, {Bits("before", desktop), Bits("box", desktop), Bits("after", desktop)}))
                 << Printed(events);
             EXPECT_FALSE(Has(events, "mode")) << Printed(events);

@@ -6,10 +6,11 @@
 //   instrumented_saver.exe FAULT REPORT SWITCH...
 //
 // FAULT is one of
-//   none     the run as it is
-//   capture  the desktop capture runs out of memory
-//   picture  the intro's picture cannot be allocated
-//   texture  the turning desktop's texture cannot be allocated (4 MiB)
+//   none      the run as it is
+//   monitors  the start runs out of memory listing the monitors, right
+//             after the desktop capture and before the start-up checks
+//   picture   the intro's picture cannot be allocated
+//   texture   the turning desktop's texture cannot be allocated (4 MiB)
 // REPORT is a file that gets one line per event, as it happens:
 //   before B   the display's bits per pixel when the process started
 //   mode B     the bits per pixel changed to B
@@ -17,11 +18,8 @@
 //   box B      an error box came up, with the display at B bits per pixel
 //   after B    the bits per pixel once the process's teardown is over
 // The remaining arguments are the saver's command line.
-#include "framework/bitmap.h"
-#include "glview/glv.h"
 #include "host/entry.h"
-#include "host/host_calls.h"
-#include "intro/logo_intro.h"
+#include "shared/system_calls.h"
 #include "tests/allocation_fault.h"
 
 #include <windows.h>
@@ -29,8 +27,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <new>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -79,16 +79,16 @@ LONG WINAPI RestoreAndReport(DEVMODEA* mode, DWORD flags)
     return ChangeDisplaySettingsA(mode, flags);
 }
 
-TBitmap* CaptureWithoutMemory()
+std::vector<DisplayMonitor> MonitorsWithoutMemory()
 {
     throw std::bad_alloc();
 }
 
-void IntroStartWithoutMemory(GLV* view)
+// Once the form exists the start is over; the next large allocation is the
+// intro's, in the first idle call.
+void FailTheIntrosPicture()
 {
-    FailAllocationsFrom(512 * 1024);  // the logo's picture as a texture
-    LogoIntroStart(view);
-    StopFailingAllocations();
+    FailNextAllocationFrom(512 * 1024);  // the logo's picture as a texture
 }
 
 void ReportAfter()
@@ -116,11 +116,11 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
     CloseHandle(CreateThread(nullptr, 0, WatchTheMode, nullptr, 0, nullptr));
     SetWindowsHookExA(WH_CBT, WatchForTheBox, nullptr, GetCurrentThreadId());
 
-    restoreDisplayMode = RestoreAndReport;
-    if (fault == "capture") captureDesktop = CaptureWithoutMemory;
-    if (fault == "picture") startLogoIntro = IntroStartWithoutMemory;
+    SystemCalls system = RealSystemCalls();
+    system.restoreDisplayMode = RestoreAndReport;
+    if (fault == "monitors") system.monitors = MonitorsWithoutMemory;
     if (fault == "texture") FailAllocationsFrom(4 * 1024 * 1024);
 
-    RunKestrune();
+    RunKestrune(system, fault == "picture" ? FailTheIntrosPicture : std::function<void()>());
     return 0;
 }

@@ -73,7 +73,17 @@ std::uint64_t FakeStamp()
 void FakePause() { ++fake.pauses; }
 std::uint64_t FakeMemory() { return fake.memory; }
 
-const StartupSystem kFake = {FakeEnum, FakeChange, FakeStamp, FakePause, FakeMemory};
+// The system's own calls, with the stand-ins in the entries the checks use.
+SystemCalls FakeCalls()
+{
+    SystemCalls calls = RealSystemCalls();
+    calls.enumDisplaySettings = FakeEnum;
+    calls.changeDisplaySettings = FakeChange;
+    calls.readTimestamp = FakeStamp;
+    calls.pause = FakePause;
+    calls.totalPhysicalMemory = FakeMemory;
+    return calls;
+}
 
 // The six time-stamp reads of a run: the back-to-back pair, the pause and
 // the draw, each measurement carrying the read overhead.
@@ -132,11 +142,12 @@ struct Session {
     }
     ~Session()
     {
-        if (view != Sentinel()) delete view;
+        if (view.get() == Sentinel()) view.release();
+        view.reset();
         delete form;
     }
 
-    bool Run() { return SetupGLV(&view, form, requirements, mode, &figure, kFake); }
+    bool Run() { return SetupGLV(view, form, requirements, mode, &figure, FakeCalls()); }
 
     // A slot value that no run stores.
     static GLV* Sentinel()
@@ -146,7 +157,7 @@ struct Session {
     }
 
     TForm* form = nullptr;
-    GLV* view = nullptr;
+    std::unique_ptr<GLV> view;
     TStringList required;
     Requirements requirements;
     DisplayMode mode;
@@ -266,10 +277,10 @@ TEST(SetupGLV, ViewFailureLogsItsMessageAndLeavesTheSlot)
 {
     Session s;
     TakePixelFormat(s.form);
-    s.view = Session::Sentinel();
+    s.view.reset(Session::Sentinel());
 
     EXPECT_FALSE(s.Run());
-    EXPECT_EQ(s.view, Session::Sentinel());
+    EXPECT_EQ(s.view.get(), Session::Sentinel());
     EXPECT_EQ(s.figure, -7);
     EXPECT_EQ(fake.pauses, 0);
     EXPECT_EQ(fake.stampsRead, 0u);
@@ -448,7 +459,7 @@ TEST(SetupGLV, ModeFailuresReachTheCallerWithNothingDrawn)
         fake.modes = c.modes;
         fake.changeResult = c.changeResult;
         s.mode = {1024, 768, 32, 60};
-        s.view = Session::Sentinel();
+        s.view.reset(Session::Sentinel());
         s.requirements.minCpuMHz = 100000;  // would fail, were the checks reached
         const auto before = Capture(s.form);
 
@@ -458,7 +469,7 @@ TEST(SetupGLV, ModeFailuresReachTheCallerWithNothingDrawn)
         } catch (const Exception& e) {
             EXPECT_EQ(e.Message(), c.message);
         }
-        EXPECT_EQ(s.view, Session::Sentinel());
+        EXPECT_EQ(s.view.get(), Session::Sentinel());
         EXPECT_EQ(s.figure, -7);
         EXPECT_EQ(fake.changeCalls, c.changes);
         EXPECT_EQ(fake.stampsRead, 0u);
@@ -481,7 +492,7 @@ TEST(SetupGLV, SystemMeasurementsQualifyThisMachine)
     s.requirements.minTriangleRate = 1;
 
     const DWORD start = GetTickCount();
-    EXPECT_TRUE(SetupGLV(&s.view, s.form, s.requirements, s.mode, &s.figure));
+    EXPECT_TRUE(SetupGLV(s.view, s.form, s.requirements, s.mode, &s.figure, RealSystemCalls()));
     EXPECT_GE(GetTickCount() - start, 990u);
     EXPECT_GT(s.figure, 0);
     EXPECT_EQ(fake.stampsRead, 0u);

@@ -60,7 +60,7 @@ TEST(DesktopCapture, TheScreenFillsTheTop768RowsAndTheRestStaysWhite)
     std::unique_ptr<TBitmap> desk;
     {
         QuadrantBackdrop backdrop;
-        desk.reset(CaptureDesktop());
+        desk = CaptureDesktop();
     }
     ExpectDesktopPicture(*desk, "the screen");
 }

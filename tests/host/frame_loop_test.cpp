@@ -7,11 +7,9 @@
 #include "framework/graphics.h"
 #include "framework/sysutils.h"
 #include "glview/glv.h"
-#include "host/host_calls.h"
-#include "host/host_state.h"
 #include "host/kestrunef.h"
-#include "intro/logo_intro.h"
 #include "module/saver.h"
+#include "tests/allocation_fault.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -25,18 +23,14 @@ class FrameLoopTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        fullScreenRun = 0;
-        previewMode = 0;
-        settingsMode = 0;
-        mouseMoves = 0;
-        previewFirstIdle = 1;
-        previewWindow = nullptr;
         // Another form is the main form, so that closing TForm1 shows as
         // hiding it; a start without a switch has asked the run to end.
         app.CreateForm(main);
-        form = new TForm1(&app);
+        form = new TForm1(&app, CommandLine{}, system);
         form->Show();
     }
+
+    Run& run() { return form->run; }
 
     void SendMouseMoves(int count)
     {
@@ -46,6 +40,7 @@ protected:
 
     bool Closed() const { return !form->Visible(); }
 
+    SystemCalls system = RealSystemCalls();
     TApplication app;
     TForm* main = nullptr;
     TForm1* form = nullptr;
@@ -67,24 +62,24 @@ TEST_F(FrameLoopTest, InputClosesOnlyAFullScreenRun)
         {"X1 button", WM_XBUTTONDOWN, MAKEWPARAM(MK_XBUTTON1, XBUTTON1)},
         {"X2 button", WM_XBUTTONDOWN, MAKEWPARAM(MK_XBUTTON2, XBUTTON2)},
     };
-    for (int fullScreen : {0, 1}) {
+    for (bool fullScreen : {false, true}) {
         for (const Case& c : cases) {
-            fullScreenRun = fullScreen;
+            run().fullScreenRun = fullScreen;
             form->Show();
             SendMessageA(form->Handle(), c.message, c.wParam, 0);
-            EXPECT_EQ(Closed(), fullScreen == 1) << c.what << ", full screen " << fullScreen;
+            EXPECT_EQ(Closed(), fullScreen) << c.what << ", full screen " << fullScreen;
         }
     }
 }
 
 TEST_F(FrameLoopTest, TheSixthMouseMoveClosesAFullScreenRun)
 {
-    fullScreenRun = 1;
+    run().fullScreenRun = true;
     SendMouseMoves(5);
-    EXPECT_EQ(mouseMoves, 5);
+    EXPECT_EQ(run().mouseMoves, 5);
     EXPECT_FALSE(Closed());
     SendMouseMoves(1);
-    EXPECT_EQ(mouseMoves, 6);
+    EXPECT_EQ(run().mouseMoves, 6);
     EXPECT_TRUE(Closed());
     form->Show();
     SendMouseMoves(1);  // and every later one
@@ -94,7 +89,7 @@ TEST_F(FrameLoopTest, TheSixthMouseMoveClosesAFullScreenRun)
 TEST_F(FrameLoopTest, MouseMovesOutsideAFullScreenRunAreNotCounted)
 {
     SendMouseMoves(10);
-    EXPECT_EQ(mouseMoves, 0);
+    EXPECT_EQ(run().mouseMoves, 0);
     EXPECT_FALSE(Closed());
 }
 
@@ -108,7 +103,7 @@ TEST_F(FrameLoopTest, TheStopTimerIsDisabledAndClosesTheForm)
 
 TEST_F(FrameLoopTest, SettingsIdleHidesTheOwnerWindowOnceAndLetsTheLoopWait)
 {
-    settingsMode = 1;
+    run().settingsMode = true;
     bool installed = false;
     app.OnIdle = [&](TObject* s, bool& done) {
         installed = true;
@@ -141,8 +136,8 @@ public:
 TEST_F(FrameLoopTest, PreviewIdleHidesTheFormAndCopiesTheLogo)
 {
     PreviewBox box;
-    previewMode = 1;
-    previewWindow = box.window_;
+    run().previewMode = true;
+    run().previewWindow = box.window_;
     form->SetParentWindow(box.window_);
     form->Show();
 
@@ -150,7 +145,7 @@ TEST_F(FrameLoopTest, PreviewIdleHidesTheFormAndCopiesTheLogo)
     form->AppIdle(&app, done);
     EXPECT_FALSE(done);
     EXPECT_FALSE(form->Visible());
-    EXPECT_EQ(previewFirstIdle, 0);
+    EXPECT_FALSE(run().previewFirstIdle);
     HDC dc = GetDC(box.window_);
     TBitmap& logo = form->Logo->Picture();
     for (POINT p : {POINT{0, 0}, POINT{139, 69}, POINT{70, 35}, POINT{100, 30}})
@@ -171,8 +166,8 @@ TEST_F(FrameLoopTest, PreviewIdleHidesTheFormAndCopiesTheLogo)
 TEST_F(FrameLoopTest, APreviewCopiesOnATimerAndLetsTheLoopWait)
 {
     PreviewBox box;
-    previewMode = 1;
-    previewWindow = box.window_;
+    run().previewMode = true;
+    run().previewWindow = box.window_;
     form->SetParentWindow(box.window_);
     app.OnIdle = [this](TObject* s, bool& done) { form->AppIdle(s, done); };
     bool done = true;
@@ -200,9 +195,9 @@ TEST_F(FrameLoopTest, APreviewCopiesOnATimerAndLetsTheLoopWait)
 TEST_F(FrameLoopTest, TeardownHidesTheFormAndFreesTheDesktopPicture)
 {
     form->Show();
-    desktopBitmap = new TBitmap;
+    run().desktopBitmap = std::make_unique<TBitmap>();
     form->FormDestroy(form);
-    EXPECT_EQ(desktopBitmap, nullptr);
+    EXPECT_EQ(run().desktopBitmap, nullptr);
     EXPECT_FALSE(IsWindowVisible(form->Handle()));
 }
 
@@ -215,10 +210,12 @@ struct Restore {
     bool saverGone, viewGone;
 };
 std::vector<Restore> restores;
+// The run whose teardown is watched.
+const Run* watched = nullptr;
 
 LONG WINAPI RecordRestore(DEVMODEA* mode, DWORD flags)
 {
-    restores.push_back({mode == nullptr, flags, activeSaver == nullptr, mainView == nullptr});
+    restores.push_back({mode == nullptr, flags, watched->activeSaver == nullptr, watched->mainView == nullptr});
     events.push_back("display mode restored");
     return DISP_CHANGE_SUCCESSFUL;
 }
@@ -236,22 +233,18 @@ protected:
         FrameLoopTest::SetUp();
         events.clear();
         restores.clear();
-        restoreDisplayMode = RecordRestore;
-    }
-    void TearDown() override
-    {
-        restoreDisplayMode = ChangeDisplaySettingsA;
-        displayModeChanged = 0;
+        system.restoreDisplayMode = RecordRestore;
+        watched = &run();
     }
 
     // A view on a surface of its own, as the start-up checks make one.
-    GLV* NewView()
+    std::unique_ptr<GLV> NewView()
     {
         TForm* surface = new TForm(&app);
         surface->SetBorderStyle(bsNone);
         surface->SetBounds(0, 0, 64, 64);
         surface->Show();
-        return new GLV(surface, 1);
+        return std::make_unique<GLV>(surface, 1);
     }
 };
 
@@ -260,18 +253,18 @@ TEST_F(TeardownTest, TheDisplayModeIsRestoredWhenAViewExistsOrTheChecksChangedIt
     struct Case {
         const char* what;
         bool view;
-        std::int32_t modeChanged;
+        bool modeChanged;
         size_t restores;
     } cases[] = {
-        {"view, desktop mode kept", true, 0, 1},
-        {"view, mode changed", true, 1, 1},
-        {"no view, mode changed", false, 1, 1},
-        {"neither", false, 0, 0},
+        {"view, desktop mode kept", true, false, 1},
+        {"view, mode changed", true, true, 1},
+        {"no view, mode changed", false, true, 1},
+        {"neither", false, false, 0},
     };
     for (const Case& c : cases) {
         restores.clear();
-        if (c.view) mainView = NewView();
-        displayModeChanged = c.modeChanged;
+        if (c.view) run().mainView = NewView();
+        run().displayModeChanged = c.modeChanged;
         form->FormDestroy(form);
         ASSERT_EQ(restores.size(), c.restores) << c.what;
         for (const Restore& r : restores) {
@@ -279,7 +272,7 @@ TEST_F(TeardownTest, TheDisplayModeIsRestoredWhenAViewExistsOrTheChecksChangedIt
             EXPECT_EQ(r.flags, DWORD(CDS_FULLSCREEN)) << c.what;
             EXPECT_TRUE(r.viewGone) << c.what;
         }
-        EXPECT_EQ(mainView, nullptr) << c.what;
+        EXPECT_EQ(run().mainView, nullptr) << c.what;
     }
     // A later teardown finds nothing left to restore.
     restores.clear();
@@ -293,22 +286,22 @@ TEST_F(TeardownTest, TheDisplayModeIsRestoredWhenAViewExistsOrTheChecksChangedIt
 // afterwards whether the Saver's texture was deleted.
 TEST_F(TeardownTest, SaverFirstThenViewThenDesktopBitmap)
 {
-    mainView = NewView();
-    HGLRC witness = wglCreateContext(mainView->deviceContext);
+    run().mainView = NewView();
+    HGLRC witness = wglCreateContext(run().mainView->deviceContext);
     ASSERT_NE(witness, nullptr);
-    ASSERT_TRUE(wglShareLists(mainView->renderingContext, witness));
+    ASSERT_TRUE(wglShareLists(run().mainView->renderingContext, witness));
 
     TBitmap picture;
     picture.SetSize(4, 4);
-    auto* saver = new Saver;
-    saver->glView = mainView;
-    saver->textures.push_back(new Texture(picture, false, 0));
+    auto saver = std::make_unique<Saver>(system.tickCount);
+    saver->glView = run().mainView.get();
+    saver->textures.push_back(std::make_unique<Texture>(picture, false, 0));
     saver->textures[0]->Bind();
     const GLuint name = saver->textures[0]->glName;
     ASSERT_TRUE(glIsTexture(name));
-    activeSaver = saver;
-    desktopBitmap = new WatchedBitmap;
-    HDC surface = mainView->deviceContext;
+    run().activeSaver = std::move(saver);
+    run().desktopBitmap = std::make_unique<WatchedBitmap>();
+    HDC surface = run().mainView->deviceContext;
 
     form->FormDestroy(form);
 
@@ -317,8 +310,8 @@ TEST_F(TeardownTest, SaverFirstThenViewThenDesktopBitmap)
     EXPECT_TRUE(restores[0].saverGone);
     EXPECT_TRUE(restores[0].viewGone);
     EXPECT_EQ(wglGetCurrentContext(), nullptr);
-    EXPECT_EQ(activeSaver, nullptr);
-    EXPECT_EQ(desktopBitmap, nullptr);
+    EXPECT_EQ(run().activeSaver, nullptr);
+    EXPECT_EQ(run().desktopBitmap, nullptr);
 
     ASSERT_TRUE(wglMakeCurrent(surface, witness));
     EXPECT_FALSE(glIsTexture(name));
@@ -327,39 +320,31 @@ TEST_F(TeardownTest, SaverFirstThenViewThenDesktopBitmap)
 }
 
 std::vector<std::string> shownErrors;
-int introStarts = 0;
-
-void FailingIntroStart(GLV*)
-{
-    ++introStarts;
-    throw Exception("Cannot start the intro");
-}
 
 // A stage that raises would raise again on every idle call; the run shows
-// the error once and ends instead.
+// the error once and ends instead. Here the intro's start runs out of
+// memory for its particles, every time it would be tried.
 TEST_F(FrameLoopTest, AFailingStageShowsItsErrorOnceAndEndsTheRun)
 {
     shownErrors.clear();
-    introStarts = 0;
-    struct IntroStartSwap {
-        IntroStartSwap() { startLogoIntro = FailingIntroStart; }
-        ~IntroStartSwap() { startLogoIntro = LogoIntroStart; }
-    } swap;
     app.OnException = [](TObject*, const Exception& e) { shownErrors.push_back(e.Message()); };
     app.OnIdle = [this](TObject* s, bool& done) { form->AppIdle(s, done); };
-    fullScreenRun = 1;
-    startPending = 1;
+    run().fullScreenRun = true;
+    run().stage = FullScreenStage::Start;
     form->Show();
 
     // The loop calls the handler for as long as it is installed.
+    FailAllocationsFrom(SparkCount * sizeof(Vector3));
     for (int call = 0; call < 3 && app.OnIdle; ++call) {
         bool done = true;
         TIdleEvent idle = app.OnIdle;
         idle(&app, done);
     }
+    StopFailingAllocations();
 
-    EXPECT_EQ(introStarts, 1);
-    EXPECT_EQ(shownErrors, std::vector<std::string>{"Cannot start the intro"});
+    EXPECT_EQ(run().stage, FullScreenStage::Start);
+    EXPECT_EQ(run().intro, nullptr);
+    EXPECT_EQ(shownErrors, std::vector<std::string>{"Out of memory"});
     EXPECT_FALSE(app.OnIdle);
     EXPECT_TRUE(Closed());
 }

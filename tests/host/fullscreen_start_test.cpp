@@ -8,8 +8,6 @@
 #include "framework/form.h"
 #include "glview/glv.h"
 #include "glview/setup_glv.h"
-#include "host/host_calls.h"
-#include "host/host_state.h"
 #include "host/kestrunef.h"
 #include "host/monitor_covers.h"
 #include "module/saver.h"
@@ -40,61 +38,46 @@ protected:
     void SetUp() override
     {
         // Windows starts a full-screen run with /s.
-        savedArgc = __argc;
-        savedArgv = __argv;
-        args[0] = savedArgv[0];
-        __argc = 2;
-        __argv = args;
-
+        commandLine.mode = RunMode::FullScreen;
         restores = 0;
-        restoreDisplayMode = CountRestore;
-        fullScreenRun = 0;
-        mouseMoves = 0;
-        closeRequested = 0;
-        startPending = 1;
-        introRunning = 1;
-        saverStartPending = 1;
-    }
-    void TearDown() override
-    {
-        restoreDisplayMode = ChangeDisplaySettingsA;
-        __argc = savedArgc;
-        __argv = savedArgv;
+        system.restoreDisplayMode = CountRestore;
     }
 
-    int savedArgc = 0;
-    char** savedArgv = nullptr;
-    char slashS[3] = "/s";
-    char* args[3] = {nullptr, slashS, nullptr};
+    CommandLine commandLine;
+    SystemCalls system = RealSystemCalls();
     TApplication app;
 };
 
 TEST_F(FullScreenStartTest, APassingStartMakesTheSaverAndInstallsTheIdleHandler)
 {
     TForm1* form = nullptr;
-    app.CreateForm(form);
+    app.CreateForm(form, commandLine, system);
+    const Run& run = form->run;
 
     EXPECT_FALSE(app.Terminated());
     EXPECT_TRUE(app.OnIdle);
-    EXPECT_EQ(fullScreenRun, 1);
-    ASSERT_NE(mainView, nullptr);
-    EXPECT_EQ(form->Caption(), "Kestrune, " + mainView->glRenderer);
+    EXPECT_TRUE(run.fullScreenRun);
+    ASSERT_NE(run.mainView, nullptr);
+    EXPECT_EQ(form->Caption(), "Kestrune, " + run.mainView->glRenderer);
     EXPECT_FALSE(form->stop->Enabled());
-    ASSERT_NE(activeSaver, nullptr);
-    EXPECT_EQ(activeSaver->glView, mainView);
-    ASSERT_NE(desktopBitmap, nullptr);
-    EXPECT_EQ(activeSaver->deskBitmap, desktopBitmap);
-    EXPECT_EQ(desktopBitmap->Width(), 1024);
-    EXPECT_EQ(desktopBitmap->Height(), 1024);
-    EXPECT_NE(activeSaver->quadric, nullptr);
-    EXPECT_GT(activeSaver->triangleRate, 0);
-    EXPECT_EQ(activeSaver->dataFile, nullptr);  // no Orvanel.dat, and none needed
-    EXPECT_TRUE(activeSaver->textures.empty());
+    ASSERT_NE(run.activeSaver, nullptr);
+    EXPECT_EQ(run.activeSaver->glView, run.mainView.get());
+    ASSERT_NE(run.desktopBitmap, nullptr);
+    EXPECT_EQ(run.activeSaver->deskBitmap, run.desktopBitmap.get());
+    EXPECT_EQ(run.desktopBitmap->Width(), 1024);
+    EXPECT_EQ(run.desktopBitmap->Height(), 1024);
+    EXPECT_NE(run.activeSaver->quadric, nullptr);
+    EXPECT_GT(run.activeSaver->triangleRate, 0);
+    EXPECT_EQ(run.activeSaver->dataFile, nullptr);  // no Orvanel.dat, and none needed
+    EXPECT_TRUE(run.activeSaver->textures.empty());
 
+    // The teardown that deleting the form runs (and runs only once).
+    form->FormDestroy(form);
+    EXPECT_EQ(run.activeSaver, nullptr);
+    EXPECT_EQ(run.mainView, nullptr);
+    EXPECT_EQ(run.desktopBitmap, nullptr);
+    EXPECT_EQ(restores, 1);
     delete form;
-    EXPECT_EQ(activeSaver, nullptr);
-    EXPECT_EQ(mainView, nullptr);
-    EXPECT_EQ(desktopBitmap, nullptr);
     EXPECT_EQ(restores, 1);
 }
 
@@ -127,20 +110,22 @@ TEST_F(FullScreenStartTest, AKeyDuringTheChecksEndsTheRunWhenTheyReturn)
     keyPressed = false;
     SetTimer(nullptr, 0, 1, PressKey);
     TForm1* form = nullptr;
-    app.CreateForm(form);
+    app.CreateForm(form, commandLine, system);
+    const Run& run = form->run;
 
     ASSERT_TRUE(keyPressed);
-    EXPECT_EQ(closeRequested, 1);
+    EXPECT_TRUE(run.closeRequested);
     EXPECT_TRUE(app.Terminated());
     EXPECT_FALSE(app.OnIdle);
-    EXPECT_EQ(activeSaver, nullptr);
-    EXPECT_NE(mainView, nullptr);  // the checks run to their end and make the view
+    EXPECT_EQ(run.activeSaver, nullptr);
+    EXPECT_NE(run.mainView, nullptr);  // the checks run to their end and make the view
     EXPECT_EQ(form->Caption(), "Settings");
     EXPECT_FALSE(form->stop->Enabled());
 
-    delete form;
-    EXPECT_EQ(mainView, nullptr);
+    form->FormDestroy(form);
+    EXPECT_EQ(run.mainView, nullptr);
     EXPECT_EQ(restores, 1);
+    delete form;
 }
 
 DWORD bitsAfterTheChange = 0;
@@ -154,9 +139,12 @@ LONG WINAPI ChangeThenRunOutOfMemory(DEVMODEA* mode, DWORD flags)
     return result;
 }
 
+bool viewGoneAtTheRestore = false;
+
 LONG WINAPI CountAndRestore(DEVMODEA* mode, DWORD flags)
 {
     ++restores;
+    viewGoneAtTheRestore = wglGetCurrentContext() == nullptr;
     return ChangeDisplaySettingsA(mode, flags);
 }
 
@@ -166,21 +154,20 @@ TEST_F(FullScreenStartTest, ARaiseAfterTheModeChangeStillRestoresTheMode)
     ASSERT_NE(other.entry, 0u) << "the display offers no mode of another depth";
     ASSERT_TRUE(StoreSettings(other.entry));
 
-    StartupSystem system = SystemStartup();
     system.changeDisplaySettings = ChangeThenRunOutOfMemory;
-    startupSystem = &system;
-    restoreDisplayMode = CountAndRestore;
+    system.restoreDisplayMode = CountAndRestore;
+    viewGoneAtTheRestore = false;
     const DWORD bitsBefore = CurrentBitsPerPel();
 
     TForm1* form = nullptr;
-    EXPECT_THROW(app.CreateForm(form), std::bad_alloc);
+    EXPECT_THROW(app.CreateForm(form, commandLine, system), std::bad_alloc);
 
-    startupSystem = &SystemStartup();
     ForgetSettings();
     EXPECT_NE(bitsAfterTheChange, bitsBefore);
     EXPECT_EQ(restores, 1);
     EXPECT_EQ(CurrentBitsPerPel(), bitsBefore);
-    EXPECT_EQ(mainView, nullptr);
+    EXPECT_TRUE(viewGoneAtTheRestore);
+    EXPECT_EQ(wglGetCurrentContext(), nullptr);
 }
 
 std::vector<DisplayMonitor> OneMonitor()
@@ -212,27 +199,15 @@ protected:
         FullScreenStartTest::SetUp();
         app.CreateForm(mainStandIn);
     }
-    void TearDown() override
-    {
-        displayMonitors = SystemMonitors;
-        startupSystem = &SystemStartup();
-        ForgetSettings();
-        FullScreenStartTest::TearDown();
-    }
-    // Each start as a process's first: nothing counted, nothing asked.
-    TForm1* Start()
-    {
-        mouseMoves = 0;
-        closeRequested = 0;
-        fullScreenRun = 0;
-        return new TForm1(&app);
-    }
+    void TearDown() override { ForgetSettings(); }
+    // Each start makes a run of its own, as a process's first.
+    TForm1* Start() { return new TForm1(&app, commandLine, system); }
     TForm* mainStandIn = nullptr;
 };
 
 TEST_F(MonitorCoverTest, EveryOtherMonitorIsCoveredInBlackOnTopWithoutACursor)
 {
-    displayMonitors = ThreeMonitors;
+    system.monitors = ThreeMonitors;
     TForm1* form = Start();
     std::vector<HWND> covers = OtherWindows(form->Handle());
     ASSERT_EQ(covers.size(), 2u);
@@ -272,7 +247,7 @@ TEST_F(MonitorCoverTest, EveryOtherMonitorIsCoveredInBlackOnTopWithoutACursor)
 // which a run leaves uncovered.
 TEST_F(MonitorCoverTest, TheSystemListsTheDisplayAsOnePrimaryMonitor)
 {
-    const std::vector<DisplayMonitor> monitors = SystemMonitors();
+    const std::vector<DisplayMonitor> monitors = RealSystemCalls().monitors();
     ASSERT_EQ(monitors.size(), 1u);
     EXPECT_TRUE(monitors[0].primary);
     const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
@@ -284,7 +259,7 @@ TEST_F(MonitorCoverTest, TheSystemListsTheDisplayAsOnePrimaryMonitor)
 
 TEST_F(MonitorCoverTest, OneMonitorGetsNoCover)
 {
-    displayMonitors = OneMonitor;
+    system.monitors = OneMonitor;
     TForm1* form = Start();
     EXPECT_TRUE(OtherWindows(form->Handle()).empty());
     delete form;
@@ -304,7 +279,7 @@ TEST_F(MonitorCoverTest, InputOnACoverEndsTheRunAsOnTheForm)
         {"an X button", WM_XBUTTONDOWN, MAKEWPARAM(MK_XBUTTON1, XBUTTON1), 0},
         {"the sixth move, three of them on the form", WM_MOUSEMOVE, 0, 3},
     };
-    displayMonitors = ThreeMonitors;
+    system.monitors = ThreeMonitors;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TForm1* form = Start();
@@ -315,6 +290,7 @@ TEST_F(MonitorCoverTest, InputOnACoverEndsTheRunAsOnTheForm)
         // up under the pointer; it counts like any other.
         MSG msg;
         while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+        const int& mouseMoves = form->run.mouseMoves;
         while (mouseMoves < c.formMoves) SendMessageA(form->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(mouseMoves, 0));
         const int sends = c.message == WM_MOUSEMOVE ? 6 - mouseMoves : 1;
         for (int i = 0; i < sends; ++i) {
@@ -332,7 +308,7 @@ TEST_F(MonitorCoverTest, InputOnACoverEndsTheRunAsOnTheForm)
 
 TEST_F(MonitorCoverTest, TheCoversGoOnEveryWayOut)
 {
-    displayMonitors = ThreeMonitors;
+    system.monitors = ThreeMonitors;
     // Each way out closes the form; the covers go with the teardown, which
     // runs when the process ends (here: when the form is deleted).
     {
@@ -346,9 +322,7 @@ TEST_F(MonitorCoverTest, TheCoversGoOnEveryWayOut)
     }
     {
         SCOPED_TRACE("the stop timer of a failed start");
-        StartupSystem stoppedClock = SystemStartup();
-        stoppedClock.readTimestamp = [] { return std::uint64_t(1000); };  // no clock: too slow a processor
-        startupSystem = &stoppedClock;
+        system.readTimestamp = [] { return std::uint64_t(1000); };  // no clock: too slow a processor
         TForm1* form = Start();
         EXPECT_TRUE(form->stop->Enabled());
         ASSERT_EQ(OtherWindows(form->Handle()).size(), 2u);
@@ -359,9 +333,8 @@ TEST_F(MonitorCoverTest, TheCoversGoOnEveryWayOut)
     }
     {
         SCOPED_TRACE("an error during the start");
-        StartupSystem refusing = SystemStartup();
-        refusing.changeDisplaySettings = [](DEVMODEA*, DWORD) -> LONG { return DISP_CHANGE_FAILED; };
-        startupSystem = &refusing;
+        system.readTimestamp = RealSystemCalls().readTimestamp;
+        system.changeDisplaySettings = [](DEVMODEA*, DWORD) -> LONG { return DISP_CHANGE_FAILED; };
         const OtherDepth other = ModeOfAnotherDepth();
         ASSERT_NE(other.entry, 0u);
         ASSERT_TRUE(StoreSettings(other.entry));

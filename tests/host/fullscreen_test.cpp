@@ -3,7 +3,6 @@
 // the settings' selection.
 #include "framework/strings.h"
 #include "host/fullscreen.h"
-#include "host/host_state.h"
 
 #include <gtest/gtest.h>
 
@@ -54,17 +53,15 @@ TEST(RaiseRequirements, RaisesUnitsSizeAndAddsTheMultitextureExtensionOnce)
     }
 }
 
-// Puts recognisable rows into the table and clears them again.
+// A run whose table is full of recognisable rows.
 class SelectedDisplayModeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (int i = 0; i < kModeTableRows; ++i) ModeTable[i] = {800 + i, 600 + i, 32, i % 3 * 30};
+        for (int i = 0; i < kModeTableRows; ++i) run.ModeTable.push_back({800 + i, 600 + i, 32, i % 3 * 30});
     }
-    void TearDown() override
-    {
-        for (DisplayMode& row : ModeTable) row = DisplayMode{};
-    }
+    static constexpr int kModeTableRows = Run::kModeTableRows;
+    Run run{CommandLine{}, RealSystemCalls()};
 };
 
 TEST_F(SelectedDisplayModeTest, ItemZeroOrNoSelectionKeepsTheDesktopElseRowIndexMinusOne)
@@ -83,7 +80,7 @@ TEST_F(SelectedDisplayModeTest, ItemZeroOrNoSelectionKeepsTheDesktopElseRowIndex
         {kModeTableRows + 1, {0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
-        DisplayMode mode = SelectedDisplayMode(c.itemIndex);
+        DisplayMode mode = SelectedDisplayMode(run, c.itemIndex);
         EXPECT_EQ(mode.pelsWidth, c.expected.pelsWidth) << c.itemIndex;
         EXPECT_EQ(mode.pelsHeight, c.expected.pelsHeight) << c.itemIndex;
         EXPECT_EQ(mode.bitsPerPel, c.expected.bitsPerPel) << c.itemIndex;

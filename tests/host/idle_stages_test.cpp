@@ -2,21 +2,16 @@
 // the real intro and the real Saver: the intro starts and draws its first
 // frame in the first call; the call in which the intro ends does nothing
 // else; the next call starts the Saver and draws its first frame. The test
-// sets the tick count, so it decides when the intro is over. The intro runs
-// once per process, so this is an executable of its own; it sits beside a
-// module folder holding "logo.dat", as kestrune.scr does.
+// sets the tick count, so it decides when the intro is over. It sits beside
+// a module folder holding "logo.dat", as kestrune.scr does.
 #include "framework/application.h"
 #include "framework/bitmap.h"
 #include "framework/form.h"
 #include "framework/sysutils.h"
 #include "glview/glv.h"
-#include "host/host_calls.h"
-#include "host/host_state.h"
 #include "host/kestrunef.h"
 #include "intro/intro_state.h"
 #include "module/saver.h"
-#include "module/saver_state.h"
-#include "shared/tick_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -38,31 +33,30 @@ class IdleStages : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        restoreDisplayMode = KeepDisplayMode;
-        SetTickSource(TestTicks);
+        system.restoreDisplayMode = KeepDisplayMode;
+        system.tickCount = TestTicks;
         app.OnException = [](TObject*, const Exception& e) { shownErrors.push_back(e.Message()); };
         // Another form is the main form; the start without a switch has
         // asked the run to end, which these direct idle calls ignore.
         app.CreateForm(main);
-        form = new TForm1(&app);
+        form = new TForm1(&app, CommandLine{}, system);
         form->SetBorderStyle(bsNone);
         form->SetBounds(0, 0, 640, 480);
         form->Show();
 
-        fullScreenRun = 1;
-        mainView = new GLV(form, 1);
-        desktopBitmap = new TBitmap;
-        desktopBitmap->SetSize(1024, 1024);
-        activeSaver = new Saver;
-        activeSaver->glView = mainView;
-        activeSaver->deskBitmap = desktopBitmap;
+        Run& run = form->run;
+        run.fullScreenRun = true;
+        run.mainView = std::make_unique<GLV>(form, 1);
+        run.desktopBitmap = std::make_unique<TBitmap>();
+        run.desktopBitmap->SetSize(1024, 1024);
+        run.activeSaver = std::make_unique<Saver>(system.tickCount);
+        run.activeSaver->glView = run.mainView.get();
+        run.activeSaver->deskBitmap = run.desktopBitmap.get();
         app.OnIdle = [this](TObject* sender, bool& done) { form->AppIdle(sender, done); };
     }
     void TearDown() override
     {
         delete form;  // the teardown releases the Saver, the view and the picture
-        SetTickSource(nullptr);
-        restoreDisplayMode = ChangeDisplaySettingsA;
     }
 
     // One turn of the message loop with an empty queue, at the given tick.
@@ -77,6 +71,7 @@ protected:
         EXPECT_TRUE(shownErrors.empty()) << shownErrors.front();
     }
 
+    SystemCalls system = RealSystemCalls();
     TApplication app;
     TForm* main = nullptr;
     TForm1* form = nullptr;
@@ -84,55 +79,56 @@ protected:
 
 TEST_F(IdleStages, IntroStartAndFirstFrameThenTheIntroAloneThenSaverStartAndFirstFrame)
 {
-    const IntroState& intro = IntroStateNow();
-    const std::vector<Texture*>& textures = activeSaver->textures;
+    const Run& run = form->run;
+    const Saver& saver = *run.activeSaver;
+    const auto& textures = saver.textures;
 
     // Start: LogoIntroStart and the first intro frame (its fixed step of
     // 0.01 and the tick it records) in one call.
     IdleAt(50000);
-    EXPECT_EQ(intro.introView, mainView);
+    ASSERT_NE(run.intro, nullptr);
+    const IntroState& intro = *run.intro;
+    EXPECT_EQ(intro.introView, run.mainView.get());
     EXPECT_EQ(intro.lastTick, 50000u);
     EXPECT_FLOAT_EQ(intro.introTime, 0.01f);
-    EXPECT_EQ(startPending, 0);
-    EXPECT_EQ(introRunning, 1);
+    EXPECT_EQ(run.stage, FullScreenStage::Intro);
     EXPECT_TRUE(textures.empty());
-    EXPECT_EQ(rotationAngle, 0.0f);
+    EXPECT_EQ(saver.rotationAngle, 0.0f);
 
     // Intro: one frame per call, and nothing of the Saver.
     IdleAt(50040);
     EXPECT_EQ(intro.lastTick, 50040u);
     EXPECT_FLOAT_EQ(intro.introTime, 0.01f + 40 / 1200.0f);
-    EXPECT_EQ(introRunning, 1);
+    EXPECT_EQ(run.stage, FullScreenStage::Intro);
     EXPECT_TRUE(textures.empty());
-    EXPECT_EQ(rotationAngle, 0.0f);
+    EXPECT_EQ(saver.rotationAngle, 0.0f);
 
     // Twelve seconds later the intro's frame ends it, and the call does
     // nothing else: no texture made, no angle counted, no time step taken.
     IdleAt(62100);
     ASSERT_GT(intro.introTime, 10.0f);
-    EXPECT_EQ(introRunning, 0);
+    EXPECT_EQ(run.stage, FullScreenStage::SaverStart);
     EXPECT_FALSE(intro.logoTexture || intro.introArchive);  // released
-    EXPECT_EQ(saverStartPending, 1);
     EXPECT_TRUE(textures.empty());
-    EXPECT_EQ(rotationAngle, 0.0f);
-    EXPECT_EQ(lastFrameTick, 0u);
+    EXPECT_EQ(saver.rotationAngle, 0.0f);
+    EXPECT_EQ(saver.lastFrameTick, 0u);
 
     // Saver start: the desktop texture made, then the first frame (bound,
     // and turned by the first step's 0.01 degrees) in the same call.
     IdleAt(62120);
-    EXPECT_EQ(saverStartPending, 0);
+    EXPECT_EQ(run.stage, FullScreenStage::Saver);
     ASSERT_EQ(textures.size(), 1u);
     EXPECT_TRUE(textures[0]->uploaded);
     EXPECT_EQ(textures[0]->rgba.imageWidth, 1024u);
-    EXPECT_FLOAT_EQ(rotationAngle, 0.01f);
-    EXPECT_EQ(lastFrameTick, 62120u);
+    EXPECT_FLOAT_EQ(saver.rotationAngle, 0.01f);
+    EXPECT_EQ(saver.lastFrameTick, 62120u);
     EXPECT_EQ(intro.lastTick, 62100u);  // the ended intro is not called again
 
     // Saver: a frame per call, with no second start.
     IdleAt(63120);
     EXPECT_EQ(textures.size(), 1u);
-    EXPECT_FLOAT_EQ(rotationAngle, 1.01f);
-    EXPECT_EQ(lastFrameTick, 63120u);
+    EXPECT_FLOAT_EQ(saver.rotationAngle, 1.01f);
+    EXPECT_EQ(saver.lastFrameTick, 63120u);
 }
 
 }  // namespace

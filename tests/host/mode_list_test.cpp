@@ -5,6 +5,7 @@
 #include "framework/application.h"
 #include "framework/controls.h"
 #include "framework/form.h"
+#include "shared/system_calls.h"
 
 #include <gtest/gtest.h>
 
@@ -16,17 +17,19 @@ struct Mode {
     DWORD width, height, bits, hz;
 };
 
-ModeSource From(const std::vector<Mode>& modes)
+// The modes the stand-in for EnumDisplaySettingsA lists.
+std::vector<Mode> listed;
+
+BOOL WINAPI ListedMode(LPCSTR device, DWORD i, DEVMODEA* m)
 {
-    return [modes](DWORD i, DEVMODEA& m) {
-        if (i >= modes.size()) return false;
-        m = DEVMODEA{};
-        m.dmPelsWidth = modes[i].width;
-        m.dmPelsHeight = modes[i].height;
-        m.dmBitsPerPel = modes[i].bits;
-        m.dmDisplayFrequency = modes[i].hz;
-        return true;
-    };
+    EXPECT_EQ(device, nullptr);  // the primary display
+    EXPECT_EQ(m->dmSize, sizeof *m);
+    if (i >= listed.size()) return FALSE;
+    m->dmPelsWidth = listed[i].width;
+    m->dmPelsHeight = listed[i].height;
+    m->dmBitsPerPel = listed[i].bits;
+    m->dmDisplayFrequency = listed[i].hz;
+    return TRUE;
 }
 
 class ModeListTest : public ::testing::Test {
@@ -35,17 +38,17 @@ protected:
     TApplication app;
     TForm form;
     TComboBox list;
-    DisplayMode table[500];
+    std::vector<DisplayMode> table;
 };
 
 TEST_F(ModeListTest, FiltersAndTextsFollowTheSystemsOrder)
 {
-    std::vector<Mode> modes = {
+    listed = {
         {1024, 768, 16, 85},  {640, 480, 32, 60},  {1024, 768, 8, 60},   {600, 400, 32, 0},
         {601, 400, 32, 0},    {1600, 1200, 32, 75}, {1601, 1200, 32, 60}, {800, 600, 32, 0},
         {1024, 768, 16, 85},  {1280, 4000, 24, 0},
     };
-    int rows = FillModeList(list, table, 500, From(modes));
+    int rows = FillModeList(list, table, 500, ListedMode);
     std::vector<std::string> expected = {"1024x768x16  85Hz", "640x480x32  60Hz", "601x400x32",
                                          "1600x1200x32  75Hz",
                                          "800x600x32", "1024x768x16  85Hz", "1280x4000x24"};
@@ -57,18 +60,19 @@ TEST_F(ModeListTest, FiltersAndTextsFollowTheSystemsOrder)
     EXPECT_EQ(table[3].bitsPerPel, 32);
     EXPECT_EQ(table[3].displayFrequency, 75);
     EXPECT_EQ(table[4].displayFrequency, 0);
-    EXPECT_EQ(table[7].pelsWidth, 0);  // untouched beyond the last row
+    EXPECT_EQ(table.size(), size_t(rows));  // nothing beyond the last row
 }
 
 TEST_F(ModeListTest, ListAndTableStopTogetherWhenTheTableIsFull)
 {
-    std::vector<Mode> modes;
-    for (DWORD i = 0; i < 620; ++i) modes.push_back({800 + i % 700, 600, 32, i});
+    listed.clear();
+    for (DWORD i = 0; i < 620; ++i) listed.push_back({800 + i % 700, 600, 32, i});
     list.AddItem("desktop resolution");
-    int rows = FillModeList(list, table, 500, From(modes));
+    int rows = FillModeList(list, table, 500, ListedMode);
     EXPECT_EQ(rows, 500);
     EXPECT_EQ(list.ItemCount(), 501);
     EXPECT_EQ(list.Item(500), "1299x600x32  499Hz");  // mode 499, the last that fits
+    ASSERT_EQ(table.size(), 500u);
     EXPECT_EQ(table[499].displayFrequency, 499);
 }
 
@@ -77,7 +81,7 @@ TEST_F(ModeListTest, TheSystemListsAtLeastTheCurrentMode)
     DEVMODEA current{};
     current.dmSize = sizeof current;
     ASSERT_TRUE(EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &current));
-    FillModeList(list, table, 500, SystemDisplayMode);
+    FillModeList(list, table, 500, RealSystemCalls().enumDisplaySettings);
     bool found = false;
     for (int i = 0; i < list.ItemCount(); ++i)
         found = found || (table[i].pelsWidth == int(current.dmPelsWidth) &&

@@ -1,9 +1,12 @@
 // The command line's two arguments: the run mode switch, and the preview
 // window's handle.
-#include "host/kestrunef.h"
+#include "host/command_line.h"
 #include "tests/exception_message.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -19,6 +22,36 @@ TEST(RunMode, TheFirstSwitchFoundInOrderSlashSPCSelectsTheMode)
         {"-c", RunMode::None},         {"s", RunMode::None},
     };
     for (const Case& c : cases) EXPECT_EQ(RunModeOf(c.argument), c.mode) << c.argument;
+}
+
+// The entry reads the arguments once: the mode, the preview mutex's choice
+// (any "/p" in argument 1, even where another switch selects the mode) and
+// the handle text, with missing arguments empty.
+TEST(CommandLine, ReadOnceFromTheRuntimesArguments)
+{
+    struct Case {
+        std::vector<const char*> arguments;
+        RunMode mode;
+        bool preview;
+        const char* handleText;
+    } cases[] = {
+        {{"kestrune.scr"}, RunMode::None, false, ""},
+        {{"kestrune.scr", "/s"}, RunMode::FullScreen, false, ""},
+        {{"kestrune.scr", "/P", "4711"}, RunMode::Preview, true, "4711"},
+        {{"kestrune.scr", "/s/p", "12"}, RunMode::FullScreen, true, "12"},
+        {{"kestrune.scr", "/c:1234"}, RunMode::Settings, false, ""},
+        {{"kestrune.scr", "/p", "99", "extra"}, RunMode::Preview, true, "99"},
+        {{"kestrune.scr", nullptr}, RunMode::None, false, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<char*> argv;
+        for (const char* a : c.arguments) argv.push_back(const_cast<char*>(a));
+        const CommandLine line = ReadCommandLine(int(argv.size()), argv.data());
+        const std::string what = c.arguments.size() > 1 && c.arguments[1] ? c.arguments[1] : "(none)";
+        EXPECT_EQ(line.mode, c.mode) << what;
+        EXPECT_EQ(line.preview, c.preview) << what;
+        EXPECT_EQ(line.previewWindowText, c.handleText) << what;
+    }
 }
 
 TEST(PreviewWindow, AnyThirtyTwoBitHandleInEitherSpelling)

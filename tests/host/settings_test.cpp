@@ -6,10 +6,8 @@
 #include "framework/registry.h"
 #include "framework/strings.h"
 #include "framework/sysutils.h"
-#include "host/host_calls.h"
-#include "host/host_state.h"
 #include "host/kestrunef.h"
-#include "host/open_address.h"
+#include "shared/system_calls.h"
 #include "tests/deny_writing.h"
 #include "tests/exception_message.h"
 
@@ -49,11 +47,12 @@ protected:
     TForm1* Start()
     {
         TForm1* form = nullptr;
-        app.CreateForm(form);
+        app.CreateForm(form, CommandLine{}, system);
         return form;
     }
 
     static constexpr int kAbsent = -1000;
+    SystemCalls system = RealSystemCalls();
     TApplication app;
 };
 
@@ -190,11 +189,12 @@ DWORD StoredType(const char* name, HKEY root = HKEY_LOCAL_MACHINE)
 // that closing the dialog shows as hiding it.
 class SettingsDialogTest : public SettingsTest {
 protected:
+    CommandLine commandLine;
     TForm1* OpenDialog()
     {
         TForm* main = nullptr;
         app.CreateForm(main);
-        TForm1* form = new TForm1(&app);
+        TForm1* form = new TForm1(&app, commandLine, system);
         form->Show();
         return form;
     }
@@ -270,10 +270,9 @@ HINSTANCE WINAPI RecordOpen(HWND window, LPCSTR operation, LPCSTR file, LPCSTR p
 TEST_F(SettingsDialogTest, TheLinkOpensTheMakersAddressAndCloses)
 {
     opened = OpenedAddress{};
-    openAddress = RecordOpen;
+    system.shellExecute = RecordOpen;
     TForm1* form = OpenDialog();
     form->Label2Click(form->Label2);
-    openAddress = ShellExecuteOnDemand;
 
     EXPECT_EQ(opened.calls, 1);
     EXPECT_EQ(opened.window, form->Handle());
@@ -292,7 +291,7 @@ TEST(OpenAddress, LoadsShell32OnFirstUseAndAnswersAsShellExecute)
 {
     const std::string missing = "Z:\\no such folder\\no such file.txt";
     const INT_PTR result = reinterpret_cast<INT_PTR>(
-        ShellExecuteOnDemand(nullptr, "open", missing.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+        RealSystemCalls().shellExecute(nullptr, "open", missing.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
     EXPECT_LE(result, 32);
     EXPECT_NE(result, INT_PTR(SE_ERR_DLLNOTFOUND));
     EXPECT_NE(GetModuleHandleA("shell32.dll"), nullptr);
@@ -407,24 +406,9 @@ protected:
     void SetUp() override
     {
         SettingsDialogTest::SetUp();
-        savedArgc = __argc;
-        savedArgv = __argv;
-        args[0] = savedArgv[0];
-        __argc = 2;
-        __argv = args;
+        commandLine.mode = RunMode::Settings;  // /c
         app.OnException = [this](TObject*, const Exception& e) { shown.push_back(e.Message()); };
     }
-    void TearDown() override
-    {
-        __argc = savedArgc;
-        __argv = savedArgv;
-        SettingsDialogTest::TearDown();
-    }
-
-    int savedArgc = 0;
-    char** savedArgv = nullptr;
-    char slashC[3] = "/c";
-    char* args[3] = {nullptr, slashC, nullptr};
     std::vector<std::string> shown;
 };
 
@@ -463,7 +447,7 @@ TEST_F(SettingsRepairTest, AnUnreadableValueShowsItsErrorOnceAndTakesItsDefault)
         }
         shown.clear();
         TForm1* form = nullptr;
-        app.CreateForm(form);
+        app.CreateForm(form, commandLine, system);
         EXPECT_EQ(shown, std::vector<std::string>{c.message}) << c.what;
         EXPECT_EQ(form->res->ItemIndex(), c.index) << c.what;
         EXPECT_EQ(form->sound->Checked(), c.ticked) << c.what;
