@@ -1,15 +1,18 @@
-// The logo intro's process-wide state. Only the intro changes it; tests
-// read it through IntroStateNow().
+// The logo intro's state: everything one intro keeps from its start to its
+// end. Its caller (the run, or a test) makes one afresh for each intro, with
+// the tick source its frames step by.
 #pragma once
 
 #include "content/datfile.h"
 #include "content/texture.h"
 #include "framework/bitmap.h"
 #include "glview/glv.h"
+#include "intro/saved_attributes.h"
 #include "shared/shared.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 constexpr int SparkCount = 500;
 constexpr int SmokeCount = 20;
@@ -23,6 +26,17 @@ struct IntroFrameFigures {
 };
 
 struct IntroState {
+    explicit IntroState(std::uint32_t (*ticks)()) : tickCount(ticks) {}
+    IntroState(const IntroState&) = delete;
+    IntroState& operator=(const IntroState&) = delete;
+
+    // The millisecond tick count, read once per frame.
+    std::uint32_t (*tickCount)();
+    // Saved by the start, restored on a skip, on the frame that ends the
+    // intro, or when the state goes while the intro still runs. Declared
+    // before the resources, so that it goes after them.
+    std::optional<SavedAttributes> savedAttributes;
+
     GLV* introView = nullptr;
     std::unique_ptr<Vector3[]> sparkPos;
     std::unique_ptr<Vector3[]> sparkVel;
@@ -45,5 +59,3 @@ struct IntroState {
     bool skipped = false;
     IntroFrameFigures lastFrame;
 };
-
-const IntroState& IntroStateNow();

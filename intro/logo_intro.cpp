@@ -8,15 +8,15 @@
 // When "logo.dat" cannot be read, lacks one of its pictures or a picture
 // cannot be allocated, the set-up releases what it made and restores the GL
 // attributes at once, and the first frame ends the intro without drawing.
+// A state destroyed while its intro still runs releases the same way.
 
 #include "intro/logo_intro.h"
 
 #include "framework/bitmap.h"
 #include "framework/sysutils.h"
 #include "glview/multitexture.h"
-#include "intro/intro_state.h"
 #include "intro/logo_probe.h"
-#include "shared/tick_clock.h"
+#include "shared/frame_step.h"
 
 #include <windows.h>
 
@@ -34,13 +34,11 @@ constexpr GLenum TextureUnit1 = GL_TEXTURE1_ARB;
 constexpr float IntroLength = 10.0f;     // 12 s
 constexpr float SpawnLimit = 0.4f;       // no particle is born right of this edge
 
-IntroState state;
-
 float RandomHalfF() { return float(RandomHalf()); }
 
 // Textures first, then the archive their pictures came from, then the
-// particle arrays.
-void ReleaseResources()
+// particle arrays; last the GL attributes the start saved.
+void ReleaseResources(IntroState& state)
 {
     state.logoTexture.reset();
     state.smokeTexture.reset();
@@ -51,6 +49,7 @@ void ReleaseResources()
     state.sparkVel.reset();
     state.smokePos.reset();
     state.smokeVel.reset();
+    state.savedAttributes.reset();
 }
 
 void SeedParticles(std::unique_ptr<Vector3[]>& pos, std::unique_ptr<Vector3[]>& vel,
@@ -65,7 +64,7 @@ void SeedParticles(std::unique_ptr<Vector3[]>& pos, std::unique_ptr<Vector3[]>& 
 }
 
 // Null when the archive lacks the picture.
-std::unique_ptr<Texture> TextureOf(const char* name)
+std::unique_ptr<Texture> TextureOf(const IntroState& state, const char* name)
 {
     TBitmap* picture = state.introArchive->GetBitmap(name);
     if (!picture)
@@ -75,17 +74,17 @@ std::unique_ptr<Texture> TextureOf(const char* name)
 
 // Reads the archive and makes the three textures; false when the archive
 // cannot be read, lacks a picture, or a picture cannot be allocated.
-bool LoadPictures()
+bool LoadPictures(IntroState& state)
 {
     try {
         state.introArchive = std::make_unique<DatFile>("logo.dat");
-        state.logoTexture = TextureOf("logo1.bmp");
+        state.logoTexture = TextureOf(state, "logo1.bmp");
         if (!state.logoTexture)
             return false;
-        state.smokeTexture = TextureOf("smoke.bmp");
+        state.smokeTexture = TextureOf(state, "smoke.bmp");
         if (!state.smokeTexture)
             return false;
-        state.shineTexture = TextureOf("shine.bmp");
+        state.shineTexture = TextureOf(state, "shine.bmp");
         if (!state.shineTexture)
             return false;
     } catch (const Exception&) {
@@ -123,12 +122,12 @@ void DrawShafts(float edge, float fade)
 }
 
 // The revealed part left of the edge, then a band 0.05 wide that fades out.
-void DrawLogo(float edge)
+void DrawLogo(float edge, float alpha)
 {
     const float s = edge + 0.5f;
     const float bandS = edge + 0.55f > 1.0f ? 1.0f : edge + 0.55f;
     glBegin(GL_QUADS);
-    glColor4f(1.0f, 1.0f, 1.0f, state.logoAlpha);
+    glColor4f(1.0f, 1.0f, 1.0f, alpha);
     glTexCoord2f(0.0f, 0.0f);
     glVertex3f(-0.5f, -0.2f, 0.0f);
     glTexCoord2f(0.0f, 1.0f);
@@ -170,7 +169,7 @@ void DrawShine(float edge, float fade)
     }
 }
 
-void UpdateAndDrawSmoke(float edge, float frameScale)
+void UpdateAndDrawSmoke(IntroState& state, float edge, float frameScale)
 {
     for (int i = 0; i < SmokeCount; ++i) {
         Vector3& pos = state.smokePos[i];
@@ -208,7 +207,7 @@ void UpdateAndDrawSmoke(float edge, float frameScale)
     }
 }
 
-void UpdateAndDrawSparks(float edge, float frameScale)
+void UpdateAndDrawSparks(IntroState& state, float edge, float frameScale)
 {
     for (int i = 0; i < SparkCount; ++i) {
         Vector3& pos = state.sparkPos[i];
@@ -244,27 +243,23 @@ void UpdateAndDrawSparks(float edge, float frameScale)
 
 }  // namespace
 
-const IntroState& IntroStateNow() { return state; }
-
-void LogoIntroStart(GLV* view)
+void LogoIntroStart(IntroState& state, GLV* view)
 {
     state.introView = view;
     std::srand(static_cast<unsigned>(std::time(nullptr)));
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    state.savedAttributes.emplace();
     bool loaded;
     try {
         SeedParticles(state.sparkPos, state.sparkVel, state.sparkLife, SparkCount);
         SeedParticles(state.smokePos, state.smokeVel, state.smokeLife, SmokeCount);
-        loaded = LoadPictures();
+        loaded = LoadPictures(state);
     } catch (...) {
         // Out of memory: leave nothing behind, so that a later call starts clean.
-        ReleaseResources();
-        glPopAttrib();
+        ReleaseResources(state);
         throw;
     }
     if (!loaded) {
-        ReleaseResources();
-        glPopAttrib();
+        ReleaseResources(state);
         state.skipped = true;
         return;
     }
@@ -272,7 +267,7 @@ void LogoIntroStart(GLV* view)
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
 }
 
-bool LogoIntroFrame()
+bool LogoIntroFrame(IntroState& state)
 {
     if (state.skipped) {
         glActiveTextureARB(TextureUnit0);
@@ -280,15 +275,9 @@ bool LogoIntroFrame()
     }
 
     IntroFrameFigures& f = state.lastFrame;
-    f.timeStep = 0.01f;
-    if (state.lastTick != 0) {
-        const std::uint32_t elapsed = TickCount() - state.lastTick;  // wraps correctly
-        f.timeStep = float(elapsed / 1200.0);
-        state.introTime += f.timeStep;
-    } else {
-        state.introTime += 0.01f;
-    }
-    state.lastTick = TickCount();
+    f.timeStep = FrameStep(state.lastTick, state.tickCount(),
+                           [](std::uint32_t elapsed) { return float(elapsed / 1200.0); });
+    state.introTime += f.timeStep;
     f.frameScale = f.timeStep * 100.0f;
     f.sweepX = state.introTime * 0.2f - 0.5f;
     if (f.sweepX > 0.5f)
@@ -319,11 +308,10 @@ bool LogoIntroFrame()
         state.logoAlpha -= 0.01f;  // per frame, not scaled by time
     if (state.logoAlpha < 0.0f)
         state.logoAlpha = 0.0f;
-    DrawLogo(edge);
+    DrawLogo(edge, state.logoAlpha);
 
     if (state.introTime > IntroLength) {
-        ReleaseResources();
-        glPopAttrib();
+        ReleaseResources(state);
         glActiveTextureARB(TextureUnit0);
         return false;
     }
@@ -332,9 +320,9 @@ bool LogoIntroFrame()
     state.shineTexture->Bind();
     DrawShine(edge, f.fade);
     state.smokeTexture->Bind();
-    UpdateAndDrawSmoke(edge, f.frameScale);
+    UpdateAndDrawSmoke(state, edge, f.frameScale);
     glDisable(GL_TEXTURE_2D);  // unit 0: the sparks are untextured
-    UpdateAndDrawSparks(edge, f.frameScale);
+    UpdateAndDrawSparks(state, edge, f.frameScale);
 
     state.introView->Swap();
     return true;

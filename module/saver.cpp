@@ -3,40 +3,28 @@
 
 #include "module/saver.h"
 
-#include "module/saver_state.h"
-#include "shared/tick_clock.h"
+#include "shared/frame_step.h"
 
 #include <GL/gl.h>
 
-#include <memory>
-
-float rotationAngle = 0.0f;
-std::uint32_t lastFrameTick = 0;
-
+// Spelled out: by themselves the members would go last declared first, and
+// a vector leaves the order of its elements open.
 Saver::~Saver()
 {
-    if (quadric)
-        gluDeleteQuadric(quadric);
-    for (Texture* texture : textures)
-        delete texture;
-    delete dataFile;
-    // The storage of `textures` goes with the member itself.
+    quadric.reset();
+    for (std::unique_ptr<Texture>& texture : textures)
+        texture.reset();
+    dataFile.reset();
 }
 
 void Saver::Start()
 {
-    auto texture = std::make_unique<Texture>(*deskBitmap, false, 0);
-    textures.push_back(texture.get());
-    texture.release();
+    textures.push_back(std::make_unique<Texture>(*deskBitmap, false, 0));
 }
 
-float FrameSeconds()
+float Saver::FrameSeconds()
 {
-    float step = 0.01f;
-    if (lastFrameTick != 0)
-        step = float((TickCount() - lastFrameTick) * 0.001);  // unsigned: a wrap still counts forward
-    lastFrameTick = TickCount();
-    return step;
+    return FrameStep(lastFrameTick, tickCount(), [](std::uint32_t elapsed) { return float(elapsed * 0.001); });
 }
 
 float TurnedAngle(float angle, float seconds)

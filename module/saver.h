@@ -7,20 +7,34 @@
 #include "framework/bitmap.h"
 #include "glview/glv.h"
 
+#include <windows.h>
+
 #include <GL/glu.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+struct QuadricDeleter {
+    void operator()(GLUquadric* quadric) const { gluDeleteQuadric(quadric); }
+};
+
 struct Saver {
-    std::vector<Texture*> textures;
-    TBitmap* deskBitmap = nullptr;
-    GLV* glView = nullptr;
-    GLUquadric* quadric = nullptr;
-    DatFile* dataFile = nullptr;
+    std::vector<std::unique_ptr<Texture>> textures;
+    TBitmap* deskBitmap = nullptr;  // the host's
+    GLV* glView = nullptr;          // the host's
+    std::unique_ptr<GLUquadric, QuadricDeleter> quadric;
+    std::unique_ptr<DatFile> dataFile;
     std::int32_t triangleRate = 0;
 
-    Saver() = default;
+    // Accumulated rotation of the desktop picture, in degrees.
+    float rotationAngle = 0.0f;
+    // The tick count at the end of the previous FrameSeconds call; 0 before the first.
+    std::uint32_t lastFrameTick = 0;
+    // The millisecond tick count, read once per frame.
+    std::uint32_t (*tickCount)();
+
+    explicit Saver(std::uint32_t (*ticks)()) : tickCount(ticks) {}
     // Releases the quadric, every texture first to last, the data file.
     ~Saver();
     Saver(const Saver&) = delete;
@@ -28,10 +42,9 @@ struct Saver {
 
     void Start();
     void DrawFrame();
+    // Seconds since the previous call (0.01 on the first).
+    float FrameSeconds();
 };
-
-// Seconds since the previous call (0.01 on the first).
-float FrameSeconds();
 
 // The picture's angle `seconds` later: one degree per second, kept within
 // [0, 360) so that a float still resolves the steps after days of turning.

@@ -6,10 +6,11 @@
 #include "framework/bitmap.h"
 #include "intro/logo_intro.h"
 #include "module/saver.h"
-#include "shared/tick_clock.h"
+#include "shared/system_calls.h"
 
 #include "gl_window.h"
 #include "test_archive.h"
+#include "test_ticks.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -86,7 +87,7 @@ int main()
     const std::string logo = AssetPicture("logo1.jpg");
     const std::string smoke = AssetPicture("smoke.jpg");
     const std::string shine = AssetPicture("shine.jpg");
-    EnterFreshFolder("frames_bench.dir");
+    FreshFolder folder("frames_bench.dir");
     WriteWholeFile("logo.dat", ArchiveBytes({{"logo1.bmp", logo}, {"smoke.bmp", smoke}, {"shine.bmp", shine}}));
 
     GLWindow window(Width, Height);
@@ -129,24 +130,24 @@ int main()
     };
 
     // The intro first, on ticks 5 ms apart so that 1,000 frames stay inside it.
+    IntroState introState(TestTicks);
     std::uint32_t tick = 1000;
     auto introFrame = [&] {
         SetTestTick(tick += 5);
-        if (!LogoIntroFrame()) {
+        if (!LogoIntroFrame(introState)) {
             std::fprintf(stderr, "the intro ended early\n");
             std::exit(1);
         }
     };
-    LogoIntroStart(&view);
+    LogoIntroStart(introState, &view);
     introFrame();
     // Measured with the intro's state pushed: the reference draws the same way.
     const SideBySide intro = MeasureBeside(introFrame, reference);
     // End the intro so that the saver starts on the state the intro restores.
     SetTestTick(tick += 20000);
-    LogoIntroFrame();
-    SetTickSource(nullptr);
+    LogoIntroFrame(introState);
 
-    Saver saver;
+    Saver saver(RealSystemCalls().tickCount);
     saver.deskBitmap = &desk;
     saver.glView = &view;
     saver.Start();

@@ -1,19 +1,11 @@
-#include "gl_window.h"
-
 #include "framework/form.h"
 #include "framework/graphics.h"
-#include "shared/tick_clock.h"
+
+#include "gl_window.h"
 
 #include <GL/gl.h>
 
 #include <stdexcept>
-
-namespace {
-
-std::uint32_t testTick = 1;
-std::uint32_t TestTicks() { return testTick; }
-
-}  // namespace
 
 GLWindow::GLWindow(int width, int height) : width_(width), height_(height), form_(new TForm(nullptr))
 {
@@ -73,14 +65,6 @@ std::vector<Rgb> GLWindow::ReadShown() const
 Rgb GLWindow::At(const std::vector<Rgb>& frame, int x, int y) const
 {
     return frame[static_cast<std::size_t>(y) * width_ + x];
-}
-
-void SetTestTick(std::uint32_t tick)
-{
-    if (tick == 0)
-        throw std::invalid_argument("tick 0 means no frame yet");
-    testTick = tick;
-    SetTickSource(TestTicks);
 }
 
 int GLInteger(unsigned name)

@@ -1,6 +1,6 @@
 // Test support for drawing tests: a borderless form of a chosen client size
 // at the screen's top-left corner with a double-buffered GLV on it, reading
-// the shown frame back; and a tick source the test sets by hand.
+// the shown frame back.
 #pragma once
 
 #include "glview/glv.h"
@@ -36,10 +36,6 @@ private:
     TForm* form_;
     std::unique_ptr<GLV> view_;
 };
-
-// Makes TickCount return `tick` until the next call; never 0, which the
-// animations take for "no frame yet".
-void SetTestTick(std::uint32_t tick);
 
 // glGetIntegerv of one value.
 int GLInteger(unsigned name);

@@ -1,14 +1,15 @@
-// One whole intro, in order, with ticks the test chooses: the set-up, the
-// first frame, a frame without time, a frame across the wrap of the tick
-// counter, the shine bar at the edge, the timeline, the sparks' motion, and
-// the frame that ends it. The intro runs once per process, so each test goes
-// on from where the one before it stopped.
+// One whole intro with ticks the test chooses: the set-up, the first frame,
+// a frame without time, a frame across the wrap of the tick counter, the
+// shine bar at the edge, the timeline, the sparks' motion, the frame that
+// ends it, and an intro whose state goes while it still runs. Each case
+// plays a fresh intro up to the moment it looks at.
 #include "intro/intro_state.h"
 #include "intro/logo_intro.h"
 
 #include "gl_names.h"
 #include "gl_window.h"
 #include "test_archive.h"
+#include "test_ticks.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,35 +25,61 @@ namespace {
 
 constexpr std::uint32_t FirstTick = 0xFFFFFF00u;  // 256 ms before the counter wraps
 
-struct IntroRunState {
+std::string IntroArchive()
+{
+    return ArchiveBytes({{"logo1.bmp", AssetPicture("logo1.jpg")},
+                         {"smoke.bmp", AssetPicture("smoke.jpg")},
+                         {"shine.bmp", AssetPicture("shine.jpg")}});
+}
+
+// An intro over the project's archive, in a folder of its own, on a
+// 640 x 480 view, and the tick the case moves on.
+class IntroRun : public ::testing::Test {
+protected:
+    IntroRun()
+    {
+        WriteWholeFile("logo.dat", archive);
+        baseDepth = GLInteger(GLAttribStackDepth);
+    }
+
+    IntroState& S() { return *intro; }
+
+    void Start() { LogoIntroStart(*intro, &window.View()); }
+
+    // Runs one frame at the given tick and checks that GL reported no error.
+    bool FrameAt(std::uint32_t at)
+    {
+        SetTestTick(at);
+        const bool going = LogoIntroFrame(*intro);
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << "introTime " << S().introTime;
+        return going;
+    }
+
+    void StartAndFirstFrame()
+    {
+        Start();
+        ASSERT_TRUE(FrameAt(tick));
+    }
+
+    // The start, the first frame, a frame within its tick and a frame 600 ms
+    // later, across the wrap of the tick counter: half an intro-time unit in
+    // one step, which flings the first sparks out of the way.
+    void PlayTheOpening()
+    {
+        ASSERT_NO_FATAL_FAILURE(StartAndFirstFrame());
+        ASSERT_TRUE(FrameAt(tick));
+        ASSERT_TRUE(FrameAt(tick += 600));
+    }
+
+    // Declared first, so that the intro goes while the view's context is
+    // still current.
     GLWindow window{640, 480};
+    const std::string archive = IntroArchive();  // read before leaving the test's folder
+    FreshFolder folder{"intro_run_test.dir"};
+    std::unique_ptr<IntroState> intro = std::make_unique<IntroState>(TestTicks);
     int baseDepth = 0;
     std::uint32_t tick = FirstTick;
 };
-
-IntroRunState& TheRun()
-{
-    static IntroRunState* run = [] {
-        const std::string logo = AssetPicture("logo1.jpg");
-        const std::string smoke = AssetPicture("smoke.jpg");
-        const std::string shine = AssetPicture("shine.jpg");
-        EnterFreshFolder("intro_frame_test.dir");
-        WriteWholeFile("logo.dat", ArchiveBytes({{"logo1.bmp", logo}, {"smoke.bmp", smoke}, {"shine.bmp", shine}}));
-        return new IntroRunState;
-    }();
-    return *run;
-}
-
-const IntroState& S() { return IntroStateNow(); }
-
-// Runs one frame at the given tick and checks that GL reported no error.
-bool FrameAt(std::uint32_t tick)
-{
-    SetTestTick(tick);
-    const bool going = LogoIntroFrame();
-    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << "introTime " << S().introTime;
-    return going;
-}
 
 // The sum of the red, green and blue of a rectangle of a shown frame.
 long Brightness(const GLWindow& w, const std::vector<Rgb>& frame, int x0, int y0, int x1, int y1)
@@ -114,21 +142,19 @@ int BrightestNear(const GLWindow& w, const std::vector<Rgb>& frame, const Screen
     return most;
 }
 
-TEST(IntroRun, StartSavesTheAttributesAndSeedsOutOfSight)
+TEST_F(IntroRun, StartSavesTheAttributesAndSeedsOutOfSight)
 {
-    IntroRunState& run = TheRun();
-    run.baseDepth = GLInteger(GLAttribStackDepth);
     ASSERT_FALSE(glIsEnabled(GL_BLEND));
 
-    LogoIntroStart(&run.window.View());
+    Start();
 
-    EXPECT_EQ(GLInteger(GLAttribStackDepth), run.baseDepth + 1);
+    EXPECT_EQ(GLInteger(GLAttribStackDepth), baseDepth + 1);
     EXPECT_TRUE(glIsEnabled(GL_BLEND));
     EXPECT_EQ(GLInteger(GL_BLEND_SRC), GL_SRC_ALPHA);
     EXPECT_EQ(GLInteger(GL_BLEND_DST), GL_ONE);
     ASSERT_TRUE(S().logoTexture && S().smokeTexture && S().shineTexture && S().introArchive);
     EXPECT_FALSE(S().logoTexture->uploaded || S().smokeTexture->uploaded || S().shineTexture->uploaded);
-    EXPECT_EQ(S().introView, &run.window.View());
+    EXPECT_EQ(S().introView, &window.View());
 
     struct System {
         const char* name;
@@ -156,10 +182,10 @@ TEST(IntroRun, StartSavesTheAttributesAndSeedsOutOfSight)
     EXPECT_EQ(S().logoAlpha, 1.0f);
 }
 
-TEST(IntroRun, FirstFrameTakesAFixedStep)
+TEST_F(IntroRun, FirstFrameTakesAFixedStep)
 {
-    IntroRunState& run = TheRun();
-    ASSERT_TRUE(FrameAt(run.tick));
+    Start();
+    ASSERT_TRUE(FrameAt(tick));
     const IntroFrameFigures& f = S().lastFrame;
     EXPECT_FLOAT_EQ(f.timeStep, 0.01f);
     EXPECT_FLOAT_EQ(f.frameScale, 1.0f);
@@ -167,15 +193,15 @@ TEST(IntroRun, FirstFrameTakesAFixedStep)
     EXPECT_FLOAT_EQ(f.sweepX, -0.498f);
     EXPECT_NEAR(f.fade, 0.04f, 1e-5);
     EXPECT_NEAR(S().logoAlpha, 0.04f, 1e-5);
-    EXPECT_EQ(S().lastTick, run.tick);
+    EXPECT_EQ(S().lastTick, tick);
     EXPECT_TRUE(S().logoTexture->uploaded && S().smokeTexture->uploaded && S().shineTexture->uploaded);
-    EXPECT_EQ(GLInteger(GLAttribStackDepth), run.baseDepth + 1);
+    EXPECT_EQ(GLInteger(GLAttribStackDepth), baseDepth + 1);
     EXPECT_EQ(GLInteger(GLActiveTexture), int(GLTexture0));
 }
 
-TEST(IntroRun, AFrameWithinTheSameTickMovesNothing)
+TEST_F(IntroRun, AFrameWithinTheSameTickMovesNothing)
 {
-    IntroRunState& run = TheRun();
+    ASSERT_NO_FATAL_FAILURE(StartAndFirstFrame());
     const float timeBefore = S().introTime;
     std::vector<Vector3> pos(S().sparkPos.get(), S().sparkPos.get() + SparkCount);
     std::vector<Vector3> vel(S().sparkVel.get(), S().sparkVel.get() + SparkCount);
@@ -183,7 +209,7 @@ TEST(IntroRun, AFrameWithinTheSameTickMovesNothing)
     std::vector<Vector3> smokePos(S().smokePos.get(), S().smokePos.get() + SmokeCount);
     std::vector<float> smokeLife(S().smokeLife, S().smokeLife + SmokeCount);
 
-    ASSERT_TRUE(FrameAt(run.tick));
+    ASSERT_TRUE(FrameAt(tick));
 
     EXPECT_EQ(S().lastFrame.timeStep, 0.0f);
     EXPECT_EQ(S().introTime, timeBefore);
@@ -206,13 +232,13 @@ TEST(IntroRun, AFrameWithinTheSameTickMovesNothing)
     }
 }
 
-TEST(IntroRun, AFrameAcrossTheTickWrapTakesTheTrueStep)
+TEST_F(IntroRun, AFrameAcrossTheTickWrapTakesTheTrueStep)
 {
-    IntroRunState& run = TheRun();
+    ASSERT_NO_FATAL_FAILURE(StartAndFirstFrame());
     const float timeBefore = S().introTime;
-    run.tick += 600;  // wraps to 344
-    ASSERT_LT(run.tick, 1000u);
-    ASSERT_TRUE(FrameAt(run.tick));
+    tick += 600;  // wraps to 344
+    ASSERT_LT(tick, 1000u);
+    ASSERT_TRUE(FrameAt(tick));
     EXPECT_FLOAT_EQ(S().lastFrame.timeStep, 0.5f);
     EXPECT_FLOAT_EQ(S().lastFrame.frameScale, 50.0f);
     EXPECT_FLOAT_EQ(S().introTime, timeBefore + 0.5f);
@@ -225,17 +251,17 @@ TEST(IntroRun, AFrameAcrossTheTickWrapTakesTheTrueStep)
 // is born, and the bar stands out. The profile across the bar is the median
 // over the rows of two bands of heights, 0.11 to 0.19 above and below the
 // middle, so that a spark crossing a few rows does not move it.
-TEST(IntroRun, TheShineBarStandsJustRightOfTheEdge)
+TEST_F(IntroRun, TheShineBarStandsJustRightOfTheEdge)
 {
-    IntroRunState& run = TheRun();
+    ASSERT_NO_FATAL_FAILURE(PlayTheOpening());
     while (S().lastFrame.sweepX < -0.23f) {
-        run.tick += 40;
-        ASSERT_TRUE(FrameAt(run.tick));
+        tick += 40;
+        ASSERT_TRUE(FrameAt(tick));
     }
     const float edge = S().lastFrame.sweepX;
     ASSERT_LT(edge, -0.215f) << "the edge has left the gap";
     ASSERT_EQ(S().lastFrame.fade, 1.0f);
-    GLWindow& w = run.window;
+    GLWindow& w = window;
     const std::vector<Rgb> shown = w.ReadShown();
 
     const float centre = edge + 0.02f;
@@ -266,12 +292,12 @@ TEST(IntroRun, TheShineBarStandsJustRightOfTheEdge)
 
 // Frames 40 ms apart up to three seconds: the logo is revealed left of the
 // edge and the screen far left of the logo stays black.
-TEST(IntroRun, AtThreeSecondsTheLeftOfTheLogoShows)
+TEST_F(IntroRun, AtThreeSecondsTheLeftOfTheLogoShows)
 {
-    IntroRunState& run = TheRun();
+    ASSERT_NO_FATAL_FAILURE(PlayTheOpening());
     while (S().introTime < 2.5f) {
-        run.tick += 40;
-        ASSERT_TRUE(FrameAt(run.tick));
+        tick += 40;
+        ASSERT_TRUE(FrameAt(tick));
         if (S().introTime > 0.25f && S().introTime < 4.75f) {
             EXPECT_EQ(S().lastFrame.fade, 1.0f);
         }
@@ -279,7 +305,7 @@ TEST(IntroRun, AtThreeSecondsTheLeftOfTheLogoShows)
     EXPECT_NEAR(S().lastFrame.sweepX, 0.0f, 0.01f);
     EXPECT_EQ(S().logoAlpha, 1.0f);
 
-    GLWindow& w = run.window;
+    GLWindow& w = window;
     const std::vector<Rgb> shown = w.ReadShown();
     // The logo spans x from -0.5 to 0.5 of a view about 1.9 units wide at
     // its depth; its left half is at columns 150 to 320.
@@ -297,22 +323,22 @@ TEST(IntroRun, AtThreeSecondsTheLeftOfTheLogoShows)
 // away from the line of the shine bar, and that move far enough to tell
 // the two places apart. Sparks crowd there, so a place a spark has left
 // may still be lit by another: the probe is where each one must be.
-TEST(IntroRun, SparksMoveAlongTheirVelocity)
+TEST_F(IntroRun, SparksMoveAlongTheirVelocity)
 {
-    IntroRunState& run = TheRun();
+    ASSERT_NO_FATAL_FAILURE(PlayTheOpening());
     while (S().introTime < 4.0f) {
-        run.tick += 40;
-        ASSERT_TRUE(FrameAt(run.tick));
+        tick += 40;
+        ASSERT_TRUE(FrameAt(tick));
     }
-    GLWindow& w = run.window;
+    GLWindow& w = window;
     const float edgeBefore = S().lastFrame.sweepX;
     const std::vector<Rgb> before = w.ReadShown();
     const std::vector<Vector3> pos(S().sparkPos.get(), S().sparkPos.get() + SparkCount);
     const std::vector<Vector3> vel(S().sparkVel.get(), S().sparkVel.get() + SparkCount);
     const std::vector<float> life(S().sparkLife, S().sparkLife + SparkCount);
 
-    run.tick += 120;
-    ASSERT_TRUE(FrameAt(run.tick));
+    tick += 120;
+    ASSERT_TRUE(FrameAt(tick));
     ASSERT_FLOAT_EQ(S().lastFrame.frameScale, 10.0f);
     const float edgeAfter = S().lastFrame.sweepX;
     const std::vector<Rgb> after = w.ReadShown();
@@ -351,9 +377,9 @@ TEST(IntroRun, SparksMoveAlongTheirVelocity)
 // From the finished reveal to the end: the logo keeps its opacity until 8.4 s,
 // then loses 0.01 on every frame; no particle is born right of x = 0.4; the
 // intro ends on the first frame after 12 s without showing it.
-TEST(IntroRun, TheIntroEndsOnTheFirstFrameAfterTwelveSeconds)
+TEST_F(IntroRun, TheIntroEndsOnTheFirstFrameAfterTwelveSeconds)
 {
-    IntroRunState& run = TheRun();
+    ASSERT_NO_FATAL_FAILURE(PlayTheOpening());
     std::vector<Rgb> lastShown;
     GLuint names[3] = {S().logoTexture->glName, S().smokeTexture->glName, S().shineTexture->glName};
     float alphaBefore = S().logoAlpha;
@@ -361,10 +387,10 @@ TEST(IntroRun, TheIntroEndsOnTheFirstFrameAfterTwelveSeconds)
     for (;;) {
         const float timeBefore = S().introTime;
         if (timeBefore > 9.8f)
-            lastShown = run.window.ReadShown();
+            lastShown = window.ReadShown();
         std::vector<float> life(S().sparkLife, S().sparkLife + SparkCount);
-        run.tick += 40;
-        if (!FrameAt(run.tick)) {
+        tick += 40;
+        if (!FrameAt(tick)) {
             EXPECT_LE(timeBefore, 10.0f);
             EXPECT_GT(S().introTime, 10.0f);
             break;
@@ -389,7 +415,7 @@ TEST(IntroRun, TheIntroEndsOnTheFirstFrameAfterTwelveSeconds)
     }
     EXPECT_NEAR(fadingFrames, 90, 1);  // (10.0 - 7.0) x 1200 ms / 40 ms
 
-    EXPECT_EQ(GLInteger(GLAttribStackDepth), TheRun().baseDepth);
+    EXPECT_EQ(GLInteger(GLAttribStackDepth), baseDepth);
     EXPECT_EQ(GLInteger(GLActiveTexture), int(GLTexture0));
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
     for (GLuint name : names)
@@ -398,11 +424,36 @@ TEST(IntroRun, TheIntroEndsOnTheFirstFrameAfterTwelveSeconds)
     EXPECT_FALSE(S().sparkPos || S().sparkVel || S().smokePos || S().smokeVel);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 
-    const std::vector<Rgb> shown = run.window.ReadShown();
+    const std::vector<Rgb> shown = window.ReadShown();
     ASSERT_EQ(shown.size(), lastShown.size());
     EXPECT_TRUE(std::equal(shown.begin(), shown.end(), lastShown.begin(), [](Rgb a, Rgb b) {
         return a.r == b.r && a.g == b.g && a.b == b.b;
     })) << "the ending frame reached the screen";
+
+    // The attributes went back once: the state's end pops nothing more.
+    intro.reset();
+    EXPECT_EQ(GLInteger(GLAttribStackDepth), baseDepth);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+// A run ended during the intro: the state goes with the intro under way,
+// and takes its textures and saved attributes with it.
+TEST_F(IntroRun, AStateDestroyedWhileTheIntroRunsReleasesItsResourcesAndAttributes)
+{
+    ASSERT_NO_FATAL_FAILURE(StartAndFirstFrame());
+    ASSERT_TRUE(FrameAt(tick += 40));
+    const GLuint names[3] = {S().logoTexture->glName, S().smokeTexture->glName, S().shineTexture->glName};
+    for (GLuint name : names)
+        ASSERT_TRUE(glIsTexture(name)) << name;
+    ASSERT_EQ(GLInteger(GLAttribStackDepth), baseDepth + 1);
+
+    intro.reset();
+
+    EXPECT_EQ(GLInteger(GLAttribStackDepth), baseDepth);
+    EXPECT_FALSE(glIsEnabled(GL_BLEND));
+    for (GLuint name : names)
+        EXPECT_FALSE(glIsTexture(name)) << name;
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
 }  // namespace

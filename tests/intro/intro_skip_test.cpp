@@ -1,8 +1,8 @@
 // An intro whose "logo.dat" is missing, damaged or incomplete, or whose
-// picture cannot be allocated, is skipped:
-// the set-up leaves nothing behind and the GL attributes as they were, the
-// first frame ends the intro without drawing, and the turning desktop can
-// start at once. INTRO_ARCHIVE picks the archive; each is a process of its own.
+// picture cannot be allocated, is skipped: the set-up leaves nothing behind
+// and the GL attributes as they were, the first frame ends the intro
+// without drawing, and the turning desktop can start at once. One case per
+// archive.
 #include "framework/bitmap.h"
 #include "intro/intro_state.h"
 #include "intro/logo_intro.h"
@@ -12,6 +12,7 @@
 #include "gl_names.h"
 #include "gl_window.h"
 #include "test_archive.h"
+#include "test_ticks.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -20,12 +21,12 @@ namespace {
 
 enum ArchiveKind { NoArchive, TruncatedArchive, BrokenPicture, NoShinePicture, UnallocatablePicture };
 
-void WriteTheArchive(ArchiveKind kind)
+const char* const ArchiveNames[] = {"NoArchive", "TruncatedArchive", "BrokenPicture", "NoShinePicture",
+                                    "UnallocatablePicture"};
+
+// Writes the archive into the current folder.
+void WriteTheArchive(ArchiveKind kind, const std::string& logo, const std::string& smoke, const std::string& shine)
 {
-    const std::string logo = AssetPicture("logo1.jpg");
-    const std::string smoke = AssetPicture("smoke.jpg");
-    const std::string shine = AssetPicture("shine.jpg");
-    EnterFreshFolder("intro_skip_test_" + std::to_string(kind) + ".dir");
     const std::string whole = ArchiveBytes({{"logo1.bmp", logo}, {"smoke.bmp", smoke}, {"shine.bmp", shine}});
     switch (kind) {
     case NoArchive:
@@ -62,33 +63,61 @@ void PaintDesktop(TBitmap& desk)
     }
 }
 
-TEST(IntroSkip, NothingIsHeldAndTheDesktopStartsAtOnce)
+// Every allocation from a size on fails while this lives, and no longer:
+// the cases after this one allocate as usual, whatever this one raised.
+struct AllocationLimit {
+    explicit AllocationLimit(std::size_t bytes) { FailAllocationsFrom(bytes); }
+    ~AllocationLimit() { StopFailingAllocations(); }
+};
+
+void StartTheIntro(IntroState& intro, GLV& view, ArchiveKind kind)
 {
-    WriteTheArchive(ArchiveKind(INTRO_ARCHIVE));
+    if (kind != UnallocatablePicture) {
+        LogoIntroStart(intro, &view);
+        return;
+    }
+    // The logo's 512 x 256 picture takes 512 KiB as a texture: no memory for it.
+    AllocationLimit limit(512 * 1024);
+    LogoIntroStart(intro, &view);
+}
+
+class IntroSkip : public ::testing::TestWithParam<ArchiveKind> {};
+
+TEST_P(IntroSkip, NothingIsHeldAndTheDesktopStartsAtOnce)
+{
+    const ArchiveKind kind = GetParam();
+    const std::string logo = AssetPicture("logo1.jpg");
+    const std::string smoke = AssetPicture("smoke.jpg");
+    const std::string shine = AssetPicture("shine.jpg");
     GLWindow window(320, 240);
+    FreshFolder folder("intro_skip_test_" + std::to_string(kind) + ".dir");
+    WriteTheArchive(kind, logo, smoke, shine);
     const int baseDepth = GLInteger(GLAttribStackDepth);
     SetTestTick(5000);
 
-    // The logo's 512 x 256 picture takes 512 KiB as a texture: no memory for it.
-    if (INTRO_ARCHIVE == UnallocatablePicture) FailAllocationsFrom(512 * 1024);
-    LogoIntroStart(&window.View());
-    StopFailingAllocations();
+    auto intro = std::make_unique<IntroState>(TestTicks);
+    StartTheIntro(*intro, window.View(), kind);
 
-    const IntroState& s = IntroStateNow();
+    const IntroState& s = *intro;
     EXPECT_EQ(GLInteger(GLAttribStackDepth), baseDepth);
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
     EXPECT_FALSE(s.logoTexture || s.smokeTexture || s.shineTexture || s.introArchive);
     EXPECT_FALSE(s.sparkPos || s.sparkVel || s.smokePos || s.smokeVel);
 
-    EXPECT_FALSE(LogoIntroFrame());
+    EXPECT_FALSE(LogoIntroFrame(*intro));
     EXPECT_EQ(GLInteger(GLAttribStackDepth), baseDepth);
     EXPECT_EQ(GLInteger(GLActiveTexture), int(GLTexture0));
     EXPECT_EQ(s.introTime, 0.0f);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 
+    // The attributes went back at the start: the state's end pops nothing more.
+    intro.reset();
+    EXPECT_EQ(GLInteger(GLAttribStackDepth), baseDepth);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+
     TBitmap desk;
     PaintDesktop(desk);
-    Saver saver;
+    Saver saver(TestTicks);
     saver.deskBitmap = &desk;
     saver.glView = &window.View();
     saver.Start();
@@ -100,5 +129,12 @@ TEST(IntroSkip, NothingIsHeldAndTheDesktopStartsAtOnce)
     EXPECT_NEAR(centre.g, 200, 2);
     EXPECT_EQ(centre.b, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(EachArchive, IntroSkip,
+                         ::testing::Values(NoArchive, TruncatedArchive, BrokenPicture, NoShinePicture,
+                                           UnallocatablePicture),
+                         [](const ::testing::TestParamInfo<ArchiveKind>& info) {
+                             return std::string(ArchiveNames[info.param]);
+                         });
 
 }  // namespace

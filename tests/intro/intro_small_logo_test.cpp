@@ -7,6 +7,7 @@
 
 #include "gl_window.h"
 #include "test_archive.h"
+#include "test_ticks.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -18,18 +19,18 @@ TEST(IntroSmallLogo, OnlyTheBrightHalfGivesLife)
     const std::string logo = AssetPicture("small_logo_bottom_white.jpg");
     const std::string smoke = AssetPicture("smoke.jpg");
     const std::string shine = AssetPicture("shine.jpg");
-    EnterFreshFolder("intro_small_logo_test.dir");
-    WriteWholeFile("logo.dat", ArchiveBytes({{"logo1.bmp", logo}, {"smoke.bmp", smoke}, {"shine.bmp", shine}}));
     GLWindow window(320, 240);
-    LogoIntroStart(&window.View());
+    FreshFolder folder("intro_small_logo_test.dir");
+    WriteWholeFile("logo.dat", ArchiveBytes({{"logo1.bmp", logo}, {"smoke.bmp", smoke}, {"shine.bmp", shine}}));
+    IntroState s(TestTicks);
+    LogoIntroStart(s, &window.View());
 
-    const IntroState& s = IntroStateNow();
     // The first frame moves particles by at most 0.008; later frames share
     // its tick and move nothing, so every spawn is tried many times.
     SetTestTick(7000);
     int born = 0, bornBelowZero = 0;
     for (int frame = 0; frame < 40; ++frame) {
-        ASSERT_TRUE(LogoIntroFrame());
+        ASSERT_TRUE(LogoIntroFrame(s));
         ASSERT_EQ(glGetError(), GLenum(GL_NO_ERROR));
         for (int i = 0; i < SparkCount; ++i) {
             if (s.sparkLife[i] < 0.9f || s.sparkPos[i].x > 1.0f)

@@ -57,10 +57,20 @@ std::string AssetPicture(const std::string& fileName)
     return ReadWholeFile("pictures/" + fileName);
 }
 
-void EnterFreshFolder(const std::string& name)
+FreshFolder::FreshFolder(const std::string& name)
 {
+    char current[MAX_PATH];
+    const DWORD length = GetCurrentDirectoryA(MAX_PATH, current);
+    if (length == 0 || length >= MAX_PATH)
+        throw std::runtime_error("cannot tell the current folder");
+    previous_.assign(current, length);
     CreateDirectoryA(name.c_str(), nullptr);
     if (!SetCurrentDirectoryA(name.c_str()))
         throw std::runtime_error("cannot enter " + name);
     DeleteFileA("logo.dat");
+}
+
+FreshFolder::~FreshFolder()
+{
+    SetCurrentDirectoryA(previous_.c_str());
 }

@@ -16,5 +16,16 @@ void WriteWholeFile(const std::string& path, const std::string& bytes);
 // One of the intro's pictures, copied beside the test by the build (read
 // it before leaving the test's folder).
 std::string AssetPicture(const std::string& fileName);
-// Makes a fresh folder of this name and makes it the current directory.
-void EnterFreshFolder(const std::string& name);
+// A fresh folder of this name (no "logo.dat" in it), beside the test, as
+// the current directory for as long as this lives; then the one before
+// again, so that the next case finds the pictures and makes its own.
+class FreshFolder {
+public:
+    explicit FreshFolder(const std::string& name);
+    ~FreshFolder();
+    FreshFolder(const FreshFolder&) = delete;
+    FreshFolder& operator=(const FreshFolder&) = delete;
+
+private:
+    std::string previous_;
+};

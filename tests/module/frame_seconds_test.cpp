@@ -1,10 +1,9 @@
-// FrameSeconds: a fixed first step, then the ticks between calls in seconds,
+// Saver::FrameSeconds: a fixed first step, then the ticks between calls in seconds,
 // across the wrap of the counter and over long pauses alike; the angle the
 // frames turn the picture by, over days of turning.
 #include "module/saver.h"
-#include "module/saver_state.h"
 
-#include "gl_window.h"
+#include "test_ticks.h"
 
 #include <gtest/gtest.h>
 
@@ -26,10 +25,11 @@ TEST(FrameSeconds, StepsFollowTheTicks)
         {0xFFFFFFF0u, 3.16f},
         {0x00000010u, 0.032f},  // across the wrap
     };
+    Saver saver(TestTicks);
     for (const Step& s : steps) {
         SetTestTick(s.tick);
-        EXPECT_NEAR(FrameSeconds(), s.seconds, 1e-4) << s.tick;
-        EXPECT_EQ(lastFrameTick, s.tick);
+        EXPECT_NEAR(saver.FrameSeconds(), s.seconds, 1e-4) << s.tick;
+        EXPECT_EQ(saver.lastFrameTick, s.tick);
     }
 }
 
@@ -38,16 +38,17 @@ TEST(FrameSeconds, StepsFollowTheTicks)
 // the picture by 60 degrees (a float far above 360 would lose the steps).
 TEST(TurnedAngle, KeepsAdvancingByTheElapsedSecondsAfterDays)
 {
+    Saver saver(TestTicks);
     std::uint32_t tick = 1000;
     SetTestTick(tick);
-    FrameSeconds();
+    saver.FrameSeconds();
     float angle = 359.99f;
     float lowest = angle, highest = angle;
     const long long weekOfFrames = 7LL * 24 * 3600 * 1000 / 16;
     for (long long frame = 0; frame < weekOfFrames; ++frame) {
         tick += 16;
         SetTestTick(tick);
-        angle = TurnedAngle(angle, FrameSeconds());
+        angle = TurnedAngle(angle, saver.FrameSeconds());
         lowest = std::min(lowest, angle);
         highest = std::max(highest, angle);
     }
@@ -58,7 +59,7 @@ TEST(TurnedAngle, KeepsAdvancingByTheElapsedSecondsAfterDays)
     for (int frame = 0; frame < 3750; ++frame) {  // 60 s
         tick += 16;
         SetTestTick(tick);
-        angle = TurnedAngle(angle, FrameSeconds());
+        angle = TurnedAngle(angle, saver.FrameSeconds());
     }
     EXPECT_NEAR(std::fmod(angle - before + 360.0f, 360.0f), 60.0f, 0.1f);
 }

@@ -7,6 +7,7 @@
 
 #include "gl_window.h"
 #include "test_archive.h"
+#include "test_ticks.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -16,17 +17,17 @@ namespace {
 TEST(SaverLifecycle, DestroyedBeforeStartReleasesQuadricAndDataFile)
 {
     const std::string logo = AssetPicture("logo1.jpg");
-    EnterFreshFolder("saver_lifecycle_test.dir");
+    FreshFolder folder("saver_lifecycle_test.dir");
     WriteWholeFile("Orvanel.dat", ArchiveBytes({{"logo1.bmp", logo}}));
     GLWindow window(160, 120);
 
     for (bool withDataFile : {false, true}) {
-        auto saver = std::make_unique<Saver>();
+        auto saver = std::make_unique<Saver>(TestTicks);
         saver->glView = &window.View();
-        saver->quadric = gluNewQuadric();
+        saver->quadric.reset(gluNewQuadric());
         ASSERT_TRUE(saver->quadric);
         if (withDataFile)
-            saver->dataFile = new DatFile("Orvanel.dat");
+            saver->dataFile = std::make_unique<DatFile>("Orvanel.dat");
         saver.reset();
         EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << withDataFile;
     }
@@ -40,7 +41,7 @@ TEST(SaverLifecycle, StartCopiesTheDesktopWithoutTouchingGL)
     desk.SetSize(1024, 1024);
     desk.ScanLine(0)[2] = 7;  // red of the top-left pixel
 
-    auto saver = std::make_unique<Saver>();
+    auto saver = std::make_unique<Saver>(TestTicks);
     saver->deskBitmap = &desk;
     saver->glView = &window.View();
     saver->Start();

@@ -1,12 +1,13 @@
 // The turning desktop on a 4:3 view, with a desktop picture whose four
 // quadrants (of its top 768 rows) have distinct colours and whose lower 256
-// rows are magenta. The animation's state is process-wide, so the tests run
-// in order on one Saver and go on from where the one before stopped.
-#include "framework/bitmap.h"
+// rows are magenta. Each case turns a Saver of its own, from its first
+// frame, one frame per second of ticks.
 #include "module/saver.h"
-#include "module/saver_state.h"
+
+#include "framework/bitmap.h"
 
 #include "gl_window.h"
+#include "test_ticks.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -46,43 +47,15 @@ std::string Show(Rgb c)
     return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
 }
 
-struct Scene {
-    GLWindow window{640, 480};
-    TBitmap desk;
-    std::unique_ptr<Saver> saver = std::make_unique<Saver>();
-    std::uint32_t tick = 50000;
-    Scene()
-    {
-        PaintDesktop(desk);
-        saver->deskBitmap = &desk;
-        saver->glView = &window.View();
-        saver->quadric = gluNewQuadric();
-    }
-};
-
-Scene& TheScene()
-{
-    static Scene* scene = new Scene;
-    return *scene;
-}
-
 // The colour shown at a point of the plane z = 0 (world units; the view is
 // 2 x 1.5015 x 4/3 wide and 2 x 1.5015 high there).
-Rgb ShownAt(const std::vector<Rgb>& frame, double wx, double wy)
+Rgb ShownAt(const GLWindow& w, const std::vector<Rgb>& frame, double wx, double wy)
 {
-    const GLWindow& w = TheScene().window;
     const double halfHeight = 3.22 * std::tan(25.0 * 3.14159265358979 / 180.0);
     const double halfWidth = halfHeight * w.Width() / w.Height();
     const int x = int((wx / halfWidth * 0.5 + 0.5) * w.Width());
     const int y = int((0.5 - wy / halfHeight * 0.5) * w.Height());
     return w.At(frame, x, y);
-}
-
-void Frame(std::uint32_t tick)
-{
-    SetTestTick(tick);
-    TheScene().saver->DrawFrame();
-    ASSERT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
 struct Probe {
@@ -91,31 +64,70 @@ struct Probe {
     Rgb colour;
 };
 
-void ExpectShown(const std::vector<Rgb>& frame, std::initializer_list<Probe> probes)
+void ExpectShown(const GLWindow& w, const std::vector<Rgb>& frame, std::initializer_list<Probe> probes)
 {
     for (const Probe& p : probes) {
-        const Rgb c = ShownAt(frame, p.x, p.y);
+        const Rgb c = ShownAt(w, frame, p.x, p.y);
         EXPECT_TRUE(Near(c, p.colour)) << p.where << ": " << Show(c) << " instead of " << Show(p.colour);
     }
 }
 
-TEST(TurningDesktop, TheFirstFrameShowsTheDesktopUprightAndWhole)
-{
-    Scene& s = TheScene();
-    s.saver->Start();
-    ASSERT_EQ(s.saver->textures.size(), 1u);
-    Frame(s.tick);
-    EXPECT_FLOAT_EQ(rotationAngle, 0.01f);
-    EXPECT_EQ(lastFrameTick, s.tick);
+// A Saver on a 640 x 480 view over the painted desktop, and the tick the
+// case moves on.
+class TurningDesktop : public ::testing::Test {
+protected:
+    TurningDesktop()
+    {
+        PaintDesktop(desk);
+        saver->deskBitmap = &desk;
+        saver->glView = &window.View();
+        saver->quadric.reset(gluNewQuadric());
+    }
 
-    const std::vector<Rgb> shown = s.window.ReadShown();
-    ExpectShown(shown, {{"top left", -1.0, 0.75, Red},
-                        {"top right", 1.0, 0.75, Green},
-                        {"bottom left", -1.0, -0.75, Blue},
-                        {"bottom right", 1.0, -0.75, Yellow}});
+    void Frame(std::uint32_t at)
+    {
+        SetTestTick(at);
+        saver->DrawFrame();
+        ASSERT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    }
+
+    // Start, then the first frame.
+    void Begin()
+    {
+        saver->Start();
+        ASSERT_EQ(saver->textures.size(), 1u);
+        ASSERT_NO_FATAL_FAILURE(Frame(tick));
+    }
+
+    // One frame per second for `seconds` seconds.
+    void TurnFor(int seconds)
+    {
+        for (int second = 0; second < seconds; ++second)
+            ASSERT_NO_FATAL_FAILURE(Frame(tick += 1000));
+    }
+
+    // Declared first, so that the Saver goes while the view's context is
+    // still current.
+    GLWindow window{640, 480};
+    TBitmap desk;
+    std::unique_ptr<Saver> saver = std::make_unique<Saver>(TestTicks);
+    std::uint32_t tick = 50000;
+};
+
+TEST_F(TurningDesktop, TheFirstFrameShowsTheDesktopUprightAndWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(Begin());
+    EXPECT_FLOAT_EQ(saver->rotationAngle, 0.01f);
+    EXPECT_EQ(saver->lastFrameTick, tick);
+
+    const std::vector<Rgb> shown = window.ReadShown();
+    ExpectShown(window, shown, {{"top left", -1.0, 0.75, Red},
+                                {"top right", 1.0, 0.75, Green},
+                                {"bottom left", -1.0, -0.75, Blue},
+                                {"bottom right", 1.0, -0.75, Yellow}});
     // The desktop covers the whole view, to within a pixel at its edges,
     // and the band below it never shows.
-    const GLWindow& w = s.window;
+    const GLWindow& w = window;
     int uncovered = 0, band = 0;
     for (int y = 1; y < w.Height() - 1; ++y)
         for (int x = 1; x < w.Width() - 1; ++x) {
@@ -127,59 +139,56 @@ TEST(TurningDesktop, TheFirstFrameShowsTheDesktopUprightAndWhole)
     EXPECT_EQ(band, 0);
 }
 
-TEST(TurningDesktop, AfterNinetySecondsItIsTurnedAQuarterCounterClockwise)
+TEST_F(TurningDesktop, AfterNinetySecondsItIsTurnedAQuarterCounterClockwise)
 {
-    Scene& s = TheScene();
-    for (int second = 0; second < 90; ++second)
-        Frame(s.tick += 1000);
-    EXPECT_NEAR(rotationAngle, 90.01f, 1e-3);
+    ASSERT_NO_FATAL_FAILURE(Begin());
+    ASSERT_NO_FATAL_FAILURE(TurnFor(90));
+    EXPECT_NEAR(saver->rotationAngle, 90.01f, 1e-3);
     // Turned a quarter left, the top-left quadrant lies at the bottom left;
     // the turned picture is 3 units wide, and the view's sides are black.
-    const std::vector<Rgb> shown = s.window.ReadShown();
-    ExpectShown(shown, {{"red quadrant", -0.75, -1.0, Red},
-                        {"green quadrant", -0.75, 1.0, Green},
-                        {"blue quadrant", 0.75, -1.0, Blue},
-                        {"yellow quadrant", 0.75, 1.0, Yellow},
-                        {"left of the picture", -1.8, 0.0, Black},
-                        {"right of the picture", 1.8, 0.0, Black}});
+    const std::vector<Rgb> shown = window.ReadShown();
+    ExpectShown(window, shown, {{"red quadrant", -0.75, -1.0, Red},
+                                {"green quadrant", -0.75, 1.0, Green},
+                                {"blue quadrant", 0.75, -1.0, Blue},
+                                {"yellow quadrant", 0.75, 1.0, Yellow},
+                                {"left of the picture", -1.8, 0.0, Black},
+                                {"right of the picture", 1.8, 0.0, Black}});
 }
 
-TEST(TurningDesktop, AnEighthTurnLeavesTheCornersBlack)
+TEST_F(TurningDesktop, AnEighthTurnLeavesTheCornersBlack)
 {
-    Scene& s = TheScene();
-    for (int second = 0; second < 45; ++second)
-        Frame(s.tick += 1000);
-    const std::vector<Rgb> shown = s.window.ReadShown();
-    ExpectShown(shown, {{"top left corner", -1.95, 1.45, Black},
-                        {"top right corner", 1.95, 1.45, Black},
-                        {"bottom left corner", -1.95, -1.45, Black},
-                        {"bottom right corner", 1.95, -1.45, Black},
-                        // 135 degrees: the red quadrant's centre (-1, 0.75)
-                        // lies at (0.18, -1.24).
-                        {"red quadrant", 0.18, -1.24, Red}});
+    ASSERT_NO_FATAL_FAILURE(Begin());
+    ASSERT_NO_FATAL_FAILURE(TurnFor(135));
+    const std::vector<Rgb> shown = window.ReadShown();
+    ExpectShown(window, shown, {{"top left corner", -1.95, 1.45, Black},
+                                {"top right corner", 1.95, 1.45, Black},
+                                {"bottom left corner", -1.95, -1.45, Black},
+                                {"bottom right corner", 1.95, -1.45, Black},
+                                // 135 degrees: the red quadrant's centre (-1, 0.75)
+                                // lies at (0.18, -1.24).
+                                {"red quadrant", 0.18, -1.24, Red}});
 }
 
-TEST(TurningDesktop, AfterThreeHundredSixtySecondsItIsUprightAgain)
+TEST_F(TurningDesktop, AfterThreeHundredSixtySecondsItIsUprightAgain)
 {
-    Scene& s = TheScene();
-    for (int second = 0; second < 225; ++second)
-        Frame(s.tick += 1000);
-    EXPECT_NEAR(rotationAngle, 0.01f, 1e-3);  // a whole turn on: the angle stays within one turn
-    const std::vector<Rgb> shown = s.window.ReadShown();
-    ExpectShown(shown, {{"top left", -1.0, 0.75, Red},
-                        {"top right", 1.0, 0.75, Green},
-                        {"bottom left", -1.0, -0.75, Blue},
-                        {"bottom right", 1.0, -0.75, Yellow},
-                        {"top left corner", -1.95, 1.45, Red},
-                        {"bottom right corner", 1.95, -1.45, Yellow}});
+    ASSERT_NO_FATAL_FAILURE(Begin());
+    ASSERT_NO_FATAL_FAILURE(TurnFor(360));
+    EXPECT_NEAR(saver->rotationAngle, 0.01f, 1e-3);  // a whole turn on: the angle stays within one turn
+    const std::vector<Rgb> shown = window.ReadShown();
+    ExpectShown(window, shown, {{"top left", -1.0, 0.75, Red},
+                                {"top right", 1.0, 0.75, Green},
+                                {"bottom left", -1.0, -0.75, Blue},
+                                {"bottom right", 1.0, -0.75, Yellow},
+                                {"top left corner", -1.95, 1.45, Red},
+                                {"bottom right corner", 1.95, -1.45, Yellow}});
 }
 
-TEST(TurningDesktop, DestroyingTheSaverDeletesItsTexture)
+TEST_F(TurningDesktop, DestroyingTheSaverDeletesItsTexture)
 {
-    Scene& s = TheScene();
-    const GLuint name = s.saver->textures.front()->glName;
+    ASSERT_NO_FATAL_FAILURE(Begin());
+    const GLuint name = saver->textures.front()->glName;
     ASSERT_TRUE(glIsTexture(name));
-    s.saver.reset();
+    saver.reset();
     EXPECT_FALSE(glIsTexture(name));
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }

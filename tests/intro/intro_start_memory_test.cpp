@@ -1,0 +1,55 @@
+// A start that runs out of memory for the particles raises, and leaves
+// nothing behind: no resources held, the GL attributes as they were, and a
+// state whose end restores nothing more.
+#include "intro/intro_state.h"
+#include "intro/logo_intro.h"
+
+#include "tests/allocation_fault.h"
+#include "gl_names.h"
+#include "gl_window.h"
+#include "test_archive.h"
+#include "test_ticks.h"
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <new>
+
+namespace {
+
+bool EveryAllocation()
+{
+    return true;
+}
+
+TEST(IntroStartOutOfMemory, RaisesAndLeavesNothingBehind)
+{
+    const std::string archive = ArchiveBytes({{"logo1.bmp", AssetPicture("logo1.jpg")},
+                                              {"smoke.bmp", AssetPicture("smoke.jpg")},
+                                              {"shine.bmp", AssetPicture("shine.jpg")}});
+    GLWindow window(160, 120);
+    FreshFolder folder("intro_start_memory_test.dir");
+    WriteWholeFile("logo.dat", archive);
+    const int baseDepth = GLInteger(GLAttribStackDepth);
+
+    // The start's first four allocations are the particle arrays: sparks'
+    // positions and velocities, then the smoke's.
+    for (int failing = 1; failing <= 4; ++failing) {
+        auto intro = std::make_unique<IntroState>(TestTicks);
+        FailAllocationNumber(failing, EveryAllocation);
+        EXPECT_THROW(LogoIntroStart(*intro, &window.View()), std::bad_alloc) << failing;
+        EXPECT_EQ(StopCountingAllocations(), failing);
+
+        EXPECT_EQ(GLInteger(GLAttribStackDepth), baseDepth) << failing;
+        EXPECT_FALSE(glIsEnabled(GL_BLEND)) << failing;
+        EXPECT_FALSE(intro->sparkPos || intro->sparkVel || intro->smokePos || intro->smokeVel) << failing;
+        EXPECT_FALSE(intro->logoTexture || intro->smokeTexture || intro->shineTexture || intro->introArchive)
+            << failing;
+        intro.reset();
+        EXPECT_EQ(GLInteger(GLAttribStackDepth), baseDepth) << failing;
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << failing;
+    }
+}
+
+}  // namespace
