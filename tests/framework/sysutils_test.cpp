@@ -117,3 +117,20 @@ TEST(Exception, MayCarryTheSystemsReasonBesideItsMessage)
     EXPECT_EQ(passedOn.Message(), reasoned.Message());
     EXPECT_EQ(passedOn.Reason(), reasoned.Reason());
 }
+
+TEST(LowerCase, MakesOnlyTheAsciiCapitalsSmall)
+{
+    struct Case {
+        std::string text, lower;
+    } cases[] = {
+        {"", ""},
+        {"BMP", "bmp"},
+        {"Logo.Dat", "logo.dat"},
+        {"/S", "/s"},
+        {"already small 123", "already small 123"},
+        {"@AZ[`az{", "@az[`az{"},  // the bytes around A-Z and a-z stay
+        {"\xC4\xD6\xDC", "\xC4\xD6\xDC"},  // Latin-1 capitals are not ASCII
+        {std::string("A\0B", 3), std::string("a\0b", 3)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(LowerCase(c.text), c.lower) << c.text;
+}
