@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstring>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -66,7 +67,7 @@ TBitmap::TBitmap() = default;
 
 TBitmap::~TBitmap()
 {
-    bitmap_storage::DestroyCanvas(canvas_);
+    canvas_.reset();  // lets go of the rows before they are freed
     bitmap_storage::Free(storage_);
 }
 
@@ -143,7 +144,7 @@ void TBitmap::Replace(Storage& fresh, int width, int height, int stride, TPixelF
     // the new ones when it is next used.
     Dormant();
     bitmap_storage::Free(storage_);
-    storage_ = fresh;
+    storage_ = std::move(fresh);
     fresh = Storage();
     width_ = width;
     height_ = height;

@@ -111,22 +111,25 @@ void Free(TBitmap::Storage& storage)
     storage = TBitmap::Storage();
 }
 
-void DestroyCanvas(TCanvas* canvas) { delete canvas; }
-
 }  // namespace bitmap_storage
+
+void TBitmap::CanvasDeleter::operator()(TCanvas* canvas) const
+{
+    delete canvas;
+}
 
 TCanvas* TBitmap::Canvas()
 {
-    if (!canvas_) canvas_ = new TBitmapCanvas(*this);
-    return canvas_;
+    if (!canvas_) canvas_.reset(new TBitmapCanvas(*this));
+    return canvas_.get();
 }
 
 void TBitmap::Dormant()
 {
-    if (canvas_) static_cast<TBitmapCanvas*>(canvas_)->Release();
+    if (canvas_) static_cast<TBitmapCanvas*>(canvas_.get())->Release();
 }
 
 void TBitmap::Sync() const
 {
-    if (canvas_) static_cast<TBitmapCanvas*>(canvas_)->Flush();
+    if (canvas_) static_cast<TBitmapCanvas*>(canvas_.get())->Flush();
 }
