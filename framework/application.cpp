@@ -19,8 +19,8 @@ TApplication::TApplication() : TComponent(nullptr)
 {
     RegisterWindowClass(kApplicationClass, DefWindowProcA, 0, nullptr);
     // Never shown: forms owned by a hidden window have no taskbar button.
-    handle_ = CreateWindowExA(0, kApplicationClass, "", WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0,
-                              0, 0, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    handle_ = CreateWindowExA(0, kApplicationClass, "", WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 0, 0,
+                              nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     if (!handle_) throw SystemError("CreateWindowEx failed for the application window", GetLastError());
     if (!Application) Application = this;
     InstallApplicationLink(this);
@@ -114,8 +114,7 @@ bool TApplication::HandleOneMessage()
 
 void TApplication::ProcessMessages()
 {
-    while (!terminated_ && HandleOneMessage()) {
-    }
+    while (!terminated_ && HandleOneMessage()) {}
 }
 
 void TApplication::Terminate()
@@ -150,8 +149,10 @@ void TApplication::ShowException(const Exception& e)
 
 void TApplication::HandleException(const Exception& e)
 {
-    if (OnException) OnException(this, e);
-    else ShowException(e);
+    if (OnException)
+        OnException(this, e);
+    else
+        ShowException(e);
 }
 
 std::string TApplication::ExeName() const

@@ -60,9 +60,9 @@ public:
 
     HWND Handle() const { return handle_; }
 
-    std::string ExeName() const;               // the executable's full path
-    int ParamCount() const;                    // arguments after the program
-    std::string ParamStr(int index) const;     // 0: ExeName; "" beyond ParamCount
+    std::string ExeName() const;            // the executable's full path
+    int ParamCount() const;                 // arguments after the program
+    std::string ParamStr(int index) const;  // 0: ExeName; "" beyond ParamCount
 
     TIdleEvent OnIdle;
     TExceptionEvent OnException;

@@ -44,7 +44,7 @@ public:
     // picture.
     std::uint32_t Pixel(int x, int y) const;
 
-    void Assign(const TBitmap& source);    // copies size, format and pixels
+    void Assign(const TBitmap& source);     // copies size, format and pixels
     void Assign(const TJPEGImage& source);  // decodes; see jpeg.h
 
     // Gives up the device context that the canvas holds; the pixels stay.

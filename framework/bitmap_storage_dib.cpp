@@ -94,7 +94,8 @@ TBitmap::Storage Allocate(int width, int height, int bitsPerPixel, int stride)
     }
 
     void* bits = nullptr;
-    HBITMAP handle = CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP handle =
+        CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0);
     if (!handle || !bits) {
         if (handle) DeleteObject(handle);
         throw std::bad_alloc();

@@ -47,8 +47,8 @@ public:
     void AddItem(const std::string& text);
     int ItemCount() const;
     std::string Item(int index) const;
-    int ItemIndex() const;               // -1: nothing selected
-    void SetItemIndex(int index);        // an index outside the list selects nothing
+    int ItemIndex() const;         // -1: nothing selected
+    void SetItemIndex(int index);  // an index outside the list selects nothing
     void SetItemHeight(int height);
     bool DroppedDown() const;  // the list is open
 

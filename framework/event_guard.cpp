@@ -8,6 +8,8 @@
 
 void ReportEventException(const Exception& e)
 {
-    if (TApplicationLink* link = ApplicationLink()) link->ReportException(e);
-    else MessageBoxA(nullptr, ErrorBoxText(e).c_str(), "", MB_ICONERROR | MB_OK);
+    if (TApplicationLink* link = ApplicationLink())
+        link->ReportException(e);
+    else
+        MessageBoxA(nullptr, ErrorBoxText(e).c_str(), "", MB_ICONERROR | MB_OK);
 }

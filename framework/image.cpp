@@ -6,8 +6,7 @@
 
 TImage::TImage(TComponent* owner, TWinControl* parent)
     : TControl(owner, parent), picture_(std::make_unique<TBitmap>())
-{
-}
+{}
 
 TImage::~TImage() = default;
 

@@ -17,7 +17,7 @@ public:
     TImage(TComponent* owner, TWinControl* parent);
     ~TImage() override;
     TBitmap& Picture() { return *picture_; }
-    TCanvas* Canvas();  // the picture's canvas
+    TCanvas* Canvas();                // the picture's canvas
     void SetAutoSize(bool autoSize);  // takes the picture's size: set the picture first
 
 protected:

@@ -6,7 +6,10 @@
 
 namespace {
 
-Exception SeekError() { return Exception("Stream seek error"); }
+Exception SeekError()
+{
+    return Exception("Stream seek error");
+}
 
 // The position that offset from origin names, given the current position
 // and the size; raises when it lies before the start or overflows.
@@ -112,7 +115,10 @@ std::size_t TFileStream::Read(void* buffer, std::size_t count)
     return std::fread(buffer, 1, count, file_.get());
 }
 
-std::size_t TFileStream::Write(const void*, std::size_t) { return 0; }
+std::size_t TFileStream::Write(const void*, std::size_t)
+{
+    return 0;
+}
 
 std::int64_t TFileStream::Seek(std::int64_t offset, SeekOrigin origin)
 {
@@ -150,8 +156,8 @@ std::size_t TMemoryStream::Write(const void* buffer, std::size_t count)
 
 std::int64_t TMemoryStream::Seek(std::int64_t offset, SeekOrigin origin)
 {
-    const std::int64_t target = Target(offset, origin, static_cast<std::int64_t>(position_),
-                                       static_cast<std::int64_t>(data_.size()));
+    const std::int64_t target =
+        Target(offset, origin, static_cast<std::int64_t>(position_), static_cast<std::int64_t>(data_.size()));
     position_ = static_cast<std::size_t>(target);
     return target;
 }

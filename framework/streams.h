@@ -58,7 +58,11 @@ public:
     std::int64_t Seek(std::int64_t offset, SeekOrigin origin) override;
 
     const std::uint8_t* Memory() const { return data_.data(); }
-    void Clear() { data_.clear(); position_ = 0; }
+    void Clear()
+    {
+        data_.clear();
+        position_ = 0;
+    }
 
 private:
     std::vector<std::uint8_t> data_;

@@ -20,8 +20,7 @@ public:
     explicit Exception(std::string message) : message_(std::move(message)) {}
     Exception(std::string message, std::string reason)
         : message_(std::move(message)), reason_(std::move(reason))
-    {
-    }
+    {}
     const std::string& Message() const { return message_; }
     const std::string& Reason() const { return reason_; }  // empty: none
     const char* what() const noexcept override { return message_.c_str(); }

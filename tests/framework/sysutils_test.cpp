@@ -9,7 +9,10 @@
 
 TEST(StrToInt, ConvertsWholeDecimalNumbers)
 {
-    struct Case { const char* text; int value; } cases[] = {
+    struct Case {
+        const char* text;
+        int value;
+    } cases[] = {
         {"0", 0},
         {"42", 42},
         {"-42", -42},
@@ -30,8 +33,23 @@ TEST(StrToInt, ConvertsWholeDecimalNumbers)
 TEST(StrToInt, RaisesOnAnythingElse)
 {
     const char* cases[] = {
-        "", " ", "+", "-", "--1", "+-1", "1 2", "12a", "a12", "1.5", "0x10", "$10", "1e3",
-        "2147483648", "-2147483649", "4294967296", "99999999999999999999999",
+        "",
+        " ",
+        "+",
+        "-",
+        "--1",
+        "+-1",
+        "1 2",
+        "12a",
+        "a12",
+        "1.5",
+        "0x10",
+        "$10",
+        "1e3",
+        "2147483648",
+        "-2147483649",
+        "4294967296",
+        "99999999999999999999999",
     };
     for (const char* text : cases) {
         try {
@@ -61,10 +79,14 @@ TEST(StrToIntInRange, ConvertsWithinItsRangeAndRaisesBeyondIt)
         const char* text;
         long long minimum, maximum;
     } refused[] = {
-        {"4294967296", INT_MIN, UINT_MAX},           {"-2147483649", INT_MIN, UINT_MAX},
-        {"9223372036854775808", LLONG_MIN, LLONG_MAX}, {"-9223372036854775809", LLONG_MIN, LLONG_MAX},
-        {"18446744073709551616", LLONG_MIN, LLONG_MAX}, {"1", 0, 0},
-        {"", LLONG_MIN, LLONG_MAX},                    {"12a", LLONG_MIN, LLONG_MAX},
+        {"4294967296", INT_MIN, UINT_MAX},
+        {"-2147483649", INT_MIN, UINT_MAX},
+        {"9223372036854775808", LLONG_MIN, LLONG_MAX},
+        {"-9223372036854775809", LLONG_MIN, LLONG_MAX},
+        {"18446744073709551616", LLONG_MIN, LLONG_MAX},
+        {"1", 0, 0},
+        {"", LLONG_MIN, LLONG_MAX},
+        {"12a", LLONG_MIN, LLONG_MAX},
     };
     for (const Refused& r : refused) {
         try {
@@ -128,7 +150,7 @@ TEST(LowerCase, MakesOnlyTheAsciiCapitalsSmall)
         {"Logo.Dat", "logo.dat"},
         {"/S", "/s"},
         {"already small 123", "already small 123"},
-        {"@AZ[`az{", "@az[`az{"},  // the bytes around A-Z and a-z stay
+        {"@AZ[`az{", "@az[`az{"},          // the bytes around A-Z and a-z stay
         {"\xC4\xD6\xDC", "\xC4\xD6\xDC"},  // Latin-1 capitals are not ASCII
         {std::string("A\0B", 3), std::string("a\0b", 3)},
     };

@@ -27,8 +27,7 @@ public:
     LinkProbe()
         : owner_(CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
                                  GetModuleHandleA(nullptr), nullptr))
-    {
-    }
+    {}
     ~LinkProbe() { DestroyWindow(owner_); }
 
     HWND OwnerWindow() const override { return owner_; }

@@ -171,8 +171,8 @@ TEST(ApplicationTest, ExceptionsFromEventHandlersAreReportedAndTheLoopGoesOn)
 
     EXPECT_FALSE(watchdog.Fired());
     EXPECT_EQ(ticks, 2);
-    EXPECT_EQ(recorder.messages, (std::vector<std::string>{"click", "key 81", "mouse 7,9", "move",
-                                                           "timer", "timer", "resize"}));
+    EXPECT_EQ(recorder.messages,
+              (std::vector<std::string>{"click", "key 81", "mouse 7,9", "move", "timer", "timer", "resize"}));
 }
 
 TEST(ApplicationTest, ProcessMessagesHandlesWhatIsPendingAndReturns)

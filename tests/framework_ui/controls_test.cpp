@@ -147,8 +147,8 @@ TEST_F(ControlsTest, ClicksReachOnClick)
     SendMessageA(form->Handle(), WM_COMMAND, MAKEWPARAM(0, STN_CLICKED),
                  reinterpret_cast<LPARAM>(label->Handle()));
     // Notifications from a window that is none of ours are left alone.
-    HWND stranger = CreateWindowExA(0, "BUTTON", "", WS_CHILD, 0, 0, 1, 1, form->Handle(), nullptr,
-                                    nullptr, nullptr);
+    HWND stranger =
+        CreateWindowExA(0, "BUTTON", "", WS_CHILD, 0, 0, 1, 1, form->Handle(), nullptr, nullptr, nullptr);
     SendMessageA(form->Handle(), WM_COMMAND, MAKEWPARAM(0, BN_CLICKED), reinterpret_cast<LPARAM>(stranger));
     EXPECT_EQ(clicked, (std::vector<TObject*>{button, label}));
 }

@@ -26,8 +26,7 @@ public:
                   PostThreadMessageA(thread_, WM_QUIT, 0, 0);
               }
           })
-    {
-    }
+    {}
     ~Watchdog()
     {
         stop_ = true;
@@ -75,8 +74,7 @@ struct BoxReader {
                   std::this_thread::sleep_for(10ms);
               }
           })
-    {
-    }
+    {}
     ~BoxReader() { Wait(); }
     void Wait()
     {
