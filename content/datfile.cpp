@@ -7,6 +7,7 @@
 #include "content/entry_kind.h"
 #include "framework/jpeg.h"
 #include "framework/streams.h"
+#include "framework/sysutils.h"
 
 #include <cstring>
 

@@ -1,5 +1,6 @@
 #include "content/rgba_image.h"
 
+
 #include <cmath>
 #include <cstdint>
 #include <limits>

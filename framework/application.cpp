@@ -2,7 +2,8 @@
 // owns every form, the error box, and the command line.
 #include "framework/application.h"
 
-#include "framework/event_guard.h"
+#include "framework/control.h"
+#include "framework/system_error.h"
 #include "framework/window_class.h"
 
 #include <cstdlib>
@@ -14,20 +15,15 @@ namespace {
 const char kApplicationClass[] = "KestruneApplication";
 }
 
-void ReportEventException(const Exception& e)
-{
-    if (Application) Application->HandleException(e);
-    else MessageBoxA(nullptr, e.Message().c_str(), "", MB_ICONERROR | MB_OK);
-}
-
 TApplication::TApplication() : TComponent(nullptr)
 {
     RegisterWindowClass(kApplicationClass, DefWindowProcA, 0, nullptr);
     // Never shown: forms owned by a hidden window have no taskbar button.
-    handle_ = CreateWindowExA(0, kApplicationClass, "", WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0,
-                              0, 0, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-    if (!handle_) throw Exception("CreateWindowEx failed for the application window");
+    handle_ = CreateWindowExA(0, kApplicationClass, "", WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 0, 0,
+                              nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    if (!handle_) throw SystemError("CreateWindowEx failed for the application window", GetLastError());
     if (!Application) Application = this;
+    InstallApplicationLink(this);
 }
 
 TApplication::~TApplication()
@@ -36,7 +32,22 @@ TApplication::~TApplication()
     mainForm_ = nullptr;
     DiscardQuit();
     DestroyWindow(handle_);
+    UninstallApplicationLink(this);
     if (Application == this) Application = nullptr;
+}
+
+// Closing the main form ends the loop and leaves the form as it is; any
+// other form hides.
+bool TApplication::FormClosing(TForm& form)
+{
+    if (&form != mainForm_) return false;
+    Terminate();
+    return true;
+}
+
+void TApplication::FormDestroying(TForm& form)
+{
+    if (mainForm_ == &form) mainForm_ = nullptr;
 }
 
 void TApplication::SetTitle(const std::string& title)
@@ -103,8 +114,7 @@ bool TApplication::HandleOneMessage()
 
 void TApplication::ProcessMessages()
 {
-    while (!terminated_ && HandleOneMessage()) {
-    }
+    while (!terminated_ && HandleOneMessage()) {}
 }
 
 void TApplication::Terminate()
@@ -134,13 +144,15 @@ void TApplication::ShowException(const Exception& e)
     HWND owner = mainForm_ && mainForm_->Handle() && IsWindowVisible(mainForm_->Handle())
                      ? mainForm_->Handle()
                      : nullptr;
-    MessageBoxA(owner, e.Message().c_str(), title_.c_str(), MB_ICONERROR | MB_OK);
+    MessageBoxA(owner, ErrorBoxText(e).c_str(), title_.c_str(), MB_ICONERROR | MB_OK);
 }
 
 void TApplication::HandleException(const Exception& e)
 {
-    if (OnException) OnException(this, e);
-    else ShowException(e);
+    if (OnException)
+        OnException(this, e);
+    else
+        ShowException(e);
 }
 
 std::string TApplication::ExeName() const

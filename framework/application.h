@@ -3,17 +3,28 @@
 // Windows only; one instance, `Application`.
 #pragma once
 
-#include "framework/controls.h"
+#include "framework/application_link.h"
+#include "framework/component.h"
+#include "framework/form.h"
+#include "framework/sysutils.h"
 
+#include <windows.h>
+
+#include <functional>
 #include <string>
 #include <utility>
 
 using TIdleEvent = std::function<void(TObject* sender, bool& done)>;
 using TExceptionEvent = std::function<void(TObject* sender, const Exception& e)>;
 
-class TApplication : public TComponent {
+// The application is the framework's TApplicationLink: its window owns the
+// top-level windows, it takes the exceptions from event handlers, and a
+// closing main form ends its loop.
+class TApplication : public TComponent, private TApplicationLink {
 public:
-    TApplication();  // becomes `Application` while it lives
+    // Becomes `Application` and the installed link while it lives, unless
+    // another application is.
+    TApplication();
     ~TApplication() override;
 
     void Initialize() {}
@@ -40,7 +51,8 @@ public:
     void ProcessMessages();  // handles every pending message, then returns
     void Minimize();
 
-    // The standard error box: the message under the title, an error icon, OK.
+    // The standard error box: the message under the title (and the system's
+    // reason on a line below, when the Exception has one), an error icon, OK.
     void ShowException(const Exception& e);
     // Where an Exception that escaped an event or idle handler goes: to
     // OnException when it is set, otherwise to ShowException.
@@ -48,15 +60,20 @@ public:
 
     HWND Handle() const { return handle_; }
 
-    std::string ExeName() const;               // the executable's full path
-    int ParamCount() const;                    // arguments after the program
-    std::string ParamStr(int index) const;     // 0: ExeName; "" beyond ParamCount
+    std::string ExeName() const;            // the executable's full path
+    int ParamCount() const;                 // arguments after the program
+    std::string ParamStr(int index) const;  // 0: ExeName; "" beyond ParamCount
 
     TIdleEvent OnIdle;
     TExceptionEvent OnException;
 
 private:
-    friend class TForm;  // a main form that goes unsets itself
+    // TApplicationLink
+    HWND OwnerWindow() const override { return handle_; }
+    void ReportException(const Exception& e) override { HandleException(e); }
+    bool FormClosing(TForm& form) override;
+    void FormDestroying(TForm& form) override;
+
     bool HandleOneMessage();  // false when the queue was empty
     void Idle();
     void DiscardQuit();

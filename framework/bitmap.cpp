@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstring>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -18,7 +19,10 @@ int BitsPerPixel(TPixelFormat format)
     return 24;
 }
 
-int BytesPerPixel(TPixelFormat format) { return BitsPerPixel(format) / 8; }
+int BytesPerPixel(TPixelFormat format)
+{
+    return BitsPerPixel(format) / 8;
+}
 
 // Row length in bytes, padded to whole 32-bit words. Raises for negative
 // sizes and for pictures whose bytes would not fit an int.
@@ -66,7 +70,7 @@ TBitmap::TBitmap() = default;
 
 TBitmap::~TBitmap()
 {
-    bitmap_storage::DestroyCanvas(canvas_);
+    canvas_.reset();  // lets go of the rows before they are freed
     bitmap_storage::Free(storage_);
 }
 
@@ -98,7 +102,8 @@ const std::uint8_t* TBitmap::ScanLine(int y) const
 
 std::uint32_t TBitmap::Pixel(int x, int y) const
 {
-    if (x < 0 || x >= width_ || y < 0 || y >= height_) throw Exception(Format("Pixel out of range (%d, %d)", x, y));
+    if (x < 0 || x >= width_ || y < 0 || y >= height_)
+        throw Exception(Format("Pixel out of range (%d, %d)", x, y));
     Sync();
     return PixelAt(x, y);
 }
@@ -115,13 +120,18 @@ void TBitmap::Assign(const TBitmap& source)
 {
     if (&source == this) return;
     const int stride = Stride(source.width_, source.height_, source.format_);
-    Storage fresh = bitmap_storage::Allocate(source.width_, source.height_, BitsPerPixel(source.format_), stride);
+    Storage fresh =
+        bitmap_storage::Allocate(source.width_, source.height_, BitsPerPixel(source.format_), stride);
     source.Sync();
-    if (fresh.bits) std::memcpy(fresh.bits, source.storage_.bits, static_cast<std::size_t>(stride) * source.height_);
+    if (fresh.bits)
+        std::memcpy(fresh.bits, source.storage_.bits, static_cast<std::size_t>(stride) * source.height_);
     Replace(fresh, source.width_, source.height_, stride, source.format_);
 }
 
-void TBitmap::Assign(const TJPEGImage& source) { source.DecodeInto(*this); }
+void TBitmap::Assign(const TJPEGImage& source)
+{
+    source.DecodeInto(*this);
+}
 
 void TBitmap::Reallocate(int width, int height, TPixelFormat format)
 {
@@ -143,7 +153,7 @@ void TBitmap::Replace(Storage& fresh, int width, int height, int stride, TPixelF
     // the new ones when it is next used.
     Dormant();
     bitmap_storage::Free(storage_);
-    storage_ = fresh;
+    storage_ = std::move(fresh);
     fresh = Storage();
     width_ = width;
     height_ = height;

@@ -7,6 +7,8 @@
 #include "framework/sysutils.h"
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 enum TPixelFormat { pf8bit, pf24bit, pf32bit };
 
@@ -42,7 +44,7 @@ public:
     // picture.
     std::uint32_t Pixel(int x, int y) const;
 
-    void Assign(const TBitmap& source);    // copies size, format and pixels
+    void Assign(const TBitmap& source);     // copies size, format and pixels
     void Assign(const TJPEGImage& source);  // decodes; see jpeg.h
 
     // Gives up the device context that the canvas holds; the pixels stay.
@@ -55,7 +57,8 @@ public:
 
     struct Storage {
         std::uint8_t* bits = nullptr;
-        void* handle = nullptr;  // HBITMAP of the DIB section (Windows)
+        void* handle = nullptr;          // HBITMAP of the DIB section (Windows)
+        std::vector<std::uint8_t> rows;  // the rows themselves (without Windows)
     };
 
 private:
@@ -69,12 +72,17 @@ private:
 
     friend class TBitmapCanvas;
 
+    // Deletes the canvas where its class is known (Windows builds).
+    struct CanvasDeleter {
+        void operator()(TCanvas* canvas) const;
+    };
+
     int width_ = 0;
     int height_ = 0;
     int stride_ = 0;
     TPixelFormat format_ = pf24bit;
     Storage storage_;
-    TCanvas* canvas_ = nullptr;
+    std::unique_ptr<TCanvas, CanvasDeleter> canvas_;
 };
 
 // Where the pixel rows live; one implementation per platform.
@@ -83,6 +91,4 @@ namespace bitmap_storage {
 // std::bad_alloc when there is no memory.
 TBitmap::Storage Allocate(int width, int height, int bitsPerPixel, int stride);
 void Free(TBitmap::Storage& storage);
-// Deletes a bitmap's canvas (null allowed).
-void DestroyCanvas(TCanvas* canvas);
 }  // namespace bitmap_storage

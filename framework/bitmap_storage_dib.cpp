@@ -2,6 +2,7 @@
 // through a memory device context made on demand.
 #include "framework/bitmap.h"
 #include "framework/canvas.h"
+#include "framework/system_error.h"
 
 #include <windows.h>
 
@@ -25,8 +26,9 @@ public:
     HDC Handle() override
     {
         if (!dc_) {
+            SetLastError(ERROR_SUCCESS);  // GDI need not say why it failed
             HDC dc = CreateCompatibleDC(nullptr);
-            if (!dc) throw Exception("CreateCompatibleDC failed");
+            if (!dc) throw SystemError("CreateCompatibleDC failed", GetLastError());
             if (bitmap_.Handle()) original_ = SelectObject(dc, static_cast<HBITMAP>(bitmap_.Handle()));
             dc_ = dc;
         }
@@ -92,7 +94,8 @@ TBitmap::Storage Allocate(int width, int height, int bitsPerPixel, int stride)
     }
 
     void* bits = nullptr;
-    HBITMAP handle = CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP handle =
+        CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0);
     if (!handle || !bits) {
         if (handle) DeleteObject(handle);
         throw std::bad_alloc();
@@ -109,22 +112,25 @@ void Free(TBitmap::Storage& storage)
     storage = TBitmap::Storage();
 }
 
-void DestroyCanvas(TCanvas* canvas) { delete canvas; }
-
 }  // namespace bitmap_storage
+
+void TBitmap::CanvasDeleter::operator()(TCanvas* canvas) const
+{
+    delete canvas;
+}
 
 TCanvas* TBitmap::Canvas()
 {
-    if (!canvas_) canvas_ = new TBitmapCanvas(*this);
-    return canvas_;
+    if (!canvas_) canvas_.reset(new TBitmapCanvas(*this));
+    return canvas_.get();
 }
 
 void TBitmap::Dormant()
 {
-    if (canvas_) static_cast<TBitmapCanvas*>(canvas_)->Release();
+    if (canvas_) static_cast<TBitmapCanvas*>(canvas_.get())->Release();
 }
 
 void TBitmap::Sync() const
 {
-    if (canvas_) static_cast<TBitmapCanvas*>(canvas_)->Flush();
+    if (canvas_) static_cast<TBitmapCanvas*>(canvas_.get())->Flush();
 }

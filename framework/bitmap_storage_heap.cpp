@@ -2,8 +2,6 @@
 // here, so nothing ever holds a device context or queues drawing.
 #include "framework/bitmap.h"
 
-#include <cstring>
-
 namespace bitmap_storage {
 
 TBitmap::Storage Allocate(int, int height, int, int stride)
@@ -11,20 +9,20 @@ TBitmap::Storage Allocate(int, int height, int, int stride)
     TBitmap::Storage storage;
     const std::size_t size = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
     if (size == 0) return storage;
-    storage.bits = new std::uint8_t[size];
-    std::memset(storage.bits, 0xFF, size);
+    storage.rows.assign(size, 0xFF);
+    storage.bits = storage.rows.data();
     return storage;
 }
 
 void Free(TBitmap::Storage& storage)
 {
-    delete[] storage.bits;
     storage = TBitmap::Storage();
 }
 
-void DestroyCanvas(TCanvas*) {}
-
 }  // namespace bitmap_storage
+
+// There is never a canvas to delete here.
+void TBitmap::CanvasDeleter::operator()(TCanvas*) const {}
 
 void TBitmap::Dormant() {}
 

@@ -2,6 +2,7 @@
 #include "framework/canvas.h"
 
 #include "framework/bitmap.h"
+#include "framework/system_error.h"
 
 #include <algorithm>
 #include <climits>
@@ -59,11 +60,14 @@ TCanvas::~TCanvas()
 HFONT TCanvas::FontHandle()
 {
     if (font_ && SameFont(Font, fontMade_)) return font_;
-    HFONT font = CreateFontA(Font.Height, 0, 0, 0, (Font.Style & fsBold) ? FW_BOLD : FW_NORMAL,
-                             (Font.Style & fsItalic) ? TRUE : FALSE, (Font.Style & fsUnderline) ? TRUE : FALSE,
-                             FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                             DEFAULT_PITCH | FF_DONTCARE, Font.Name.c_str());
-    if (!font) throw Exception("CreateFont failed");
+    // GDI need not say why it failed: a reason only when it set one.
+    SetLastError(ERROR_SUCCESS);
+    HFONT font =
+        CreateFontA(Font.Height, 0, 0, 0, (Font.Style & fsBold) ? FW_BOLD : FW_NORMAL,
+                    (Font.Style & fsItalic) ? TRUE : FALSE, (Font.Style & fsUnderline) ? TRUE : FALSE, FALSE,
+                    DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                    DEFAULT_PITCH | FF_DONTCARE, Font.Name.c_str());
+    if (!font) throw SystemError("CreateFont failed", GetLastError());
     if (font_) DeleteObject(font_);
     font_ = font;
     fontMade_ = Font;
@@ -74,8 +78,9 @@ HBRUSH TCanvas::BrushHandle()
 {
     const COLORREF color = ColorToRGB(Brush.Color);
     if (brush_ && color == brushMade_) return brush_;
+    SetLastError(ERROR_SUCCESS);
     HBRUSH brush = CreateSolidBrush(color);
-    if (!brush) throw Exception("CreateSolidBrush failed");
+    if (!brush) throw SystemError("CreateSolidBrush failed", GetLastError());
     if (brush_) DeleteObject(brush_);
     brush_ = brush;
     brushMade_ = color;
@@ -104,8 +109,8 @@ void TCanvas::Draw(int x, int y, TBitmap& bitmap)
     if (bitmap.Width() == 0 || bitmap.Height() == 0) return;
     const DibInfo info(bitmap);
     const void* bits = bitmap.ScanLine(0);
-    SetDIBitsToDevice(Handle(), x, y, bitmap.Width(), bitmap.Height(), 0, 0, 0, bitmap.Height(), bits, info.Get(),
-                      DIB_RGB_COLORS);
+    SetDIBitsToDevice(Handle(), x, y, bitmap.Width(), bitmap.Height(), 0, 0, 0, bitmap.Height(), bits,
+                      info.Get(), DIB_RGB_COLORS);
 }
 
 void TCanvas::StretchDraw(const RECT& rect, TBitmap& bitmap)
@@ -116,8 +121,8 @@ void TCanvas::StretchDraw(const RECT& rect, TBitmap& bitmap)
     const void* bits = bitmap.ScanLine(0);
     SetStretchBltMode(dc, HALFTONE);
     SetBrushOrgEx(dc, 0, 0, nullptr);  // HALFTONE leaves the brush origin undefined
-    StretchDIBits(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, 0, 0, bitmap.Width(),
-                  bitmap.Height(), bits, info.Get(), DIB_RGB_COLORS, SRCCOPY);
+    StretchDIBits(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, 0, 0,
+                  bitmap.Width(), bitmap.Height(), bits, info.Get(), DIB_RGB_COLORS, SRCCOPY);
 }
 
 std::uint32_t TCanvas::Pixel(int x, int y)

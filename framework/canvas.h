@@ -1,6 +1,6 @@
 // TCanvas: GDI drawing on a device context, with the font and brush the
 // program sets. Windows only. A bitmap's canvas (bitmap.h) draws into the
-// bitmap's DIB section; a control's canvas (controls.h) into its window.
+// bitmap's DIB section; a form's canvas (form.h) into its window.
 #pragma once
 
 #include "framework/graphics.h"

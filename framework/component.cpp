@@ -1,5 +1,5 @@
 // TComponent: ownership of components by components.
-#include "framework/controls.h"
+#include "framework/component.h"
 
 #include <algorithm>
 

@@ -1,10 +1,12 @@
 // TControl and TWinControl: placement, visibility, alignment and anchors,
 // and the one window procedure through which every framework window's
 // messages reach its control object.
-#include "framework/controls.h"
+#include "framework/control.h"
 
-#include "framework/application.h"
+#include "framework/application_link.h"
+#include "framework/canvas.h"
 #include "framework/event_guard.h"
+#include "framework/system_error.h"
 
 #include <algorithm>
 
@@ -74,22 +76,24 @@ void TWinControl::CreateHandle(const char* className, DWORD style, DWORD exStyle
     if (parent_) {
         parentWindow = parent_->Handle();
         style |= WS_CHILD;
-    } else if (Application) {
-        parentWindow = Application->Handle();  // the owner of a top-level window
+    } else if (TApplicationLink* link = ApplicationLink()) {
+        parentWindow = link->OwnerWindow();  // the owner of a top-level window
     }
     if (visible_) style |= WS_VISIBLE;
 
     // Framework classes pick the control up in WM_NCCREATE from the creation
     // parameter; standard classes are subclassed once they exist.
-    HWND window = CreateWindowExA(exStyle, className, caption_.c_str(), style, left_, top_,
-                                  width_, height_, parentWindow, nullptr,
-                                  GetModuleHandleA(nullptr), this);
-    if (!window) throw Exception(Format("CreateWindowEx failed for %s", className));
+    HWND window = CreateWindowExA(exStyle, className, caption_.c_str(), style, left_, top_, width_, height_,
+                                  parentWindow, nullptr, GetModuleHandleA(nullptr), this);
+    if (!window) {
+        const DWORD error = GetLastError();
+        throw SystemError(Format("CreateWindowEx failed for %s", className), error);
+    }
     if (!handle_) {
         handle_ = window;
         SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-        defaultProc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
-            window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TWinControl::WindowProc)));
+        defaultProc_ = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TWinControl::WindowProc)));
     }
     RECT client;
     GetClientRect(handle_, &client);
@@ -100,8 +104,8 @@ void TWinControl::CreateHandle(const char* className, DWORD style, DWORD exStyle
 
 TWinControl* TWinControl::FromHandle(HWND window)
 {
-    if (!window || GetWindowLongPtrA(window, GWLP_WNDPROC) !=
-                       reinterpret_cast<LONG_PTR>(&TWinControl::WindowProc))
+    if (!window ||
+        GetWindowLongPtrA(window, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&TWinControl::WindowProc))
         return nullptr;
     return reinterpret_cast<TWinControl*>(GetWindowLongPtrA(window, GWLP_USERDATA));
 }
@@ -138,8 +142,7 @@ LRESULT CALLBACK TWinControl::WindowProc(HWND window, UINT message, WPARAM wPara
 
 LRESULT TWinControl::DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return CallWindowProcA(defaultProc_ ? defaultProc_ : DefWindowProcA, handle_, message, wParam,
-                           lParam);
+    return CallWindowProcA(defaultProc_ ? defaultProc_ : DefWindowProcA, handle_, message, wParam, lParam);
 }
 
 // The window is going or gone: forget it, and give a subclassed window its
@@ -172,11 +175,9 @@ bool TWinControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRES
     case WM_SETCURSOR:
         // Only for the window under the pointer itself; its children ask
         // their parents first and must not get this control's cursor.
-        if (cursor_ != crDefault && reinterpret_cast<HWND>(wParam) == handle_ &&
-            LOWORD(lParam) == HTCLIENT) {
-            ::SetCursor(cursor_ == crNone
-                            ? nullptr
-                            : LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_HAND)));
+        if (cursor_ != crDefault && reinterpret_cast<HWND>(wParam) == handle_ && LOWORD(lParam) == HTCLIENT) {
+            ::SetCursor(cursor_ == crNone ? nullptr
+                                          : LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_HAND)));
             *result = TRUE;
             return true;
         }
@@ -222,8 +223,7 @@ bool TWinControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRES
         *result = 0;
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -244,12 +244,18 @@ void TWinControl::LayOutChildren(int oldWidth, int oldHeight)
             int left = child->left_, top = child->top_;
             int width = child->width_, height = child->height_;
             unsigned a = child->anchors_;
-            if ((a & akLeft) && (a & akRight)) width += dx;
-            else if (a & akRight) left += dx;
-            else if (!(a & akLeft)) left += dx / 2;
-            if ((a & akTop) && (a & akBottom)) height += dy;
-            else if (a & akBottom) top += dy;
-            else if (!(a & akTop)) top += dy / 2;
+            if ((a & akLeft) && (a & akRight))
+                width += dx;
+            else if (a & akRight)
+                left += dx;
+            else if (!(a & akLeft))
+                left += dx / 2;
+            if ((a & akTop) && (a & akBottom))
+                height += dy;
+            else if (a & akBottom)
+                top += dy;
+            else if (!(a & akTop))
+                top += dy / 2;
             child->SetBounds(left, top, width, height);
         }
     }
@@ -337,9 +343,9 @@ HFONT TWinControl::FontHandle()
 {
     if (!fontHandle_) {
         fontHandle_ = CreateFontA(font_.Height, 0, 0, 0, (font_.Style & fsBold) ? FW_BOLD : FW_NORMAL,
-                                  (font_.Style & fsItalic) != 0, (font_.Style & fsUnderline) != 0,
-                                  FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                  DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, font_.Name.c_str());
+                                  (font_.Style & fsItalic) != 0, (font_.Style & fsUnderline) != 0, FALSE,
+                                  DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                  DEFAULT_PITCH | FF_DONTCARE, font_.Name.c_str());
     }
     return fontHandle_;
 }

@@ -3,6 +3,8 @@
 #include "framework/controls.h"
 
 #include "framework/event_guard.h"
+#include "framework/strings.h"
+#include "framework/sysutils.h"
 #include "framework/window_class.h"
 
 #include <vector>
@@ -74,14 +76,12 @@ constexpr int kDropDownRows = 8;
 
 TComboBox::TComboBox(TComponent* owner, TWinControl* parent) : TWinControl(owner, parent)
 {
-    CreateHandle("COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP,
-                 WS_EX_CLIENTEDGE);
+    CreateHandle("COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE);
 }
 
 void TComboBox::BoundsChanged()
 {
-    if (handle_)
-        MoveWindow(handle_, left_, top_, width_, height_ + kDropDownRows * itemHeight_ + 2, TRUE);
+    if (handle_) MoveWindow(handle_, left_, top_, width_, height_ + kDropDownRows * itemHeight_ + 2, TRUE);
 }
 
 void TComboBox::AddItem(const std::string& text)

@@ -6,8 +6,8 @@
 
 #include <utility>
 
-// Hands an Exception from a handler to the application (or, when there is
-// none, to a bare error box).
+// Hands an Exception from a handler to the installed application
+// (application_link.h), or, when there is none, to a bare error box.
 void ReportEventException(const Exception& e);
 
 template <class Handler, class... Args>

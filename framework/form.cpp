@@ -1,8 +1,10 @@
 // TForm: a top-level window owned by the application's window, or a child
 // of another process's window (a screen saver's preview).
-#include "framework/controls.h"
+#include "framework/form.h"
 
-#include "framework/application.h"
+#include "framework/application_link.h"
+#include "framework/canvas.h"
+#include "framework/controls.h"
 #include "framework/event_guard.h"
 #include "framework/window_canvas.h"
 #include "framework/window_class.h"
@@ -40,7 +42,7 @@ TForm::~TForm()
     RaiseOnDestroy();
     canvas_.reset();
     DestroyComponents();
-    if (Application && Application->mainForm_ == this) Application->mainForm_ = nullptr;
+    if (TApplicationLink* link = ApplicationLink()) link->FormDestroying(*this);
 }
 
 void TForm::BeforeDestruction()
@@ -103,8 +105,10 @@ void TForm::SetWindowState(TWindowState state)
 {
     windowState_ = state;
     if (!handle_ || !visible_) return;  // applied when shown
-    if (state == wsMaximized && borderStyle_ == bsNone) CoverScreen();
-    else ShowWindow(handle_, state == wsMaximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+    if (state == wsMaximized && borderStyle_ == bsNone)
+        CoverScreen();
+    else
+        ShowWindow(handle_, state == wsMaximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
 }
 
 // A borderless maximized form covers the whole screen, taskbar included.
@@ -174,8 +178,8 @@ void TForm::VisibleChanged()
 
 void TForm::Close()
 {
-    if (Application && Application->MainForm() == this) Application->Terminate();
-    else Hide();
+    TApplicationLink* link = ApplicationLink();
+    if (!link || !link->FormClosing(*this)) Hide();
 }
 
 TWinControl* TForm::FindNextControl(TWinControl* current, bool forward) const
@@ -221,8 +225,7 @@ bool TForm::DialogKey(const MSG& message)
         if (combo && combo->DroppedDown()) return false;  // Esc closes the list
         SendMessageA(handle_, WM_SYSCOMMAND, SC_CLOSE, 0);
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -233,7 +236,8 @@ bool TForm::RestoreFocus()
     std::vector<TWinControl*> stops;
     AppendTabStops(stops);
     if (stops.empty()) return false;
-    auto last = std::find_if(stops.begin(), stops.end(), [this](TWinControl* c) { return c->Handle() == lastFocus_; });
+    auto last = std::find_if(stops.begin(), stops.end(),
+                             [this](TWinControl* c) { return c->Handle() == lastFocus_; });
     (last != stops.end() ? *last : stops.front())->SetFocus();
     return true;
 }
@@ -271,14 +275,14 @@ bool TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* r
         TMouseButton button = message == WM_LBUTTONDOWN   ? mbLeft
                               : message == WM_RBUTTONDOWN ? mbRight
                                                           : mbMiddle;
-        FireEvent(OnMouseDown, this, button, TShiftState(wParam),
-                  int(short(LOWORD(lParam))), int(short(HIWORD(lParam))));
+        FireEvent(OnMouseDown, this, button, TShiftState(wParam), int(short(LOWORD(lParam))),
+                  int(short(HIWORD(lParam))));
         return false;
     }
     case WM_XBUTTONDOWN: {
         TMouseButton button = HIWORD(wParam) == XBUTTON1 ? mbX1 : mbX2;
-        FireEvent(OnMouseDown, this, button, TShiftState(LOWORD(wParam)),
-                  int(short(LOWORD(lParam))), int(short(HIWORD(lParam))));
+        FireEvent(OnMouseDown, this, button, TShiftState(LOWORD(wParam)), int(short(LOWORD(lParam))),
+                  int(short(HIWORD(lParam))));
         *result = TRUE;  // as the message asks of a window that handles it
         return true;
     }
@@ -291,7 +295,6 @@ bool TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* r
         if (windowState_ == wsMaximized && borderStyle_ == bsNone && !parentWindow_ && visible_)
             CoverScreen();
         return false;
-    default:
-        return TWinControl::HandleMessage(message, wParam, lParam, result);
+    default: return TWinControl::HandleMessage(message, wParam, lParam, result);
     }
 }

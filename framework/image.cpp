@@ -1,11 +1,12 @@
 // TImage: a picture placed on its parent, drawn there when visible.
+#include "framework/image.h"
+
 #include "framework/bitmap.h"
-#include "framework/controls.h"
+#include "framework/canvas.h"
 
 TImage::TImage(TComponent* owner, TWinControl* parent)
     : TControl(owner, parent), picture_(std::make_unique<TBitmap>())
-{
-}
+{}
 
 TImage::~TImage() = default;
 

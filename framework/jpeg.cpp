@@ -31,7 +31,8 @@ struct ErrorManager {
     std::jmp_buf landing;
 };
 
-[[noreturn]] void JumpOut(j_common_ptr cinfo) {
+[[noreturn]] void JumpOut(j_common_ptr cinfo)
+{
     std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->landing, 1);
 }
 
@@ -39,7 +40,8 @@ struct ErrorManager {
 void Silence(j_common_ptr) {}
 
 struct Decompressor {
-    Decompressor() {
+    Decompressor()
+    {
         cinfo.err = jpeg_std_error(&errors.pub);
         errors.pub.error_exit = JumpOut;
         errors.pub.output_message = Silence;
@@ -54,7 +56,8 @@ struct Decompressor {
 
 // The phases. Each returns false when libjpeg raised an error; its message
 // number is then in errors.pub.msg_code.
-bool ReadHeader(Decompressor* d, const unsigned char* data, unsigned long size) {
+bool ReadHeader(Decompressor* d, const unsigned char* data, unsigned long size)
+{
     if (setjmp(d->errors.landing)) return false;
     jpeg_create_decompress(&d->cinfo);
     jpeg_mem_src(&d->cinfo, data, size);
@@ -72,36 +75,39 @@ bool ReadHeader(Decompressor* d, const unsigned char* data, unsigned long size) 
     return true;
 }
 
-bool ReadScanlines(Decompressor* d, JSAMPROW* rows, JDIMENSION count) {
+bool ReadScanlines(Decompressor* d, JSAMPROW* rows, JDIMENSION count)
+{
     if (setjmp(d->errors.landing)) return false;
     jpeg_start_decompress(&d->cinfo);
     while (d->cinfo.output_scanline < count) {
-        jpeg_read_scanlines(&d->cinfo, rows + d->cinfo.output_scanline,
-                            count - d->cinfo.output_scanline);
+        jpeg_read_scanlines(&d->cinfo, rows + d->cinfo.output_scanline, count - d->cinfo.output_scanline);
     }
     jpeg_finish_decompress(&d->cinfo);
     return true;
 }
 
-[[noreturn]] void Fail(int code) { throw Exception(Format("JPEG error #%d", code)); }
+[[noreturn]] void Fail(int code)
+{
+    throw Exception(Format("JPEG error #%d", code));
+}
 
 }  // namespace
 
-void TJPEGImage::LoadFromStream(TStream& stream) {
+void TJPEGImage::LoadFromStream(TStream& stream)
+{
     const std::int64_t left = stream.Size() - stream.Position();
     data_.assign(left > 0 ? std::size_t(left) : 0, 0);
     if (!data_.empty()) stream.ReadBuffer(data_.data(), data_.size());
 }
 
-void TJPEGImage::DecodeInto(TBitmap& bitmap) const {
+void TJPEGImage::DecodeInto(TBitmap& bitmap) const
+{
     Decompressor d;
-    if (!ReadHeader(&d, data_.data(), static_cast<unsigned long>(data_.size())))
-        Fail(d.errors.pub.msg_code);
+    if (!ReadHeader(&d, data_.data(), static_cast<unsigned long>(data_.size()))) Fail(d.errors.pub.msg_code);
 
     const JDIMENSION width = d.cinfo.output_width;
     const JDIMENSION height = d.cinfo.output_height;
-    if (width > MaxSide || height > MaxSide ||
-        static_cast<unsigned long long>(width) * height > MaxPixels)
+    if (width > MaxSide || height > MaxSide || static_cast<unsigned long long>(width) * height > MaxPixels)
         Fail(JERR_IMAGE_TOO_BIG);
     const bool gray = d.cinfo.out_color_space == JCS_GRAYSCALE;
     if (d.cinfo.output_components != (gray ? 1 : 3)) Fail(JERR_BAD_J_COLORSPACE);

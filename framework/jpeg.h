@@ -5,6 +5,7 @@
 #pragma once
 
 #include "framework/streams.h"
+#include "framework/sysutils.h"
 
 #include <cstdint>
 #include <vector>

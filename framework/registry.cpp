@@ -92,16 +92,15 @@ std::string TRegistry::ReadString(const std::string& name)
 {
     if (!key_) GetDataError(name);
     DWORD type = 0, size = 0;
-    if (RegQueryValueExA(key_, name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
-        return "";
+    if (RegQueryValueExA(key_, name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS) return "";
     if (type != REG_SZ && type != REG_EXPAND_SZ) DataTypeError(name);
     // The value may grow between the two calls; ask again until it fits.
     std::vector<char> data;
     LONG status;
     do {
         data.assign(size_t(size) + 1, '\0');
-        status = RegQueryValueExA(key_, name.c_str(), nullptr, &type,
-                                  reinterpret_cast<BYTE*>(data.data()), &size);
+        status =
+            RegQueryValueExA(key_, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &size);
     } while (status == ERROR_MORE_DATA);
     if (status != ERROR_SUCCESS) GetDataError(name);
     if (type != REG_SZ && type != REG_EXPAND_SZ) DataTypeError(name);

@@ -29,7 +29,7 @@ public:
     // ERROR_SUCCESS, ERROR_ACCESS_DENIED, ...
     LONG LastError() const { return lastError_; }
 
-    int ReadInteger(const std::string& name);      // REG_DWORD
+    int ReadInteger(const std::string& name);         // REG_DWORD
     std::string ReadString(const std::string& name);  // REG_SZ or REG_EXPAND_SZ; missing: ""
     void WriteInteger(const std::string& name, int value);
     void WriteString(const std::string& name, const std::string& value);

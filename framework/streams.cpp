@@ -6,7 +6,10 @@
 
 namespace {
 
-Exception SeekError() { return Exception("Stream seek error"); }
+Exception SeekError()
+{
+    return Exception("Stream seek error");
+}
 
 // The position that offset from origin names, given the current position
 // and the size; raises when it lies before the start or overflows.
@@ -104,24 +107,27 @@ TFileStream::TFileStream(const std::string& path) : file_(std::fopen(path.c_str(
     if (!file_) throw Exception("Cannot open file " + path);
 }
 
-TFileStream::~TFileStream() { std::fclose(file_); }
+TFileStream::~TFileStream() = default;
 
 std::size_t TFileStream::Read(void* buffer, std::size_t count)
 {
     if (count == 0) return 0;
-    return std::fread(buffer, 1, count, file_);
+    return std::fread(buffer, 1, count, file_.get());
 }
 
-std::size_t TFileStream::Write(const void*, std::size_t) { return 0; }
+std::size_t TFileStream::Write(const void*, std::size_t)
+{
+    return 0;
+}
 
 std::int64_t TFileStream::Seek(std::int64_t offset, SeekOrigin origin)
 {
-    const std::int64_t current = TellFile(file_);
+    const std::int64_t current = TellFile(file_.get());
     if (current < 0) throw SeekError();
     if (origin == SeekOrigin::Current && offset == 0) return current;
-    const std::int64_t size = origin == SeekOrigin::End ? FileSize(file_) : 0;
+    const std::int64_t size = origin == SeekOrigin::End ? FileSize(file_.get()) : 0;
     const std::int64_t target = Target(offset, origin, current, size);
-    if (SeekFile(file_, target) != 0) throw SeekError();
+    if (SeekFile(file_.get(), target) != 0) throw SeekError();
     return target;
 }
 
@@ -150,8 +156,8 @@ std::size_t TMemoryStream::Write(const void* buffer, std::size_t count)
 
 std::int64_t TMemoryStream::Seek(std::int64_t offset, SeekOrigin origin)
 {
-    const std::int64_t target = Target(offset, origin, static_cast<std::int64_t>(position_),
-                                       static_cast<std::int64_t>(data_.size()));
+    const std::int64_t target =
+        Target(offset, origin, static_cast<std::int64_t>(position_), static_cast<std::int64_t>(data_.size()));
     position_ = static_cast<std::size_t>(target);
     return target;
 }

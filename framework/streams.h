@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,10 @@ public:
     std::int64_t Seek(std::int64_t offset, SeekOrigin origin) override;
 
 private:
-    std::FILE* file_;
+    struct Closer {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    std::unique_ptr<std::FILE, Closer> file_;
 };
 
 class TMemoryStream : public TStream {
@@ -54,7 +58,11 @@ public:
     std::int64_t Seek(std::int64_t offset, SeekOrigin origin) override;
 
     const std::uint8_t* Memory() const { return data_.data(); }
-    void Clear() { data_.clear(); position_ = 0; }
+    void Clear()
+    {
+        data_.clear();
+        position_ = 0;
+    }
 
 private:
     std::vector<std::uint8_t> data_;

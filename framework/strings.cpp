@@ -99,7 +99,7 @@ void TStrings::SetCommaText(const std::string& text)
             }
         } else {
             const std::size_t start = p;
-            while (p < size && static_cast<unsigned char>(text[p]) > 0x20 && text[p] != ',') ++p;
+            while (p<size&& static_cast<unsigned char>(text[p])> 0x20 && text[p] != ',') ++p;
             item.assign(text, start, p - start);
         }
         Add(item);

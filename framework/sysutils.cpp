@@ -7,7 +7,10 @@
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 Exception NotAnInteger(const std::string& text)
 {
@@ -56,6 +59,11 @@ std::string LowerCase(std::string text)
     for (char& c : text)
         if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
     return text;
+}
+
+std::string ErrorBoxText(const Exception& e)
+{
+    return e.Reason().empty() ? e.Message() : e.Message() + "\n" + e.Reason();
 }
 
 Exception ExceptionFrom(const std::exception& e)

@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 class TObject {
 public:
@@ -11,15 +12,27 @@ public:
 };
 
 // Every failure of the program is an Exception carrying the text to show.
+// Beside its message it may carry the system's own reason for the failure
+// (system_error.h makes one from a Windows error code); the message stays
+// the text it was given.
 class Exception : public std::exception {
 public:
     explicit Exception(std::string message) : message_(std::move(message)) {}
+    Exception(std::string message, std::string reason)
+        : message_(std::move(message)), reason_(std::move(reason))
+    {}
     const std::string& Message() const { return message_; }
+    const std::string& Reason() const { return reason_; }  // empty: none
     const char* what() const noexcept override { return message_.c_str(); }
 
 private:
     std::string message_;
+    std::string reason_;
 };
+
+// What an error box shows of an Exception: its message and, when it has a
+// reason, the reason on a line below.
+std::string ErrorBoxText(const Exception& e);
 
 // Decimal text (optional sign, optional surrounding blanks) to a 32-bit int;
 // raises Exception "'<text>' is not a valid integer value" on anything else,

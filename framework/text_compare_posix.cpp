@@ -2,17 +2,9 @@
 // where only the ASCII letters have a case.
 #include "framework/strings.h"
 
-namespace {
-
-char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
-
-}  // namespace
+#include "framework/sysutils.h"
 
 bool SameTextLocale(const std::string& a, const std::string& b)
 {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
-    }
-    return true;
+    return a.size() == b.size() && LowerCase(a) == LowerCase(b);
 }

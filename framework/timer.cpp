@@ -1,8 +1,9 @@
 // TTimer: a Windows timer on a message-only window of its own, so that a
 // WM_TIMER left in the queue after the timer is gone reaches nobody.
-#include "framework/controls.h"
+#include "framework/timer.h"
 
 #include "framework/event_guard.h"
+#include "framework/system_error.h"
 #include "framework/window_class.h"
 
 namespace {
@@ -14,7 +15,7 @@ TTimer::TTimer(TComponent* owner) : TComponent(owner)
     RegisterWindowClass(kTimerClass, &TTimer::WindowProc, 0, nullptr);
     window_ = CreateWindowExA(0, kTimerClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                               GetModuleHandleA(nullptr), nullptr);
-    if (!window_) throw Exception("CreateWindowEx failed for the timer window");
+    if (!window_) throw SystemError("CreateWindowEx failed for the timer window", GetLastError());
     SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     Restart();
 }
@@ -46,7 +47,7 @@ void TTimer::Restart()
     }
     if (enabled_ && interval_ > 0) {
         id_ = SetTimer(window_, 1, interval_, nullptr);
-        if (!id_) throw Exception("Not enough timers available");
+        if (!id_) throw SystemError("Not enough timers available", GetLastError());
     }
 }
 

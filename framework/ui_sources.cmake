@@ -1,14 +1,26 @@
 set(KFRAME_UI_SOURCES  # the user-interface sources: application, forms, controls, registry, files
     application.cpp
+    application.h
+    application_link.cpp
+    application_link.h
     component.cpp
+    component.h
     control.cpp
+    control.h
     controls.cpp
+    controls.h
+    event_guard.cpp
     event_guard.h
     files.cpp
+    files.h
     form.cpp
+    form.h
     image.cpp
+    image.h
     registry.cpp
+    registry.h
     timer.cpp
+    timer.h
     window_canvas.cpp
     window_canvas.h
     window_class.cpp

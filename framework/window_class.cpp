@@ -1,5 +1,6 @@
 #include "framework/window_class.h"
 
+#include "framework/system_error.h"
 #include "framework/sysutils.h"
 
 void RegisterWindowClass(const char* name, WNDPROC procedure, UINT style, HBRUSH background)
@@ -17,5 +18,8 @@ void RegisterWindowClass(const char* name, WNDPROC procedure, UINT style, HBRUSH
     wc.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
     wc.hbrBackground = background;
     wc.lpszClassName = name;
-    if (!RegisterClassExA(&wc)) throw Exception(Format("RegisterClassEx failed for %s", name));
+    if (!RegisterClassExA(&wc)) {
+        const DWORD error = GetLastError();
+        throw SystemError(Format("RegisterClassEx failed for %s", name), error);
+    }
 }

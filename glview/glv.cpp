@@ -5,6 +5,7 @@
 #include "glview/glv.h"
 
 #include "content/gl_error.h"
+#include "framework/component.h"
 #include "glview/extension_names.h"
 #include "glview/multitexture.h"
 

@@ -3,8 +3,9 @@
 // projection that follows the control's client size, and buffer swaps.
 #pragma once
 
-#include "framework/controls.h"
+#include "framework/control.h"
 #include "framework/strings.h"
+#include "framework/sysutils.h"
 
 #include <windows.h>
 

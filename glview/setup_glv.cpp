@@ -5,6 +5,8 @@
 
 #include "framework/application.h"
 #include "framework/canvas.h"
+#include "framework/strings.h"
+#include "framework/sysutils.h"
 #include "glview/extension_names.h"
 #include "glview/startup_figures.h"
 #include "glview/status_log.h"

@@ -4,9 +4,9 @@
 // that is drawn on the form when something failed.
 #pragma once
 
-#include "framework/controls.h"
-#include "glview/glv.h"
+#include "framework/form.h"
 #include "glview/display_mode.h"
+#include "glview/glv.h"
 #include "glview/mode_search.h"
 #include "glview/requirements.h"
 #include "shared/system_calls.h"

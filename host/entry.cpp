@@ -1,6 +1,7 @@
 #include "host/entry.h"
 
 #include "framework/application.h"
+#include "framework/sysutils.h"
 #include "host/command_line.h"
 #include "host/kestrunef.h"
 

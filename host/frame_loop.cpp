@@ -1,5 +1,9 @@
 // The form's run-time handlers: the idle handler, close on input, the stop
 // timer and the teardown.
+#include "framework/application.h"
+#include "framework/canvas.h"
+#include "framework/control.h"
+#include "framework/sysutils.h"
 #include "host/fullscreen.h"
 #include "host/kestrunef.h"
 #include "intro/logo_intro.h"

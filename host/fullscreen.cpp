@@ -1,7 +1,11 @@
 #include "host/fullscreen.h"
 
 #include "framework/application.h"
+#include "framework/control.h"
 #include "framework/files.h"
+#include "framework/form.h"
+#include "framework/strings.h"
+#include "framework/sysutils.h"
 #include "glview/setup_glv.h"
 #include "host/desktop_capture.h"
 #include "host/kestrunef.h"

@@ -2,8 +2,10 @@
 // stored settings, and the dispatch to the run mode.
 #include "host/kestrunef.h"
 
+#include "framework/application.h"
 #include "framework/bitmap.h"
 #include "framework/files.h"
+#include "framework/graphics.h"
 #include "host/fullscreen.h"
 #include "host/resource.h"
 #include "module/saver_module.h"

@@ -4,7 +4,13 @@
 // start-up of the run mode the command line selects.
 #pragma once
 
-#include "framework/application.h"
+#include "framework/component.h"
+#include "framework/control.h"
+#include "framework/controls.h"
+#include "framework/form.h"
+#include "framework/image.h"
+#include "framework/sysutils.h"
+#include "framework/timer.h"
 #include "host/run_state.h"
 
 #include <functional>

@@ -1,5 +1,8 @@
 #include "host/monitor_covers.h"
 
+#include "framework/control.h"
+#include "framework/graphics.h"
+
 std::vector<std::unique_ptr<TForm>> CoverOtherMonitors(const TForm& form, const std::vector<DisplayMonitor>& monitors)
 {
     std::vector<std::unique_ptr<TForm>> covers;

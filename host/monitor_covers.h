@@ -4,7 +4,7 @@
 // not left readable there, and input there ends the run as on the form.
 #pragma once
 
-#include "framework/controls.h"
+#include "framework/form.h"
 #include "shared/system_calls.h"
 
 #include <memory>

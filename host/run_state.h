@@ -5,7 +5,7 @@
 #pragma once
 
 #include "framework/bitmap.h"
-#include "framework/controls.h"
+#include "framework/form.h"
 #include "glview/display_mode.h"
 #include "glview/glv.h"
 #include "host/command_line.h"

@@ -7,6 +7,8 @@
 // a user who may not write the machine's key gets a key of their own.
 #include "framework/application.h"
 #include "framework/registry.h"
+#include "framework/strings.h"
+#include "framework/sysutils.h"
 #include "host/kestrunef.h"
 #include "host/mode_list.h"
 #include "module/saver_module.h"

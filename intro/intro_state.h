@@ -5,6 +5,7 @@
 
 #include "content/datfile.h"
 #include "content/texture.h"
+#include "framework/bitmap.h"
 #include "glview/glv.h"
 #include "intro/saved_attributes.h"
 #include "shared/shared.h"

@@ -12,6 +12,8 @@
 
 #include "intro/logo_intro.h"
 
+#include "framework/bitmap.h"
+#include "framework/sysutils.h"
 #include "glview/multitexture.h"
 #include "intro/logo_probe.h"
 #include "shared/frame_step.h"

@@ -5,6 +5,7 @@
 #include "framework/bitmap.h"
 #include "framework/jpeg.h"
 #include "framework/streams.h"
+#include "framework/sysutils.h"
 
 #include <cmath>
 #include <cstring>

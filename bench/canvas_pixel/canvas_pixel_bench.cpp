@@ -5,6 +5,7 @@
 // passes must agree on every colour.
 #include "framework/bitmap.h"
 #include "framework/canvas.h"
+#include "framework/graphics.h"
 
 #include <windows.h>
 

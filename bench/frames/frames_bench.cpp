@@ -3,6 +3,7 @@
 // textured 1024 x 1024 quad and swaps; and the allocations each frame
 // function makes over 1,000 frames after its first. Fails when the turning
 // desktop falls below 0.95 of the reference or a frame allocates.
+#include "framework/bitmap.h"
 #include "intro/logo_intro.h"
 #include "module/saver.h"
 #include "shared/system_calls.h"

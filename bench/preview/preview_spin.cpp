@@ -3,6 +3,7 @@
 // never lets the message loop wait. The reference the preview's CPU time is
 // measured beside.
 #include "framework/application.h"
+#include "framework/sysutils.h"
 #include "host/entry.h"
 #include "host/kestrunef.h"
 

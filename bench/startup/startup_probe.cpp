@@ -11,6 +11,7 @@
 // Times are seconds since 1970 on the system clock, which the driver
 // script's clock shares.
 #include "framework/application.h"
+#include "framework/sysutils.h"
 #include "host/entry.h"
 #include "host/kestrunef.h"
 

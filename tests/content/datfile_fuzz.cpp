@@ -4,6 +4,9 @@
 // (a crash, a sanitizer report, a leak, another exception) is a finding.
 #include "content/datfile.h"
 
+#include "framework/bitmap.h"
+#include "framework/sysutils.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>

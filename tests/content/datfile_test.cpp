@@ -2,12 +2,14 @@
 // lying archive ends in an Exception without a crash or a leak.
 #include "content/datfile.h"
 
+#include "framework/bitmap.h"
+#include "framework/sysutils.h"
+
 #include "test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <jerror.h>
-
 
 namespace {
 

@@ -3,6 +3,8 @@
 #include "framework/jpeg.h"
 
 #include "framework/bitmap.h"
+#include "framework/streams.h"
+#include "framework/sysutils.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,8 @@
 // sizes and looks that the intro counts on.
 #include "content/datfile.h"
 
+#include "framework/bitmap.h"
+
 #include <gtest/gtest.h>
 
 namespace {

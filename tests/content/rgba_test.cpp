@@ -2,6 +2,8 @@
 // bottom row first, with the alpha that alphaMode selects; and sampling.
 #include "content/rgba_image.h"
 
+#include "framework/bitmap.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>

@@ -4,6 +4,7 @@
 // type, together with its own copy of the texture's code.
 #include "content/texture.h"
 
+#include "framework/bitmap.h"
 #include "tests/content/gl_context.h"
 #include "tests/exception_message.h"
 

@@ -2,6 +2,7 @@
 // destruction, DrawPixels, and what the GL texture object holds.
 #include "content/texture.h"
 
+#include "framework/bitmap.h"
 #include "tests/content/gl_context.h"
 #include "tests/exception_message.h"
 

@@ -1,4 +1,5 @@
 #include "framework/bitmap.h"
+#include "framework/sysutils.h"
 #include "tests/exception_message.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,10 @@
 
 namespace {
 
-int BytesPerPixel(TPixelFormat format) { return format == pf8bit ? 1 : format == pf24bit ? 3 : 4; }
+int BytesPerPixel(TPixelFormat format)
+{
+    return format == pf8bit ? 1 : format == pf24bit ? 3 : 4;
+}
 
 // Sets pixel (x, y) from a 0x00BBGGRR colour (gray: its red byte).
 void Put(TBitmap& bitmap, int x, int y, std::uint32_t color)
@@ -24,7 +28,10 @@ void Put(TBitmap& bitmap, int x, int y, std::uint32_t color)
 }
 
 // A colour that differs in each channel for every pixel of a small picture.
-std::uint32_t Pattern(int x, int y) { return std::uint32_t(0x102030 + x * 0x010305 + y * 0x070b0d); }
+std::uint32_t Pattern(int x, int y)
+{
+    return std::uint32_t(0x102030 + x * 0x010305 + y * 0x070b0d);
+}
 
 void FillPattern(TBitmap& bitmap)
 {
@@ -54,11 +61,13 @@ TEST(Bitmap, NewBitmapIsEmpty24Bit)
 
 TEST(Bitmap, RowsArePaddedToWholeWordsAndStartWhite)
 {
-    struct Case { TPixelFormat format; int width; int stride; } cases[] = {
-        {pf8bit, 1, 4}, {pf8bit, 4, 4}, {pf8bit, 5, 8},
-        {pf24bit, 1, 4}, {pf24bit, 2, 8}, {pf24bit, 4, 12}, {pf24bit, 5, 16},
-        {pf32bit, 1, 4}, {pf32bit, 3, 12},
-        {pf24bit, 0, 0},
+    struct Case {
+        TPixelFormat format;
+        int width;
+        int stride;
+    } cases[] = {
+        {pf8bit, 1, 4},   {pf8bit, 4, 4},   {pf8bit, 5, 8},  {pf24bit, 1, 4},  {pf24bit, 2, 8},
+        {pf24bit, 4, 12}, {pf24bit, 5, 16}, {pf32bit, 1, 4}, {pf32bit, 3, 12}, {pf24bit, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "format " << c.format << " width " << c.width);
@@ -138,9 +147,11 @@ TEST(Bitmap, FormatChangesConvertPixels)
     const std::uint32_t colors[] = {0x0000FF, 0x00FF00, 0xFF0000, 0x000000, 0xFFFFFF, 0x405080};
     // Their BT.601 luminance: 0.299 R + 0.587 G + 0.114 B, rounded.
     const std::uint32_t grays[] = {76, 150, 29, 0, 255, 93};
-    struct Case { TPixelFormat from, to; } cases[] = {
-        {pf24bit, pf32bit}, {pf32bit, pf24bit}, {pf24bit, pf8bit}, {pf32bit, pf8bit},
-        {pf8bit, pf24bit}, {pf8bit, pf32bit},
+    struct Case {
+        TPixelFormat from, to;
+    } cases[] = {
+        {pf24bit, pf32bit}, {pf32bit, pf24bit}, {pf24bit, pf8bit},
+        {pf32bit, pf8bit},  {pf8bit, pf24bit},  {pf8bit, pf32bit},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "from " << c.from << " to " << c.to);
@@ -161,7 +172,11 @@ TEST(Bitmap, FormatChangesConvertPixels)
 
 TEST(Bitmap, BadSizesRaiseAndLeaveThePictureAlone)
 {
-    struct Case { int width, height; TPixelFormat format; const char* message; } cases[] = {
+    struct Case {
+        int width, height;
+        TPixelFormat format;
+        const char* message;
+    } cases[] = {
         {-1, 5, pf24bit, "Invalid bitmap size (-1 x 5)"},
         {5, -1, pf24bit, "Invalid bitmap size (5 x -1)"},
         {100000, 100000, pf32bit, "Bitmap too large (100000 x 100000)"},
@@ -188,9 +203,12 @@ TEST(Bitmap, RowAndPixelAccessOutsideRaises)
     EXPECT_EQ(MessageOf([&] { bitmap.ScanLine(-1); }), "Scan line index out of range (-1)");
     EXPECT_EQ(MessageOf([&] { bitmap.ScanLine(2); }), "Scan line index out of range (2)");
     EXPECT_EQ(MessageOf([&] { constant.ScanLine(2); }), "Scan line index out of range (2)");
-    struct Case { int x, y; } outside[] = {{-1, 0}, {3, 0}, {0, -1}, {0, 2}};
+    struct Case {
+        int x, y;
+    } outside[] = {{-1, 0}, {3, 0}, {0, -1}, {0, 2}};
     for (const Case& c : outside)
-        EXPECT_EQ(MessageOf([&] { bitmap.Pixel(c.x, c.y); }), Format("Pixel out of range (%d, %d)", c.x, c.y));
+        EXPECT_EQ(MessageOf([&] { bitmap.Pixel(c.x, c.y); }),
+                  Format("Pixel out of range (%d, %d)", c.x, c.y));
     TBitmap empty;
     EXPECT_EQ(MessageOf([&] { empty.ScanLine(0); }), "Scan line index out of range (0)");
 }

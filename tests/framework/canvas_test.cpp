@@ -1,5 +1,6 @@
 #include "framework/bitmap.h"
 #include "framework/canvas.h"
+#include "framework/graphics.h"
 
 #include <gtest/gtest.h>
 
@@ -135,9 +136,16 @@ TEST(Canvas, TextOutResolvesSystemColours)
 
 TEST(Canvas, ColorToRGB)
 {
-    struct Case { TColor color; COLORREF rgb; } cases[] = {
-        {clBlack, 0}, {clWhite, 0xFFFFFF}, {clNavy, 0x800000}, {0x123456, 0x123456},
-        {clBtnFace, GetSysColor(COLOR_BTNFACE)}, {clWindowText, GetSysColor(COLOR_WINDOWTEXT)},
+    struct Case {
+        TColor color;
+        COLORREF rgb;
+    } cases[] = {
+        {clBlack, 0},
+        {clWhite, 0xFFFFFF},
+        {clNavy, 0x800000},
+        {0x123456, 0x123456},
+        {clBtnFace, GetSysColor(COLOR_BTNFACE)},
+        {clWindowText, GetSysColor(COLOR_WINDOWTEXT)},
         {0x80000001, GetSysColor(COLOR_BACKGROUND)},
     };
     for (const Case& c : cases) EXPECT_EQ(ColorToRGB(c.color), c.rgb) << std::hex << c.color;
@@ -204,7 +212,10 @@ TEST(BitmapCanvas, PixelReadsWhatGdiDrew)
         TCanvas& canvas = *bitmap.Canvas();
         canvas.Brush.Color = 0x102030;
         canvas.FillRect(RECT{2, 3, 5, 6});
-        const struct { int x, y; std::uint32_t color; } points[] = {
+        const struct {
+            int x, y;
+            std::uint32_t color;
+        } points[] = {
             {2, 3, 0x102030}, {4, 5, 0x102030}, {5, 5, 0xFFFFFF}, {0, 0, 0xFFFFFF}, {7, 7, 0xFFFFFF},
         };
         for (const auto& p : points) {

@@ -22,7 +22,10 @@ Bytes Sequence(std::size_t count)
     return bytes;
 }
 
-std::string TempPath(const std::string& name) { return ::testing::TempDir() + name; }
+std::string TempPath(const std::string& name)
+{
+    return ::testing::TempDir() + name;
+}
 
 // A file with the given bytes, removed again at the end of the test.
 class TempFile {
@@ -77,7 +80,11 @@ TEST(Streams, SeekBounds)
 {
     const Bytes content = Sequence(10);
     TempFile file("stream-seek.bin", content);
-    struct Case { std::int64_t offset; SeekOrigin origin; std::int64_t result; } cases[] = {
+    struct Case {
+        std::int64_t offset;
+        SeekOrigin origin;
+        std::int64_t result;
+    } cases[] = {
         {3, SeekOrigin::Beginning, 3},
         {2, SeekOrigin::Current, 5},
         {-1, SeekOrigin::End, 9},
@@ -96,7 +103,8 @@ TEST(Streams, SeekBounds)
     for (auto& stream : streams) {
         for (const Case& c : cases) {
             const std::int64_t before = stream->Position();
-            SCOPED_TRACE(testing::Message() << "from " << before << " by " << c.offset << " origin " << int(c.origin));
+            SCOPED_TRACE(testing::Message()
+                         << "from " << before << " by " << c.offset << " origin " << int(c.origin));
             if (c.result < 0) {
                 EXPECT_EQ(MessageOf([&] { stream->Seek(c.offset, c.origin); }), "Stream seek error");
                 EXPECT_EQ(stream->Position(), before);
@@ -186,7 +194,8 @@ TEST(CopyFrom, SourceEndingEarlyRaisesReadError)
     source.WriteBuffer(content.data(), content.size());
     // Counts as a damaged archive might give: far more than the source holds,
     // up to more than memory could hold. None may be allocated up front.
-    for (std::int64_t count : {std::int64_t(11), std::int64_t(1) << 40, std::numeric_limits<std::int64_t>::max()}) {
+    for (std::int64_t count :
+         {std::int64_t(11), std::int64_t(1) << 40, std::numeric_limits<std::int64_t>::max()}) {
         source.SetPosition(0);
         TMemoryStream target;
         EXPECT_EQ(MessageOf([&] { target.CopyFrom(source, count); }), "Stream read error") << count;

@@ -1,5 +1,7 @@
 #include "framework/strings.h"
 
+#include "framework/sysutils.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -41,20 +43,35 @@ TEST(CommaText, WritesAndReads)
         {"one empty line", Lines{""}, "\"\"", {""}},
         {"plain items", Lines{"a", "bc", "d"}, "a,bc,d", {"a", "bc", "d"}},
         {"space is quoted", Lines{"a b"}, "\"a b\"", {"a b"}},
-        {"control characters are quoted", Lines{"a\tb", "x\x01y", "\n"}, "\"a\tb\",\"x\x01y\",\"\n\"",
+        {"control characters are quoted",
+         Lines{"a\tb", "x\x01y", "\n"},
+         "\"a\tb\",\"x\x01y\",\"\n\"",
          {"a\tb", "x\x01y", "\n"}},
         {"comma is quoted", Lines{"a,b", "c"}, "\"a,b\",c", {"a,b", "c"}},
-        {"quotes are doubled", Lines{"say \"hi\"", "\""}, "\"say \"\"hi\"\"\",\"\"\"\"", {"say \"hi\"", "\""}},
-        {"bytes above 0x20 stay bare", Lines{"!~\x7f", "\xe9t\xe9", "\xa0"}, "!~\x7f,\xe9t\xe9,\xa0",
+        {"quotes are doubled",
+         Lines{"say \"hi\"", "\""},
+         "\"say \"\"hi\"\"\",\"\"\"\"",
+         {"say \"hi\"", "\""}},
+        {"bytes above 0x20 stay bare",
+         Lines{"!~\x7f", "\xe9t\xe9", "\xa0"},
+         "!~\x7f,\xe9t\xe9,\xa0",
          {"!~\x7f", "\xe9t\xe9", "\xa0"}},
         {"empty line inside", Lines{"a", "", "b"}, "a,,b", {"a", "", "b"}},
         {"empty first line", Lines{"", "a"}, ",a", {"", "a"}},
         {"final empty line is lost", Lines{"a", ""}, "a,", {"a"}},
         {"two empty lines keep one", Lines{"", ""}, ",", {""}},
         {"blanks around commas", std::nullopt, " \t a ,  b ,c\r\n", {"a", "b", "c"}},
-        {"leading control bytes skipped", std::nullopt, "\x01\x02" "a", {"a"}},
+        {"leading control bytes skipped",
+         std::nullopt,
+         "\x01\x02"
+         "a",
+         {"a"}},
         {"bare item ends at a blank", std::nullopt, "a b", {"a", "b"}},
-        {"bare item ends at a control byte", std::nullopt, "a\x1f" "b", {"a", "b"}},
+        {"bare item ends at a control byte",
+         std::nullopt,
+         "a\x1f"
+         "b",
+         {"a", "b"}},
         {"text after a closing quote is a new item", std::nullopt, "\"x\"\"y\"z", {"x\"y", "z"}},
         {"quoted empty item", std::nullopt, "\"\",a", {"", "a"}},
         {"unterminated quote runs to the end", std::nullopt, "\"ab, c", {"ab, c"}},
@@ -107,12 +124,11 @@ TEST(StringList, AddClearAndAssign)
 TEST(StringList, IndexOfIgnoresCase)
 {
     const TStringList list = ListOf({"GL_ARB_multitexture", "", "abc", "ABC"});
-    struct Case { const char* text; int index; } cases[] = {
-        {"gl_arb_MULTITEXTURE", 0},
-        {"", 1},
-        {"Abc", 2},
-        {"abcd", -1},
-        {"ab", -1},
+    struct Case {
+        const char* text;
+        int index;
+    } cases[] = {
+        {"gl_arb_MULTITEXTURE", 0},   {"", 1}, {"Abc", 2}, {"abcd", -1}, {"ab", -1},
         {"GL_ARB_multitexture ", -1},
     };
     for (const Case& c : cases) EXPECT_EQ(list.IndexOf(c.text), c.index) << "'" << c.text << "'";

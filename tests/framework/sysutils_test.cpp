@@ -9,7 +9,10 @@
 
 TEST(StrToInt, ConvertsWholeDecimalNumbers)
 {
-    struct Case { const char* text; int value; } cases[] = {
+    struct Case {
+        const char* text;
+        int value;
+    } cases[] = {
         {"0", 0},
         {"42", 42},
         {"-42", -42},
@@ -30,8 +33,23 @@ TEST(StrToInt, ConvertsWholeDecimalNumbers)
 TEST(StrToInt, RaisesOnAnythingElse)
 {
     const char* cases[] = {
-        "", " ", "+", "-", "--1", "+-1", "1 2", "12a", "a12", "1.5", "0x10", "$10", "1e3",
-        "2147483648", "-2147483649", "4294967296", "99999999999999999999999",
+        "",
+        " ",
+        "+",
+        "-",
+        "--1",
+        "+-1",
+        "1 2",
+        "12a",
+        "a12",
+        "1.5",
+        "0x10",
+        "$10",
+        "1e3",
+        "2147483648",
+        "-2147483649",
+        "4294967296",
+        "99999999999999999999999",
     };
     for (const char* text : cases) {
         try {
@@ -61,10 +79,14 @@ TEST(StrToIntInRange, ConvertsWithinItsRangeAndRaisesBeyondIt)
         const char* text;
         long long minimum, maximum;
     } refused[] = {
-        {"4294967296", INT_MIN, UINT_MAX},           {"-2147483649", INT_MIN, UINT_MAX},
-        {"9223372036854775808", LLONG_MIN, LLONG_MAX}, {"-9223372036854775809", LLONG_MIN, LLONG_MAX},
-        {"18446744073709551616", LLONG_MIN, LLONG_MAX}, {"1", 0, 0},
-        {"", LLONG_MIN, LLONG_MAX},                    {"12a", LLONG_MIN, LLONG_MAX},
+        {"4294967296", INT_MIN, UINT_MAX},
+        {"-2147483649", INT_MIN, UINT_MAX},
+        {"9223372036854775808", LLONG_MIN, LLONG_MAX},
+        {"-9223372036854775809", LLONG_MIN, LLONG_MAX},
+        {"18446744073709551616", LLONG_MIN, LLONG_MAX},
+        {"1", 0, 0},
+        {"", LLONG_MIN, LLONG_MAX},
+        {"12a", LLONG_MIN, LLONG_MAX},
     };
     for (const Refused& r : refused) {
         try {
@@ -98,4 +120,39 @@ TEST(Exception, StandsInForTheStandardLibrarysFailures)
     EXPECT_EQ(ExceptionFrom(std::bad_alloc()).Message(), "Out of memory");
     EXPECT_EQ(ExceptionFrom(std::length_error("vector too long")).Message(), "vector too long");
     EXPECT_EQ(ExceptionFrom(Exception("Stream read error")).Message(), "Stream read error");
+}
+
+TEST(Exception, MayCarryTheSystemsReasonBesideItsMessage)
+{
+    const Exception plain("Not enough timers available");
+    EXPECT_EQ(plain.Message(), "Not enough timers available");
+    EXPECT_EQ(plain.Reason(), "");
+    EXPECT_EQ(ErrorBoxText(plain), "Not enough timers available");
+
+    const Exception reasoned("CreateWindowEx failed for BUTTON", "Access denied.");
+    EXPECT_EQ(reasoned.Message(), "CreateWindowEx failed for BUTTON");
+    EXPECT_STREQ(reasoned.what(), "CreateWindowEx failed for BUTTON");
+    EXPECT_EQ(reasoned.Reason(), "Access denied.");
+    EXPECT_EQ(ErrorBoxText(reasoned), "CreateWindowEx failed for BUTTON\nAccess denied.");
+
+    const Exception passedOn = ExceptionFrom(reasoned);  // keeps both
+    EXPECT_EQ(passedOn.Message(), reasoned.Message());
+    EXPECT_EQ(passedOn.Reason(), reasoned.Reason());
+}
+
+TEST(LowerCase, MakesOnlyTheAsciiCapitalsSmall)
+{
+    struct Case {
+        std::string text, lower;
+    } cases[] = {
+        {"", ""},
+        {"BMP", "bmp"},
+        {"Logo.Dat", "logo.dat"},
+        {"/S", "/s"},
+        {"already small 123", "already small 123"},
+        {"@AZ[`az{", "@az[`az{"},          // the bytes around A-Z and a-z stay
+        {"\xC4\xD6\xDC", "\xC4\xD6\xDC"},  // Latin-1 capitals are not ASCII
+        {std::string("A\0B", 3), std::string("a\0b", 3)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(LowerCase(c.text), c.lower) << c.text;
 }

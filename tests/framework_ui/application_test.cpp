@@ -2,44 +2,26 @@
 // handlers, the error box, the application window.
 #include "framework/application.h"
 
+#include "framework/control.h"
+#include "framework/controls.h"
+#include "framework/form.h"
+#include "framework/system_error.h"
+#include "framework/sysutils.h"
+#include "framework/timer.h"
+#include "tests/framework_ui/ui_probes.h"
+
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
+#include <string>
 #include <thread>
 #include <vector>
 
 namespace {
 
 using namespace std::chrono_literals;
-
-// Posts WM_QUIT to the test's thread if the loop has not ended in time, so a
-// loop that waits when it should not fails the test instead of hanging it.
-class Watchdog {
-public:
-    explicit Watchdog(std::chrono::milliseconds limit)
-        : thread_(GetCurrentThreadId()), worker_([this, limit] {
-              auto end = std::chrono::steady_clock::now() + limit;
-              while (!stop_ && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(10ms);
-              if (!stop_) {
-                  fired_ = true;
-                  PostThreadMessageA(thread_, WM_QUIT, 0, 0);
-              }
-          })
-    {
-    }
-    ~Watchdog()
-    {
-        stop_ = true;
-        worker_.join();
-    }
-    bool Fired() const { return fired_; }
-
-private:
-    DWORD thread_;
-    std::atomic<bool> stop_{false}, fired_{false};
-    std::thread worker_;
-};
+using ui_probes::BoxReader;
+using ui_probes::Watchdog;
 
 struct Recorder {
     std::vector<std::string> messages;
@@ -189,8 +171,8 @@ TEST(ApplicationTest, ExceptionsFromEventHandlersAreReportedAndTheLoopGoesOn)
 
     EXPECT_FALSE(watchdog.Fired());
     EXPECT_EQ(ticks, 2);
-    EXPECT_EQ(recorder.messages, (std::vector<std::string>{"click", "key 81", "mouse 7,9", "move",
-                                                           "timer", "timer", "resize"}));
+    EXPECT_EQ(recorder.messages,
+              (std::vector<std::string>{"click", "key 81", "mouse 7,9", "move", "timer", "timer", "resize"}));
 }
 
 TEST(ApplicationTest, ProcessMessagesHandlesWhatIsPendingAndReturns)
@@ -206,49 +188,6 @@ TEST(ApplicationTest, ProcessMessagesHandlesWhatIsPendingAndReturns)
     EXPECT_FALSE(app.Terminated());
 }
 
-// Finds the error box of this process, reads it and presses OK.
-struct BoxReader {
-    std::string caption, text;
-    bool hasOk = false;
-    std::thread worker;
-
-    explicit BoxReader(DWORD process)
-        : worker([this, process] {
-              for (int attempt = 0; attempt < 500; ++attempt) {
-                  HWND box = FindWindowA("#32770", nullptr);
-                  DWORD owner = 0;
-                  if (box) GetWindowThreadProcessId(box, &owner);
-                  if (box && owner == process) {
-                      char buffer[256] = {};
-                      GetWindowTextA(box, buffer, sizeof buffer);
-                      caption = buffer;
-                      EnumChildWindows(
-                          box,
-                          [](HWND child, LPARAM out) -> BOOL {
-                              char cls[16] = {}, label[256] = {};
-                              GetClassNameA(child, cls, sizeof cls);
-                              GetWindowTextA(child, label, sizeof label);
-                              if (lstrcmpiA(cls, "Static") == 0 && label[0])
-                                  *reinterpret_cast<std::string*>(out) = label;
-                              return TRUE;
-                          },
-                          reinterpret_cast<LPARAM>(&text));
-                      hasOk = GetDlgItem(box, IDOK) != nullptr;
-                      PostMessageA(box, WM_COMMAND, IDOK, 0);
-                      return;
-                  }
-                  std::this_thread::sleep_for(10ms);
-              }
-          })
-    {
-    }
-    ~BoxReader() { Wait(); }
-    void Wait()
-    {
-        if (worker.joinable()) worker.join();
-    }
-};
-
 TEST(ApplicationTest, ShowExceptionShowsTheMessageUnderTheTitle)
 {
     TApplication app;
@@ -259,6 +198,19 @@ TEST(ApplicationTest, ShowExceptionShowsTheMessageUnderTheTitle)
     EXPECT_EQ(reader.caption, "Kestrune");
     EXPECT_EQ(reader.text, "'abc' is not a valid integer value");
     EXPECT_TRUE(reader.hasOk);
+}
+
+TEST(ApplicationTest, ShowExceptionShowsTheSystemsReasonOnALineBelow)
+{
+    TApplication app;
+    app.SetTitle("Kestrune");
+    BoxReader reader(GetCurrentProcessId());
+    app.ShowException(SystemError("CreateWindowEx failed for KestruneForm", ERROR_NOT_ENOUGH_MEMORY));
+    reader.Wait();
+    const std::string reason = SystemErrorText(ERROR_NOT_ENOUGH_MEMORY);
+    ASSERT_FALSE(reason.empty());
+    EXPECT_EQ(reader.caption, "Kestrune");
+    EXPECT_EQ(reader.text, "CreateWindowEx failed for KestruneForm\n" + reason);
 }
 
 TEST(ApplicationTest, CommandLineAccess)

@@ -2,6 +2,17 @@
 // notifications, label colours, image, timer.
 #include "framework/application.h"
 #include "framework/bitmap.h"
+#include "framework/canvas.h"
+#include "framework/component.h"
+#include "framework/control.h"
+#include "framework/controls.h"
+#include "framework/form.h"
+#include "framework/graphics.h"
+#include "framework/image.h"
+#include "framework/strings.h"
+#include "framework/system_error.h"
+#include "framework/sysutils.h"
+#include "framework/timer.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +26,27 @@ protected:
     TApplication app;
     TForm* form;
 };
+
+// A window that Windows refuses says why beside the framework's message.
+TEST_F(ControlsTest, AWindowThatCannotBeMadeRaisesWithTheSystemsReason)
+{
+    struct Unmakeable : TWinControl {
+        Unmakeable(TComponent* owner, TWinControl* parent) : TWinControl(owner, parent)
+        {
+            CreateHandle("KestruneNoSuchClass", 0, 0);
+        }
+    };
+    try {
+        new Unmakeable(form, form);
+        ADD_FAILURE() << "no exception";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "CreateWindowEx failed for KestruneNoSuchClass");
+        // Windows says it cannot find the class; Wine, that the class does not exist.
+        EXPECT_TRUE(e.Reason() == SystemErrorText(ERROR_CANNOT_FIND_WND_CLASS) ||
+                    e.Reason() == SystemErrorText(ERROR_CLASS_DOES_NOT_EXIST))
+            << e.Reason();
+    }
+}
 
 TEST_F(ControlsTest, ComboBoxSelection)
 {
@@ -115,8 +147,8 @@ TEST_F(ControlsTest, ClicksReachOnClick)
     SendMessageA(form->Handle(), WM_COMMAND, MAKEWPARAM(0, STN_CLICKED),
                  reinterpret_cast<LPARAM>(label->Handle()));
     // Notifications from a window that is none of ours are left alone.
-    HWND stranger = CreateWindowExA(0, "BUTTON", "", WS_CHILD, 0, 0, 1, 1, form->Handle(), nullptr,
-                                    nullptr, nullptr);
+    HWND stranger =
+        CreateWindowExA(0, "BUTTON", "", WS_CHILD, 0, 0, 1, 1, form->Handle(), nullptr, nullptr, nullptr);
     SendMessageA(form->Handle(), WM_COMMAND, MAKEWPARAM(0, BN_CLICKED), reinterpret_cast<LPARAM>(stranger));
     EXPECT_EQ(clicked, (std::vector<TObject*>{button, label}));
 }

@@ -3,6 +3,15 @@
 // keyboard of a form used as a dialog.
 #include "framework/application.h"
 
+#include "framework/canvas.h"
+#include "framework/component.h"
+#include "framework/control.h"
+#include "framework/controls.h"
+#include "framework/form.h"
+#include "framework/graphics.h"
+#include "framework/strings.h"
+#include "framework/sysutils.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -148,7 +157,11 @@ TEST_F(FormTest, ADeletedMainFormIsNoLongerTheMainForm)
 TEST_F(FormTest, CloseBeforeTheFormIsMainOnlyHidesIt)
 {
     struct Closing : TForm {
-        explicit Closing(TComponent* owner) : TForm(owner) { Show(); Close(); }
+        explicit Closing(TComponent* owner) : TForm(owner)
+        {
+            Show();
+            Close();
+        }
     };
     Closing* form = nullptr;
     app.CreateForm(form);
@@ -327,12 +340,14 @@ TEST_F(FormTest, InputReachesTheFormsHandlers)
     SendMessageA(form.Handle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(3, 4));
     SendMessageA(form.Handle(), WM_MBUTTONDOWN, MK_MBUTTON, MAKELPARAM(5, 6));
     SendMessageA(form.Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(7, 8));
-    EXPECT_EQ(SendMessageA(form.Handle(), WM_XBUTTONDOWN, MAKEWPARAM(MK_XBUTTON1, XBUTTON1), MAKELPARAM(9, 10)),
-              TRUE);
-    EXPECT_EQ(SendMessageA(form.Handle(), WM_XBUTTONDOWN, MAKEWPARAM(MK_XBUTTON2, XBUTTON2), MAKELPARAM(11, 12)),
-              TRUE);
-    EXPECT_EQ(seen, (std::vector<std::string>{"key 16", "key 18", "down 0 1,2", "down 1 3,4",
-                                              "down 2 5,6", "move 1 7,8", "down 3 9,10", "down 4 11,12"}));
+    EXPECT_EQ(
+        SendMessageA(form.Handle(), WM_XBUTTONDOWN, MAKEWPARAM(MK_XBUTTON1, XBUTTON1), MAKELPARAM(9, 10)),
+        TRUE);
+    EXPECT_EQ(
+        SendMessageA(form.Handle(), WM_XBUTTONDOWN, MAKEWPARAM(MK_XBUTTON2, XBUTTON2), MAKELPARAM(11, 12)),
+        TRUE);
+    EXPECT_EQ(seen, (std::vector<std::string>{"key 16", "key 18", "down 0 1,2", "down 1 3,4", "down 2 5,6",
+                                              "move 1 7,8", "down 3 9,10", "down 4 11,12"}));
 }
 
 TEST_F(FormTest, FormColourPaintsTheBackground)
@@ -372,8 +387,8 @@ TEST_F(FormTest, ScalingKeepsTheLayoutsProportions)
         TControl* control;
         int left, top, width, height;
     } cases[] = {
-        {"panel", panel, 0, 0, 420, 528},     {"group", group, 12, 12, 398, 134},
-        {"combo", combo, 96, 36, 290, -1},    {"label", label, 0, 504, 420, 24},
+        {"panel", panel, 0, 0, 420, 528},      {"group", group, 12, 12, 398, 134},
+        {"combo", combo, 96, 36, 290, -1},     {"label", label, 0, 504, 420, 24},
         {"button", button, 300, 456, 113, 38},
     };
     for (const Case& c : cases) {
@@ -411,7 +426,7 @@ protected:
         check = new TCheckBox(form, group);
         check->SetBounds(8, 60, 100, 17);
         check->SetTabOrder(1);
-        new TLabel(form, panel);  // takes no focus
+        new TLabel(form, panel);        // takes no focus
         ok = new TButton(form, panel);  // made before the memo, later in tab order
         ok->SetBounds(200, 250, 75, 25);
         ok->SetTabOrder(2);

@@ -18,11 +18,10 @@ protected:
     void Put(const char* name, DWORD type, const void* data, DWORD size)
     {
         HKEY key;
-        ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
-                                  &key, nullptr),
-                  ERROR_SUCCESS);
-        ASSERT_EQ(RegSetValueExA(key, name, 0, type, static_cast<const BYTE*>(data), size),
-                  ERROR_SUCCESS);
+        ASSERT_EQ(
+            RegCreateKeyExA(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+            ERROR_SUCCESS);
+        ASSERT_EQ(RegSetValueExA(key, name, 0, type, static_cast<const BYTE*>(data), size), ERROR_SUCCESS);
         RegCloseKey(key);
     }
 };
@@ -135,8 +134,7 @@ TEST_F(RegistryTest, AReadOnlyKeyRefusesWrites)
     ASSERT_TRUE(reg.OpenKey(kKey, true));
     reg.CloseKey();
     ASSERT_TRUE(reg.OpenKeyReadOnly(kKey));
-    EXPECT_EQ(MessageOf([&] { reg.WriteInteger("resolution", 2); }),
-              "Failed to set data for 'resolution'");
+    EXPECT_EQ(MessageOf([&] { reg.WriteInteger("resolution", 2); }), "Failed to set data for 'resolution'");
 }
 
 TEST_F(RegistryTest, ChangingTheRootClosesTheKey)

@@ -1,5 +1,7 @@
 #include "glview/extension_names.h"
 
+#include "framework/strings.h"
+
 #include <gtest/gtest.h>
 
 #include <string>

@@ -2,6 +2,7 @@
 
 #include "framework/application.h"
 #include "framework/canvas.h"
+#include "framework/graphics.h"
 #include "framework/sysutils.h"
 #include "glview/glv.h"
 

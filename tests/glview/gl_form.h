@@ -3,7 +3,7 @@
 #pragma once
 
 #include "framework/bitmap.h"
-#include "framework/controls.h"
+#include "framework/form.h"
 
 #include <windows.h>
 

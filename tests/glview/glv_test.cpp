@@ -1,6 +1,8 @@
 #include "glview/glv.h"
 
 #include "framework/application.h"
+#include "framework/form.h"
+#include "framework/sysutils.h"
 #include "glview/extension_names.h"
 #include "glview/multitexture.h"
 #include "tests/allocation_fault.h"

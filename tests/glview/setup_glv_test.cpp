@@ -1,7 +1,12 @@
 #include "glview/setup_glv.h"
 
 #include "framework/application.h"
+#include "framework/bitmap.h"
 #include "framework/canvas.h"
+#include "framework/form.h"
+#include "framework/graphics.h"
+#include "framework/strings.h"
+#include "framework/sysutils.h"
 #include "tests/glview/gl_form.h"
 
 #include <GL/gl.h>

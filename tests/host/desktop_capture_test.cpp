@@ -4,6 +4,7 @@
 // test display fixes), and from pictures of other screen sizes.
 #include "host/desktop_capture.h"
 
+#include "framework/bitmap.h"
 #include "framework/canvas.h"
 #include "tests/e2e/quadrant_backdrop.h"
 

@@ -1,7 +1,11 @@
 // The form's run-time handlers in one process: close on input, the stop
 // timer, the preview's and the settings' idle work, the teardown.
 #include "content/texture.h"
+#include "framework/application.h"
 #include "framework/bitmap.h"
+#include "framework/form.h"
+#include "framework/graphics.h"
+#include "framework/sysutils.h"
 #include "glview/glv.h"
 #include "host/kestrunef.h"
 #include "module/saver.h"

@@ -5,6 +5,7 @@
 // the monitors beside the primary one are covered for the whole run.
 #include "framework/application.h"
 #include "framework/bitmap.h"
+#include "framework/form.h"
 #include "glview/glv.h"
 #include "glview/setup_glv.h"
 #include "host/kestrunef.h"

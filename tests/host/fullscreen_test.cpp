@@ -1,6 +1,7 @@
 // What the full-screen start works out before the start-up checks: the
 // requirements raised to what the intro needs, and the display mode behind
 // the settings' selection.
+#include "framework/strings.h"
 #include "host/fullscreen.h"
 
 #include <gtest/gtest.h>

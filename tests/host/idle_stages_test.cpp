@@ -6,6 +6,8 @@
 // a module folder holding "logo.dat", as kestrune.scr does.
 #include "framework/application.h"
 #include "framework/bitmap.h"
+#include "framework/form.h"
+#include "framework/sysutils.h"
 #include "glview/glv.h"
 #include "host/kestrunef.h"
 #include "intro/intro_state.h"

@@ -3,6 +3,8 @@
 #include "host/mode_list.h"
 
 #include "framework/application.h"
+#include "framework/controls.h"
+#include "framework/form.h"
 #include "shared/system_calls.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,8 @@
 // The Orvanel module's answers to the host.
 #include "module/saver_module.h"
 
+#include "framework/strings.h"
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,7 +1,11 @@
 // The stored settings: what the form reads at every start and what the
 // settings dialog's buttons write, under HKEY_LOCAL_MACHINE or, where the
 // user has a key of their own, HKEY_CURRENT_USER.
+#include "framework/application.h"
+#include "framework/form.h"
 #include "framework/registry.h"
+#include "framework/strings.h"
+#include "framework/sysutils.h"
 #include "host/kestrunef.h"
 #include "shared/system_calls.h"
 #include "tests/deny_writing.h"

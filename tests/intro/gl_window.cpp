@@ -1,6 +1,7 @@
-#include "gl_window.h"
+#include "framework/form.h"
+#include "framework/graphics.h"
 
-#include "framework/controls.h"
+#include "gl_window.h"
 
 #include <GL/gl.h>
 

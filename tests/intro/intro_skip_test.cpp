@@ -3,6 +3,7 @@
 // and the GL attributes as they were, the first frame ends the intro
 // without drawing, and the turning desktop can start at once. One case per
 // archive.
+#include "framework/bitmap.h"
 #include "intro/intro_state.h"
 #include "intro/logo_intro.h"
 #include "module/saver.h"

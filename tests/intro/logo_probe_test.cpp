@@ -2,6 +2,8 @@
 // height, the brightness threshold, and the clamp for logos of other sizes.
 #include "intro/logo_probe.h"
 
+#include "framework/bitmap.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -3,6 +3,8 @@
 // Start before its texture was ever bound.
 #include "module/saver.h"
 
+#include "framework/bitmap.h"
+
 #include "gl_window.h"
 #include "test_archive.h"
 #include "test_ticks.h"

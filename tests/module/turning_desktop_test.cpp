@@ -4,6 +4,8 @@
 // frame, one frame per second of ticks.
 #include "module/saver.h"
 
+#include "framework/bitmap.h"
+
 #include "gl_window.h"
 #include "test_ticks.h"
 

@@ -1,0 +1,30 @@
+// TComponent: the framework's ownership of components by components, and
+// the notification event that components raise.
+#pragma once
+
+#include "framework/sysutils.h"
+
+#include <functional>
+#include <vector>
+
+using TNotifyEvent = std::function<void(TObject* sender)>;
+
+// A component owns the components made with it as owner and deletes them,
+// last made first, when it is deleted.
+class TComponent : public TObject {
+public:
+    explicit TComponent(TComponent* owner);
+    ~TComponent() override;
+    TComponent* Owner() const { return owner_; }
+
+protected:
+    // Called on each owned component just before its owner deletes it, while
+    // the component is still whole (a form raises OnDestroy here).
+    virtual void BeforeDestruction() {}
+    // Deletes the owned components, last made first.
+    void DestroyComponents();
+
+private:
+    TComponent* owner_;
+    std::vector<TComponent*> owned_;
+};

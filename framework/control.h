@@ -1,0 +1,160 @@
+// TControl and TWinControl: the base of every control, with its placement,
+// visibility, alignment and anchors, and the windowed control over a Win32
+// window. Each windowed control makes its window when it is constructed, as
+// a child of its parent's window; placement values are in pixels relative
+// to the parent's client area. Events are std::function slots; an Exception
+// that escapes one goes to the installed application (application_link.h)
+// and the loop goes on.
+#pragma once
+
+#include "framework/component.h"
+#include "framework/graphics.h"
+#include "framework/sysutils.h"
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class TWinControl;
+
+using TShiftState = unsigned;  // MK_* / modifier bits as the message gave them
+enum TMouseButton { mbLeft, mbRight, mbMiddle, mbX1, mbX2 };
+
+using TKeyEvent = std::function<void(TObject* sender, WORD& key, TShiftState shift)>;
+using TMouseEvent =
+    std::function<void(TObject* sender, TMouseButton button, TShiftState shift, int x, int y)>;
+using TMouseMoveEvent = std::function<void(TObject* sender, TShiftState shift, int x, int y)>;
+
+enum TAlign { alNone, alClient, alBottom };
+enum TAnchor : unsigned { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
+enum TCursor { crDefault = 0, crNone = -1, crHandPoint = -21 };
+
+class TControl : public TComponent {
+public:
+    TControl(TComponent* owner, TWinControl* parent);
+    ~TControl() override;
+
+    TWinControl* Parent() const { return parent_; }
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void SetBounds(int left, int top, int width, int height);
+    void SetWidth(int width) { SetBounds(left_, top_, width, height_); }
+    void SetHeight(int height) { SetBounds(left_, top_, width_, height); }
+
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+
+    TAlign Align() const { return align_; }
+    void SetAlign(TAlign align);
+    unsigned Anchors() const { return anchors_; }
+    void SetAnchors(unsigned anchors);  // TAnchor bits; akLeft | akTop by default
+
+    TNotifyEvent OnClick;
+
+protected:
+    virtual void BoundsChanged() {}
+    virtual void VisibleChanged() {}
+    // Draws a control that has no window of its own onto its parent.
+    virtual void PaintOnParent(HDC) {}
+
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    bool visible_ = true;
+    TAlign align_ = alNone;
+    unsigned anchors_ = akLeft | akTop;
+    TWinControl* parent_;
+
+private:
+    friend class TWinControl;
+};
+
+class TWinControl : public TControl {
+public:
+    TWinControl(TComponent* owner, TWinControl* parent);
+    ~TWinControl() override;
+
+    HWND Handle() const { return handle_; }
+    int ClientWidth() const;
+    int ClientHeight() const;
+    RECT ClientRect() const;
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    TFont& Font() { return font_; }
+    void SetFont(const TFont& font);
+    TCursor Cursor() const { return cursor_; }
+    void SetCursor(TCursor cursor);
+    void SetTabOrder(int order);
+
+    bool Focused() const;
+    void SetFocus();
+
+    // Scales the control and every control inside it by m / d: placements,
+    // sizes and fonts, as a form designed at one pixel density is shown at
+    // another. Placements are taken before anything moves, so anchors and
+    // alignment move no control twice.
+    void ScaleBy(int m, int d);
+
+    TNotifyEvent OnResize;
+
+    // The window procedure's work for this control; returns true when the
+    // message was handled and *result holds the answer.
+    virtual bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+
+    // The control behind one of the framework's windows; null for others.
+    static TWinControl* FromHandle(HWND window);
+
+protected:
+    // Makes the window: a framework class (registered with the shared window
+    // procedure) or a standard control class, which is subclassed.
+    void CreateHandle(const char* className, DWORD style, DWORD exStyle);
+    void BoundsChanged() override;
+    void VisibleChanged() override;
+    // A notification (WM_COMMAND code) from the control's own window.
+    virtual void Notify(WORD /*code*/) {}
+    // Colours of a standard control's text and background; false keeps the
+    // system's colours.
+    virtual bool ControlColors(HDC dc, LRESULT* brush);
+    // Places aligned children and moves anchored ones after the client area
+    // went from oldWidth x oldHeight to its current size.
+    void LayOutChildren(int oldWidth, int oldHeight);
+    // The parts of ScaleBy beyond the placements: the control's own size
+    // (a form scales its client area) and what it draws with (its font).
+    virtual void ScaleOwnSize(int m, int d);
+    virtual void ScaleContent(int m, int d);
+    // The controls inside this one that Tab moves to, in tab order: shown,
+    // enabled windows with the tab-stop style, depth first.
+    void AppendTabStops(std::vector<TWinControl*>& list) const;
+    HBRUSH ColorBrush();
+    HFONT FontHandle();
+    LRESULT DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+    HWND handle_ = nullptr;
+    std::string caption_;
+    TColor color_ = clBtnFace;
+    TFont font_;
+    TCursor cursor_ = crDefault;
+
+private:
+    friend class TControl;
+    void WindowGone();
+    void OrderSiblingsByTab();
+    std::vector<TWinControl*> ChildrenByTab() const;
+    void AlignChildren();
+    void AlignAll();
+
+    WNDPROC defaultProc_ = nullptr;  // DefWindowProc, or the standard class's own
+    std::vector<TControl*> children_;
+    int clientWidth_ = 0, clientHeight_ = 0;
+    int tabOrder_ = -1;
+    HBRUSH brush_ = nullptr;
+    HFONT fontHandle_ = nullptr;
+};
