@@ -58,6 +58,11 @@ TForm1::TForm1(TComponent* owner, const CommandLine& commandLine, const SystemCa
     }
 }
 
+TForm1::~TForm1()
+{
+    BeforeDestruction();
+}
+
 void TForm1::CreateComponents()
 {
     SetBorderStyle(bsToolWindow);

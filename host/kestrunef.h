@@ -33,6 +33,10 @@ public:
 
     // The run of `commandLine`, making its system calls through `system`.
     TForm1(TComponent* owner, const CommandLine& commandLine, const SystemCalls& system);
+    // Raises OnDestroy, and so the teardown, while the run still exists: a
+    // form deleted directly would raise it only in the base destructor,
+    // after the run is gone.
+    ~TForm1() override;
 
     RunState run;
 
