@@ -1,10 +1,14 @@
 # Project-wide compile and link settings, and the helper that registers tests.
 
-if(MSVC)
-    set(KESTRUNE_WARNINGS /W4)
-else()
-    set(KESTRUNE_WARNINGS -Wall -Wextra)
-endif()
+# kestrune_warnings(TARGET): the project's warning options on TARGET, which
+# every library and program of the project takes.
+function(kestrune_warnings target)
+    if(MSVC)
+        target_compile_options(${target} PRIVATE /W4)
+    else()
+        target_compile_options(${target} PRIVATE -Wall -Wextra)
+    endif()
+endfunction()
 
 if(KESTRUNE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
@@ -24,7 +28,7 @@ endif()
 function(kestrune_test name)
     cmake_parse_arguments(T "DESKTOP" "" "SOURCES;LIBS;ARGS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
-    target_compile_options(${name} PRIVATE ${KESTRUNE_WARNINGS})
+    kestrune_warnings(${name})
     target_link_libraries(${name} PRIVATE ${T_LIBS} gtest_main)
     add_test(NAME ${name} COMMAND ${name} ${T_ARGS})
     if(T_DESKTOP)
