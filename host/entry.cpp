@@ -26,6 +26,6 @@ void RunKestrune(const SystemCalls& system, const std::function<void()>& formMad
     } catch (const std::exception& failure) {
         const Exception e = ExceptionFrom(failure);
         if (Application) Application->ShowException(e);
-        else MessageBoxA(nullptr, e.Message().c_str(), "Kestrune", MB_ICONERROR | MB_OK);
+        else MessageBoxA(nullptr, ErrorBoxText(e).c_str(), "Kestrune", MB_ICONERROR | MB_OK);
     }
 }

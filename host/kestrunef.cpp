@@ -4,14 +4,14 @@
 
 #include "framework/application.h"
 #include "framework/bitmap.h"
+#include "framework/canvas.h"
 #include "framework/files.h"
 #include "framework/graphics.h"
+#include "framework/system_error.h"
 #include "host/fullscreen.h"
 #include "host/resource.h"
 #include "module/saver_module.h"
 
-#include <cstdint>
-#include <vector>
 
 namespace {
 
@@ -162,35 +162,32 @@ void TForm1::CreateComponents()
     previewTimer_->OnTimer = [this](TObject*) { CopyPreviewLogo(); };
 }
 
-// The preview logo: a 24-bit bitmap resource copied into the image's picture.
+// The preview logo: a 24-bit bitmap resource drawn into the image's picture
+// of the same size and depth, which copies it unchanged.
 void TForm1::LoadLogo()
 {
     HBITMAP bitmap = static_cast<HBITMAP>(LoadImageA(GetModuleHandleA(nullptr),
                                                      MAKEINTRESOURCEA(IDB_PREVIEW_LOGO), IMAGE_BITMAP,
                                                      0, 0, LR_CREATEDIBSECTION));
-    if (!bitmap) throw Exception("Cannot load the preview logo");
+    if (!bitmap) throw SystemError("Cannot load the preview logo", GetLastError());
     BITMAP info{};
     GetObjectA(bitmap, sizeof info, &info);
     TBitmap& picture = Logo->Picture();
     picture.SetPixelFormat(pf24bit);
     picture.SetSize(info.bmWidth, info.bmHeight);
 
-    BITMAPINFO format{};
-    format.bmiHeader.biSize = sizeof format.bmiHeader;
-    format.bmiHeader.biWidth = info.bmWidth;
-    format.bmiHeader.biHeight = -info.bmHeight;  // top row first
-    format.bmiHeader.biPlanes = 1;
-    format.bmiHeader.biBitCount = 24;
-    format.bmiHeader.biCompression = BI_RGB;
-    std::vector<std::uint8_t> rows(size_t(picture.BytesPerScanLine()) * size_t(info.bmHeight));
-    HDC screen = GetDC(nullptr);
-    int copied = GetDIBits(screen, bitmap, 0, UINT(info.bmHeight), rows.data(), &format, DIB_RGB_COLORS);
-    ReleaseDC(nullptr, screen);
+    HDC target = picture.Canvas()->Handle();
+    HDC source = CreateCompatibleDC(target);
+    const DWORD reason = source ? 0 : GetLastError();
+    HGDIOBJ old = source ? SelectObject(source, bitmap) : nullptr;
+    const bool copied = source && BitBlt(target, 0, 0, info.bmWidth, info.bmHeight, source, 0, 0, SRCCOPY);
+    if (source) {
+        SelectObject(source, old);
+        DeleteDC(source);
+    }
     DeleteObject(bitmap);
-    if (copied != info.bmHeight) throw Exception("Cannot load the preview logo");
-    for (int y = 0; y < info.bmHeight; ++y)
-        std::copy_n(&rows[size_t(y) * size_t(picture.BytesPerScanLine())], picture.BytesPerScanLine(),
-                    picture.ScanLine(y));
+    GdiFlush();
+    if (!copied) throw SystemError("Cannot load the preview logo", reason);
 }
 
 void TForm1::SetUpPreview()

@@ -250,26 +250,6 @@ BITMAPINFO TopDown32(int width, int height)
 
 }  // namespace
 
-std::vector<DWORD> ReadPixels(HWND window, const RECT& rect)
-{
-    int width = rect.right - rect.left, height = rect.bottom - rect.top;
-    BITMAPINFO info = TopDown32(width, height);
-    void* bits = nullptr;
-    HDC source = GetDC(window);
-    HDC memory = CreateCompatibleDC(source);
-    HBITMAP dib = CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(memory, dib);
-    BitBlt(memory, 0, 0, width, height, source, rect.left, rect.top, SRCCOPY);
-    GdiFlush();
-    std::vector<DWORD> pixels(static_cast<DWORD*>(bits), static_cast<DWORD*>(bits) + width * height);
-    for (DWORD& p : pixels) p &= 0xFFFFFF;
-    SelectObject(memory, old);
-    DeleteObject(dib);
-    DeleteDC(memory);
-    ReleaseDC(window, source);
-    return pixels;
-}
-
 std::vector<DWORD> LoadBmpPixels(const char* path, int& width, int& height)
 {
     HBITMAP bitmap = static_cast<HBITMAP>(

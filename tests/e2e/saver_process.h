@@ -1,6 +1,8 @@
 // Starting kestrune.scr from a test and watching what it shows.
 #pragma once
 
+#include "tests/screen_pixels.h"
+
 #include <windows.h>
 
 #include <string>
@@ -91,9 +93,6 @@ struct MessageBoxContent {
 // Waits for a message box of the process, reads it and presses OK.
 bool ReadAndConfirmMessageBox(DWORD process, DWORD milliseconds, MessageBoxContent& content);
 
-// Pixels of a rectangle of a window's client area (or of the screen, for a
-// null window), as 0x00RRGGBB, rows top first.
-std::vector<DWORD> ReadPixels(HWND window, const RECT& rect);
 // The pixels of a 24-bit .bmp file, as ReadPixels gives them.
 std::vector<DWORD> LoadBmpPixels(const char* path, int& width, int& height);
 // Writes pixels (0x00RRGGBB, rows top first) as a 24-bit .bmp file.

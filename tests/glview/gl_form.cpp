@@ -5,8 +5,11 @@
 #include "framework/graphics.h"
 #include "framework/sysutils.h"
 #include "glview/glv.h"
+#include "tests/screen_pixels.h"
 
 #include <GL/gl.h>
+
+#include <cstring>
 
 TForm* NewForm(int clientWidth, int clientHeight)
 {
@@ -47,9 +50,9 @@ std::unique_ptr<TBitmap> Capture(TForm* form, int width, int height)
     auto picture = std::make_unique<TBitmap>();
     picture->SetPixelFormat(pf32bit);
     picture->SetSize(width, height);
-    HDC window = GetDC(form->Handle());
-    BitBlt(picture->Canvas()->Handle(), 0, 0, picture->Width(), picture->Height(), window, 0, 0, SRCCOPY);
-    ReleaseDC(form->Handle(), window);
+    const std::vector<DWORD> pixels = ReadPixels(form->Handle(), {0, 0, width, height});
+    for (int y = 0; y < height; ++y)  // 32-bit rows: blue, green, red, unused, as the pixels are stored
+        std::memcpy(picture->ScanLine(y), &pixels[size_t(y) * size_t(width)], size_t(width) * sizeof(DWORD));
     return picture;
 }
 

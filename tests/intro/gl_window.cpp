@@ -2,6 +2,7 @@
 #include "framework/graphics.h"
 
 #include "gl_window.h"
+#include "tests/screen_pixels.h"
 
 #include <GL/gl.h>
 
@@ -24,41 +25,16 @@ GLWindow::~GLWindow()
     delete form_;
 }
 
-// What the screen shows over the client area, through GDI: the GL front
-// buffer is not readable under every driver, the screen is.
+// What the screen shows over the client area.
 std::vector<Rgb> GLWindow::ReadShown() const
 {
     glFinish();
     POINT origin = {0, 0};
     ClientToScreen(form_->Handle(), &origin);
-
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width_;
-    info.bmiHeader.biHeight = -height_;  // top row first
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP dib = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (!memory || !dib)
-        throw std::runtime_error("cannot make a bitmap to read the screen into");
-    HGDIOBJ old = SelectObject(memory, dib);
-    const bool copied = BitBlt(memory, 0, 0, width_, height_, screen, origin.x, origin.y, SRCCOPY);
-    GdiFlush();
-
-    std::vector<Rgb> frame(static_cast<std::size_t>(width_) * height_);
-    const auto* bgrx = static_cast<const std::uint8_t*>(bits);
+    const std::vector<DWORD> pixels = ReadPixels(nullptr, {origin.x, origin.y, origin.x + width_, origin.y + height_});
+    std::vector<Rgb> frame(pixels.size());
     for (std::size_t i = 0; i < frame.size(); ++i)
-        frame[i] = Rgb{bgrx[4 * i + 2], bgrx[4 * i + 1], bgrx[4 * i]};
-    SelectObject(memory, old);
-    DeleteObject(dib);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    if (!copied)
-        throw std::runtime_error("BitBlt from the screen failed");
+        frame[i] = Rgb{std::uint8_t(pixels[i] >> 16), std::uint8_t(pixels[i] >> 8), std::uint8_t(pixels[i])};
     return frame;
 }
 
