@@ -14,10 +14,11 @@
 namespace {
 
 constexpr int NameRecordSize = 64;
-constexpr int VertexSize = 12;      // three 32-bit floats
+constexpr int VertexSize = 12;  // three 32-bit floats
 constexpr int FaceRecordSize = 12;
 
-std::uint32_t LittleEndian32(const std::uint8_t* p) {
+std::uint32_t LittleEndian32(const std::uint8_t* p)
+{
     return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
            std::uint32_t(p[3]) << 24;
 }
@@ -25,22 +26,23 @@ std::uint32_t LittleEndian32(const std::uint8_t* p) {
 // The archive's file with the checks that every read goes through.
 class ArchiveReader {
 public:
-    ArchiveReader(TStream& file, const std::string& path)
-        : file_(file), path_(path), size_(file.Size()) {}
+    ArchiveReader(TStream& file, const std::string& path) : file_(file), path_(path), size_(file.Size()) {}
 
     TStream& File() { return file_; }
     std::int64_t Left() { return size_ - file_.Position(); }
 
     // A 32-bit signed number; `what` names the field for the message when
     // the file ends before it.
-    std::int32_t ReadInt32(const std::string& what) {
+    std::int32_t ReadInt32(const std::string& what)
+    {
         if (Left() < 4) Damaged("it ends before " + what);
         std::uint8_t bytes[4];
         file_.ReadBuffer(bytes, sizeof bytes);
         return std::int32_t(LittleEndian32(bytes));
     }
 
-    [[noreturn]] void Damaged(const std::string& detail) {
+    [[noreturn]] void Damaged(const std::string& detail)
+    {
         throw Exception(Format("Damaged archive %s: %s", path_.c_str(), detail.c_str()));
     }
 
@@ -50,12 +52,15 @@ private:
     const std::int64_t size_;
 };
 
-std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
+std::string Quoted(const std::string& name)
+{
+    return "\"" + name + "\"";
+}
 
-void ReadBitmap(ArchiveReader& in, const std::string& name, TBitmap& bitmap) {
+void ReadBitmap(ArchiveReader& in, const std::string& name, TBitmap& bitmap)
+{
     const std::int32_t length = in.ReadInt32("the length of entry " + Quoted(name));
-    if (length <= 0)
-        in.Damaged(Format("entry %s has the length %d", Quoted(name).c_str(), int(length)));
+    if (length <= 0) in.Damaged(Format("entry %s has the length %d", Quoted(name).c_str(), int(length)));
     // The stream's own words for a payload that runs past the end.
     if (length > in.Left()) throw Exception("Stream read error");
 
@@ -69,13 +74,14 @@ void ReadBitmap(ArchiveReader& in, const std::string& name, TBitmap& bitmap) {
     bitmap.Assign(jpeg);
 }
 
-void ReadMesh(ArchiveReader& in, const std::string& name, Off& mesh) {
+void ReadMesh(ArchiveReader& in, const std::string& name, Off& mesh)
+{
     const std::string counts = "the counts of entry " + Quoted(name);
     mesh.vertexCount = in.ReadInt32(counts);
     mesh.faceCount = in.ReadInt32(counts);
     if (mesh.vertexCount < 0 || mesh.faceCount < 0)
-        in.Damaged(Format("entry %s has the counts %d and %d", Quoted(name).c_str(),
-                          int(mesh.vertexCount), int(mesh.faceCount)));
+        in.Damaged(Format("entry %s has the counts %d and %d", Quoted(name).c_str(), int(mesh.vertexCount),
+                          int(mesh.faceCount)));
     const std::int64_t vertexBytes = std::int64_t(mesh.vertexCount) * VertexSize;
     const std::int64_t faceBytes = std::int64_t(mesh.faceCount) * FaceRecordSize;
     if (vertexBytes + faceBytes > in.Left())
@@ -98,14 +104,14 @@ void ReadMesh(ArchiveReader& in, const std::string& name, Off& mesh) {
 
 }  // namespace
 
-DatFile::DatFile(const std::string& path) {
+DatFile::DatFile(const std::string& path)
+{
     TFileStream file(path);
     ArchiveReader in(file, path);
 
     const std::int32_t count = in.ReadInt32("its entry count");
     if (count < 0) in.Damaged(Format("negative entry count %d", int(count)));
-    if (count > MaxEntries)
-        in.Damaged(Format("%d entries, at most %d are allowed", int(count), MaxEntries));
+    if (count > MaxEntries) in.Damaged(Format("%d entries, at most %d are allowed", int(count), MaxEntries));
     if (std::int64_t(count) * NameRecordSize > in.Left()) in.Damaged("it ends inside its names");
 
     for (int i = 0; i < count; ++i) {
@@ -113,7 +119,8 @@ DatFile::DatFile(const std::string& path) {
         file.ReadBuffer(record, sizeof record);
         const void* zero = std::memchr(record, 0, sizeof record);
         if (!zero) in.Damaged(Format("name %d has no terminating zero byte", i + 1));
-        entryNames.Add(std::string(record, static_cast<std::size_t>(static_cast<const char*>(zero) - record)));
+        entryNames.Add(
+            std::string(record, static_cast<std::size_t>(static_cast<const char*>(zero) - record)));
     }
 
     for (int i = 0; i < count; ++i) {
@@ -123,20 +130,18 @@ DatFile::DatFile(const std::string& path) {
             entryBitmaps[i] = std::make_unique<TBitmap>();
             ReadBitmap(in, name, *entryBitmaps[i]);
             break;
-        case EntryKind::Sound:
-            entrySounds[i] = std::make_unique<Sound>();
-            break;
+        case EntryKind::Sound: entrySounds[i] = std::make_unique<Sound>(); break;
         case EntryKind::Mesh:
             entryMeshes[i] = std::make_unique<Off>();
             ReadMesh(in, name, *entryMeshes[i]);
             break;
-        case EntryKind::Other:
-            break;
+        case EntryKind::Other: break;
         }
     }
 }
 
-TBitmap* DatFile::GetBitmap(const std::string& name) const {
+TBitmap* DatFile::GetBitmap(const std::string& name) const
+{
     const int index = entryNames.IndexOf(name);
     return index >= 0 && index < MaxEntries ? entryBitmaps[index].get() : nullptr;
 }

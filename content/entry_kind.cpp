@@ -2,7 +2,8 @@
 
 #include "framework/sysutils.h"
 
-EntryKind KindOfEntry(const std::string& name) {
+EntryKind KindOfEntry(const std::string& name)
+{
     const std::size_t dot = name.find('.');
     const std::string kind = LowerCase(dot == std::string::npos ? name : name.substr(dot + 1));
     if (kind == "bmp") return EntryKind::Bitmap;

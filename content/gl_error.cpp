@@ -4,13 +4,15 @@
 
 #include <GL/glu.h>
 
-std::string GLErrorReason(GLenum code) {
+std::string GLErrorReason(GLenum code)
+{
     const GLubyte* text = gluErrorString(code);
     if (!text) return Format("error %u", unsigned(code));
     return reinterpret_cast<const char*>(text);
 }
 
-void CheckGLError(const char* where) {
+void CheckGLError(const char* where)
+{
     // Only the first error is read: without a current context glGetError
     // may answer with an error on every call.
     const GLenum error = glGetError();

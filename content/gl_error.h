@@ -20,7 +20,8 @@ void CheckGLError(const char* where);
 
 // CheckGLError in a build with assertions; nothing in a release build,
 // which queries no GL errors.
-inline void DebugCheckGLError([[maybe_unused]] const char* where) {
+inline void DebugCheckGLError([[maybe_unused]] const char* where)
+{
 #ifndef NDEBUG
     CheckGLError(where);
 #endif

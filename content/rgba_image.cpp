@@ -1,11 +1,11 @@
 #include "content/rgba_image.h"
 
-
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
-void ConvertToRgba(const TBitmap& bitmap, int alphaMode, RgbaImage& image) {
+void ConvertToRgba(const TBitmap& bitmap, int alphaMode, RgbaImage& image)
+{
     const int width = bitmap.Width();
     const int height = bitmap.Height();
     image.imageWidth = std::uint32_t(width);
@@ -37,18 +37,23 @@ namespace {
 // width x f truncated toward zero, then wrapped into 0..size-1 as the
 // sampler does: below 0 gives 0, at or above size gives the remainder.
 // Values beyond 32 bits (or not a number) saturate instead of overflowing.
-std::uint32_t WrapCoordinate(std::uint32_t size, float f) {
+std::uint32_t WrapCoordinate(std::uint32_t size, float f)
+{
     const double scaled = std::trunc(double(size) * double(f));
     std::int64_t n;
-    if (!(scaled > 0)) n = 0;  // negative, zero or NaN
-    else if (scaled >= double(std::numeric_limits<std::int32_t>::max())) n = std::numeric_limits<std::int32_t>::max();
-    else n = std::int64_t(scaled);
+    if (!(scaled > 0))
+        n = 0;  // negative, zero or NaN
+    else if (scaled >= double(std::numeric_limits<std::int32_t>::max()))
+        n = std::numeric_limits<std::int32_t>::max();
+    else
+        n = std::int64_t(scaled);
     return std::uint32_t(n % size);
 }
 
 }  // namespace
 
-Vector3 SampleRgba(const RgbaImage& image, float u, float v) {
+Vector3 SampleRgba(const RgbaImage& image, float u, float v)
+{
     if (image.imageWidth == 0 || image.imageHeight == 0) return Vector3();
     const std::uint32_t x = WrapCoordinate(image.imageWidth, u);
     const std::uint32_t y = WrapCoordinate(image.imageHeight, v);

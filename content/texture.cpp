@@ -10,18 +10,21 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-Texture::Texture(TBitmap& bitmap, bool mipmap_, int alphaMode) : mipmap(mipmap_) {
+Texture::Texture(TBitmap& bitmap, bool mipmap_, int alphaMode) : mipmap(mipmap_)
+{
     bitmap.Dormant();
     ConvertToRgba(bitmap, alphaMode, rgba);
 }
 
-Texture::~Texture() {
+Texture::~Texture()
+{
     // Through the table of operations; from inside the destructor that call
     // always reaches Texture::Release.
     if (uploaded) Release();
 }
 
-void Texture::Upload() {
+void Texture::Upload()
+{
     glGenTextures(1, &glName);
     glBindTexture(GL_TEXTURE_2D, glName);
     try {
@@ -32,11 +35,12 @@ void Texture::Upload() {
         glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GLfloat(GL_MODULATE));
         const GLsizei width = GLsizei(rgba.imageWidth), height = GLsizei(rgba.imageHeight);
         if (mipmap) {
-            const GLint refused =
-                gluBuild2DMipmaps(GL_TEXTURE_2D, 4, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.pixels.data());
+            const GLint refused = gluBuild2DMipmaps(GL_TEXTURE_2D, 4, width, height, GL_RGBA,
+                                                    GL_UNSIGNED_BYTE, rgba.pixels.data());
             if (refused) throw Exception("gluBuild2DMipmaps failed: " + GLErrorReason(GLenum(refused)));
         } else {
-            glTexImage2D(GL_TEXTURE_2D, 0, 4, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.pixels.data());
+            glTexImage2D(GL_TEXTURE_2D, 0, 4, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         rgba.pixels.data());
         }
         DebugCheckGLError("the texture upload");
     } catch (...) {
@@ -48,17 +52,19 @@ void Texture::Upload() {
     uploaded = true;
 }
 
-void Texture::Release() {
+void Texture::Release()
+{
     glDeleteTextures(1, &glName);
     uploaded = false;
 }
 
-void Texture::Update() {
+void Texture::Update()
+{
     if (uploaded) {
         glBindTexture(GL_TEXTURE_2D, glName);
         glEnable(GL_TEXTURE_2D);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GLsizei(rgba.imageWidth), GLsizei(rgba.imageHeight),
-                        GL_RGBA, GL_UNSIGNED_BYTE, rgba.pixels.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GLsizei(rgba.imageWidth), GLsizei(rgba.imageHeight), GL_RGBA,
+                        GL_UNSIGNED_BYTE, rgba.pixels.data());
         DebugCheckGLError("the texture update");
     } else {
         Upload();
@@ -67,15 +73,20 @@ void Texture::Update() {
     }
 }
 
-void Texture::Bind() {
+void Texture::Bind()
+{
     if (!uploaded) Upload();
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, glName);
 }
 
-void Texture::DrawPixels() {
+void Texture::DrawPixels()
+{
     glDrawPixels(GLsizei(rgba.imageWidth), GLsizei(rgba.imageHeight), GL_RGBA, GL_UNSIGNED_BYTE,
                  rgba.pixels.data());
 }
 
-Vector3 Texture::SampleColor(float u, float v) { return SampleRgba(rgba, u, v); }
+Vector3 Texture::SampleColor(float u, float v)
+{
+    return SampleRgba(rgba, u, v);
+}

@@ -35,8 +35,7 @@ void SetDisplayMode(TForm* control, DisplayMode& mode, const SystemCalls& system
 
 // A label and its value on one line; raises `failure` when the value is
 // below its minimum.
-void Check(StatusLog& log, const char* label, const std::string& value, bool passes,
-           const char* failure)
+void Check(StatusLog& log, const char* label, const std::string& value, bool passes, const char* failure)
 {
     log.Write(StatusLog::kLabelX, label, StatusLog::kTextColour);
     log.Value(value, passes ? StatusLog::kPassColour : StatusLog::kFailColour);
@@ -119,8 +118,8 @@ void Measure(StatusLog& log, const GLV& view, const Requirements& requirements, 
     system.pause();
     const std::uint64_t pauseEnd = system.readTimestamp();
     const std::uint32_t clock = ClockFigure(ElapsedCycles(pauseStart, pauseEnd, overhead));
-    Check(log, "CPU", Format("%u MHz", unsigned(clock)), MeetsMinimum(std::int32_t(clock), requirements.minCpuMHz),
-          "You need a faster CPU!");
+    Check(log, "CPU", Format("%u MHz", unsigned(clock)),
+          MeetsMinimum(std::int32_t(clock), requirements.minCpuMHz), "You need a faster CPU!");
     Application->ProcessMessages();
 
     const std::int32_t memory = MemoryFigure(system.totalPhysicalMemory());
@@ -138,8 +137,8 @@ void Measure(StatusLog& log, const GLV& view, const Requirements& requirements, 
     DrawThroughputTriangles();
     const std::uint64_t drawEnd = system.readTimestamp();
     *figure = TriangleFigure(ElapsedCycles(drawStart, drawEnd, overhead), clock);
-    Check(log, "K Triangles/sec", Format("%d", int(*figure)), MeetsMinimum(*figure, requirements.minTriangleRate),
-          "You need a faster Graphics Card!");
+    Check(log, "K Triangles/sec", Format("%d", int(*figure)),
+          MeetsMinimum(*figure, requirements.minTriangleRate), "You need a faster Graphics Card!");
 }
 
 }  // namespace

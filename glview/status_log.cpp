@@ -4,8 +4,7 @@
 
 StatusLog::StatusLog(int width, int height, const RECT& blackArea)
     : width_(width), height_(height), blackArea_(blackArea)
-{
-}
+{}
 
 void StatusLog::Write(int x, const std::string& text, TColor colour)
 {

@@ -15,7 +15,10 @@ constexpr int kBandRows = 48;     // 16 bands
 // Releases the screen's device context however the capture ends.
 struct ScreenDC {
     HDC dc = GetDC(nullptr);
-    ~ScreenDC() { if (dc) ReleaseDC(nullptr, dc); }
+    ~ScreenDC()
+    {
+        if (dc) ReleaseDC(nullptr, dc);
+    }
 };
 
 }  // namespace

@@ -25,7 +25,9 @@ void RunKestrune(const SystemCalls& system, const std::function<void()>& formMad
         Application->Run();
     } catch (const std::exception& failure) {
         const Exception e = ExceptionFrom(failure);
-        if (Application) Application->ShowException(e);
-        else MessageBoxA(nullptr, ErrorBoxText(e).c_str(), "Kestrune", MB_ICONERROR | MB_OK);
+        if (Application)
+            Application->ShowException(e);
+        else
+            MessageBoxA(nullptr, ErrorBoxText(e).c_str(), "Kestrune", MB_ICONERROR | MB_OK);
     }
 }

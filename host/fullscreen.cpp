@@ -50,8 +50,10 @@ std::unique_ptr<Saver> MakeSaver(RunState& run, std::int32_t triangleRate)
     saver->triangleRate = triangleRate;
 
     const std::string dataFileName = SaverName() + ".dat";
-    if (FileExists(dataFileName)) saver->dataFile = std::make_unique<DatFile>(dataFileName);
-    else if (SaverNeedsDataFile()) throw Exception("Can't find " + dataFileName);
+    if (FileExists(dataFileName))
+        saver->dataFile = std::make_unique<DatFile>(dataFileName);
+    else if (SaverNeedsDataFile())
+        throw Exception("Can't find " + dataFileName);
     return saver;
 }
 

@@ -12,7 +12,6 @@
 #include "host/resource.h"
 #include "module/saver_module.h"
 
-
 namespace {
 
 TFont DesignFont()
@@ -166,9 +165,9 @@ void TForm1::CreateComponents()
 // of the same size and depth, which copies it unchanged.
 void TForm1::LoadLogo()
 {
-    HBITMAP bitmap = static_cast<HBITMAP>(LoadImageA(GetModuleHandleA(nullptr),
-                                                     MAKEINTRESOURCEA(IDB_PREVIEW_LOGO), IMAGE_BITMAP,
-                                                     0, 0, LR_CREATEDIBSECTION));
+    HBITMAP bitmap =
+        static_cast<HBITMAP>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_PREVIEW_LOGO),
+                                        IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
     if (!bitmap) throw SystemError("Cannot load the preview logo", GetLastError());
     BITMAP info{};
     GetObjectA(bitmap, sizeof info, &info);

@@ -2,8 +2,8 @@
 
 std::string ModeText(const DEVMODEA& mode)
 {
-    std::string text = std::to_string(mode.dmPelsWidth) + "x" + std::to_string(mode.dmPelsHeight) +
-                       "x" + std::to_string(mode.dmBitsPerPel);
+    std::string text = std::to_string(mode.dmPelsWidth) + "x" + std::to_string(mode.dmPelsHeight) + "x" +
+                       std::to_string(mode.dmBitsPerPel);
     if (mode.dmDisplayFrequency != 0) text += "  " + std::to_string(mode.dmDisplayFrequency) + "Hz";
     return text;
 }

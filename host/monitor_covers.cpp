@@ -3,7 +3,8 @@
 #include "framework/control.h"
 #include "framework/graphics.h"
 
-std::vector<std::unique_ptr<TForm>> CoverOtherMonitors(const TForm& form, const std::vector<DisplayMonitor>& monitors)
+std::vector<std::unique_ptr<TForm>> CoverOtherMonitors(const TForm& form,
+                                                       const std::vector<DisplayMonitor>& monitors)
 {
     std::vector<std::unique_ptr<TForm>> covers;
     for (const DisplayMonitor& monitor : monitors) {

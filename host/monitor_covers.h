@@ -13,4 +13,5 @@
 // A black, borderless, topmost window without a cursor over each monitor
 // but the primary one, shown. Keys, buttons and mouse moves on them raise
 // the form's own input events, so they close the run as the form's do.
-std::vector<std::unique_ptr<TForm>> CoverOtherMonitors(const TForm& form, const std::vector<DisplayMonitor>& monitors);
+std::vector<std::unique_ptr<TForm>> CoverOtherMonitors(const TForm& form,
+                                                       const std::vector<DisplayMonitor>& monitors);

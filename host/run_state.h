@@ -24,7 +24,9 @@
 enum class FullScreenStage { Start, Intro, SaverStart, Saver };
 
 struct RunState {
-    RunState(const CommandLine& commandLine, const SystemCalls& system) : commandLine(commandLine), system(system) {}
+    RunState(const CommandLine& commandLine, const SystemCalls& system)
+        : commandLine(commandLine), system(system)
+    {}
 
     const CommandLine commandLine;
     // Every system call of the run goes through this table.

@@ -23,18 +23,21 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <new>
 
 namespace {
 
 constexpr GLenum TextureUnit0 = GL_TEXTURE0_ARB;
 constexpr GLenum TextureUnit1 = GL_TEXTURE1_ARB;
-constexpr float IntroLength = 10.0f;     // 12 s
-constexpr float SpawnLimit = 0.4f;       // no particle is born right of this edge
+constexpr float IntroLength = 10.0f;  // 12 s
+constexpr float SpawnLimit = 0.4f;    // no particle is born right of this edge
 
-float RandomHalfF() { return float(RandomHalf()); }
+float RandomHalfF()
+{
+    return float(RandomHalf());
+}
 
 // Textures first, then the archive their pictures came from, then the
 // particle arrays; last the GL attributes the start saved.
@@ -52,8 +55,7 @@ void ReleaseResources(IntroState& state)
     state.savedAttributes.reset();
 }
 
-void SeedParticles(std::unique_ptr<Vector3[]>& pos, std::unique_ptr<Vector3[]>& vel,
-                   float* life, int count)
+void SeedParticles(std::unique_ptr<Vector3[]>& pos, std::unique_ptr<Vector3[]>& vel, float* life, int count)
 {
     pos.reset(new Vector3[count]);
     vel.reset(new Vector3[count]);
@@ -67,8 +69,7 @@ void SeedParticles(std::unique_ptr<Vector3[]>& pos, std::unique_ptr<Vector3[]>& 
 std::unique_ptr<Texture> TextureOf(const IntroState& state, const char* name)
 {
     TBitmap* picture = state.introArchive->GetBitmap(name);
-    if (!picture)
-        return nullptr;
+    if (!picture) return nullptr;
     return std::make_unique<Texture>(*picture, false, 0);
 }
 
@@ -79,14 +80,11 @@ bool LoadPictures(IntroState& state)
     try {
         state.introArchive = std::make_unique<DatFile>("logo.dat");
         state.logoTexture = TextureOf(state, "logo1.bmp");
-        if (!state.logoTexture)
-            return false;
+        if (!state.logoTexture) return false;
         state.smokeTexture = TextureOf(state, "smoke.bmp");
-        if (!state.smokeTexture)
-            return false;
+        if (!state.smokeTexture) return false;
         state.shineTexture = TextureOf(state, "shine.bmp");
-        if (!state.shineTexture)
-            return false;
+        if (!state.shineTexture) return false;
     } catch (const Exception&) {
         return false;
     } catch (const std::bad_alloc&) {
@@ -178,12 +176,10 @@ void UpdateAndDrawSmoke(IntroState& state, float edge, float frameScale)
         if (life < 0.1f && edge < SpawnLimit) {
             pos = Vector3(edge + 0.02f, 0.5f * RandomHalfF(), 0.0f);
             vel = Vector3(0.05f * RandomHalfF(), 0.05f, 0.0f);
-            if (LogoIsBrightAt(*state.logoBitmap, edge, pos.y))
-                life = 1.0f;
+            if (LogoIsBrightAt(*state.logoBitmap, edge, pos.y)) life = 1.0f;
         }
         pos += vel * (0.2f * frameScale);
-        if (life > 0.0f)
-            life -= 0.015f * frameScale;
+        if (life > 0.0f) life -= 0.015f * frameScale;
 
         glPushMatrix();
         glTranslatef(pos.x, pos.y, 0.0f);
@@ -219,13 +215,11 @@ void UpdateAndDrawSparks(IntroState& state, float edge, float frameScale)
             const float y = RandomHalfF() + 0.5f;
             const float x = RandomHalfF() + 0.4f;
             vel = Vector3(x, y, z) * 0.05f;
-            if (LogoIsBrightAt(*state.logoBitmap, edge, pos.y))
-                life = 1.0f;
+            if (LogoIsBrightAt(*state.logoBitmap, edge, pos.y)) life = 1.0f;
         }
         vel.y -= 0.002f * frameScale;
         pos += vel * (0.16f * frameScale);
-        if (life > 0.0f)
-            life -= 0.015f * frameScale;
+        if (life > 0.0f) life -= 0.015f * frameScale;
 
         const Vector3 back = pos - vel * 0.7f;
         const Vector3 front = pos + vel * 0.4f;
@@ -280,16 +274,12 @@ bool LogoIntroFrame(IntroState& state)
     state.introTime += f.timeStep;
     f.frameScale = f.timeStep * 100.0f;
     f.sweepX = state.introTime * 0.2f - 0.5f;
-    if (f.sweepX > 0.5f)
-        f.sweepX = 0.5f;
+    if (f.sweepX > 0.5f) f.sweepX = 0.5f;
     const float edge = f.sweepX;
     f.fade = 1.0f;
-    if (edge < -0.45f)
-        f.fade = (edge + 0.5f) * 20.0f;
-    if (edge > 0.45f)
-        f.fade -= (edge - 0.45f) * 20.0f;
-    if (f.fade < 0.0f)
-        f.fade = 0.0f;
+    if (edge < -0.45f) f.fade = (edge + 0.5f) * 20.0f;
+    if (edge > 0.45f) f.fade -= (edge - 0.45f) * 20.0f;
+    if (f.fade < 0.0f) f.fade = 0.0f;
 
     glClear(GL_COLOR_BUFFER_BIT);
     glLoadIdentity();
@@ -306,8 +296,7 @@ bool LogoIntroFrame(IntroState& state)
         state.logoAlpha = f.fade;
     else if (state.introTime > 7.0f)
         state.logoAlpha -= 0.01f;  // per frame, not scaled by time
-    if (state.logoAlpha < 0.0f)
-        state.logoAlpha = 0.0f;
+    if (state.logoAlpha < 0.0f) state.logoAlpha = 0.0f;
     DrawLogo(edge, state.logoAlpha);
 
     if (state.introTime > IntroLength) {

@@ -13,8 +13,7 @@ bool LogoIsBrightAt(TBitmap& logo, float edge, float height)
     int row = static_cast<int>(hh - hh * double(height) * 5);
     column = std::clamp(column, 0, 511);
     row = std::clamp(row, 0, 255);
-    if (column >= logo.Width() || row >= logo.Height())
-        return false;
+    if (column >= logo.Width() || row >= logo.Height()) return false;
 
     const std::uint32_t colour = logo.Canvas()->Pixel(column, row);
     const Vector3 rgb(float((colour & 0xFF) / 255.0), float(((colour >> 8) & 0xFF) / 255.0),

@@ -12,8 +12,7 @@
 Saver::~Saver()
 {
     quadric.reset();
-    for (std::unique_ptr<Texture>& texture : textures)
-        texture.reset();
+    for (std::unique_ptr<Texture>& texture : textures) texture.reset();
     dataFile.reset();
 }
 
@@ -24,14 +23,14 @@ void Saver::Start()
 
 float Saver::FrameSeconds()
 {
-    return FrameStep(lastFrameTick, tickCount(), [](std::uint32_t elapsed) { return float(elapsed * 0.001); });
+    return FrameStep(lastFrameTick, tickCount(),
+                     [](std::uint32_t elapsed) { return float(elapsed * 0.001); });
 }
 
 float TurnedAngle(float angle, float seconds)
 {
     angle += seconds;
-    while (angle >= 360.0f)
-        angle -= 360.0f;
+    while (angle >= 360.0f) angle -= 360.0f;
     return angle;
 }
 

@@ -36,9 +36,7 @@ void SaverDefaultStrings(TStrings& strings)
     strings.Clear();
 }
 
-void SaverParseStrings(TStrings&)
-{
-}
+void SaverParseStrings(TStrings&) {}
 
 bool SaverNeedsDataFile()
 {

@@ -35,9 +35,9 @@ HINSTANCE WINAPI ShellExecuteOnDemand(HWND window, LPCSTR operation, LPCSTR file
 {
     using ShellExecuteFn = HINSTANCE(WINAPI*)(HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT);
     static const HMODULE shell = LoadLibraryExA("shell32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    static const auto shellExecute =
-        shell ? reinterpret_cast<ShellExecuteFn>(reinterpret_cast<void*>(GetProcAddress(shell, "ShellExecuteA")))
-              : nullptr;
+    static const auto shellExecute = shell ? reinterpret_cast<ShellExecuteFn>(reinterpret_cast<void*>(
+                                                 GetProcAddress(shell, "ShellExecuteA")))
+                                           : nullptr;
     if (!shellExecute) return reinterpret_cast<HINSTANCE>(INT_PTR(SE_ERR_DLLNOTFOUND));
     return shellExecute(window, operation, file, parameters, directory, show);
 }

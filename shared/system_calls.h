@@ -33,8 +33,8 @@ struct SystemCalls {
 
     // ShellExecuteA, for the maker's address; a result of 32 or less is a
     // failure.
-    HINSTANCE(WINAPI* shellExecute)(HWND window, LPCSTR operation, LPCSTR file, LPCSTR parameters,
-                                    LPCSTR directory, INT show);
+    HINSTANCE(WINAPI* shellExecute)
+    (HWND window, LPCSTR operation, LPCSTR file, LPCSTR parameters, LPCSTR directory, INT show);
 
     // The monitors of the virtual screen.
     std::vector<DisplayMonitor> (*monitors)();

@@ -2,8 +2,8 @@
 // A registry key that refuses to be opened for writing, as the machine's
 // keys refuse a standard user: everyone may read it, and change its access
 // or delete it (so that a test can clean up), but not write to it.
-#include <windows.h>
 #include <sddl.h>
+#include <windows.h>
 
 inline bool DenyWriting(HKEY root, const char* path)
 {
@@ -12,7 +12,7 @@ inline bool DenyWriting(HKEY root, const char* path)
         return false;
     PSECURITY_DESCRIPTOR readOnly = nullptr;
     bool denied = ConvertStringSecurityDescriptorToSecurityDescriptorA("D:P(A;;KR;;;WD)(A;;SDWD;;;WD)",
-                                                                        SDDL_REVISION_1, &readOnly, nullptr) &&
+                                                                       SDDL_REVISION_1, &readOnly, nullptr) &&
                   RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, readOnly) == ERROR_SUCCESS;
     LocalFree(readOnly);
     RegCloseKey(key);

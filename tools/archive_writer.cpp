@@ -18,18 +18,21 @@ namespace {
 
 constexpr std::size_t NameRecordSize = 64;
 
-void PutInt32(std::vector<std::uint8_t>& out, std::int64_t value) {
+void PutInt32(std::vector<std::uint8_t>& out, std::int64_t value)
+{
     const auto bits = std::uint32_t(std::int32_t(value));
     for (int shift = 0; shift < 32; shift += 8) out.push_back(std::uint8_t(bits >> shift));
 }
 
-void PutFloat(std::vector<std::uint8_t>& out, float value) {
+void PutFloat(std::vector<std::uint8_t>& out, float value)
+{
     std::uint32_t bits;
     std::memcpy(&bits, &value, sizeof bits);
     PutInt32(out, std::int32_t(bits));
 }
 
-std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
+std::vector<std::uint8_t> ReadWholeFile(const std::string& path)
+{
     std::ifstream file(path, std::ios::binary);
     if (!file) throw Exception(Format("Cannot open file %s", path.c_str()));
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
@@ -40,7 +43,8 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
 // The next token of an OFF text, with comments skipped.
 class OffTokens {
 public:
-    explicit OffTokens(const std::string& text) {
+    explicit OffTokens(const std::string& text)
+    {
         std::istringstream lines(text);
         std::string line;
         while (std::getline(lines, line)) {
@@ -52,23 +56,35 @@ public:
     }
     bool AtEnd() const { return next_ == tokens_.size(); }
     const std::string& Peek() const { return tokens_[next_]; }
-    std::string Next(const char* what) {
+    std::string Next(const char* what)
+    {
         if (AtEnd()) throw Exception(Format("Mesh ends before %s", what));
         return tokens_[next_++];
     }
-    long long Integer(const char* what) {
+    long long Integer(const char* what)
+    {
         const std::string token = Next(what);
         std::size_t used = 0;
         long long value = 0;
-        try { value = std::stoll(token, &used); } catch (const std::exception&) { used = 0; }
-        if (used != token.size()) throw Exception(Format("Mesh: %s is not a number: %s", what, token.c_str()));
+        try {
+            value = std::stoll(token, &used);
+        } catch (const std::exception&) {
+            used = 0;
+        }
+        if (used != token.size())
+            throw Exception(Format("Mesh: %s is not a number: %s", what, token.c_str()));
         return value;
     }
-    float Real(const char* what) {
+    float Real(const char* what)
+    {
         const std::string token = Next(what);
         std::size_t used = 0;
         float value = 0;
-        try { value = std::stof(token, &used); } catch (const std::exception&) { used = 0; }
+        try {
+            value = std::stof(token, &used);
+        } catch (const std::exception&) {
+            used = 0;
+        }
         if (used != token.size() || !std::isfinite(value))
             throw Exception(Format("Mesh: %s is not a finite number: %s", what, token.c_str()));
         return value;
@@ -81,7 +97,8 @@ private:
 
 }  // namespace
 
-std::vector<std::uint8_t> BitmapPayload(const std::vector<std::uint8_t>& jpeg) {
+std::vector<std::uint8_t> BitmapPayload(const std::vector<std::uint8_t>& jpeg)
+{
     if (jpeg.empty()) throw Exception("Empty JPEG file");
     TMemoryStream stream;
     stream.WriteBuffer(jpeg.data(), jpeg.size());
@@ -101,7 +118,8 @@ std::vector<std::uint8_t> BitmapPayload(const std::vector<std::uint8_t>& jpeg) {
     return payload;
 }
 
-std::vector<std::uint8_t> MeshPayload(const std::string& offText) {
+std::vector<std::uint8_t> MeshPayload(const std::string& offText)
+{
     OffTokens tokens(offText);
     if (!tokens.AtEnd() && tokens.Peek() == "OFF") tokens.Next("the header");
     const long long vertices = tokens.Integer("the vertex count");
@@ -131,7 +149,8 @@ std::vector<std::uint8_t> MeshPayload(const std::string& offText) {
     return payload;
 }
 
-PackEntry EntryFromArgument(const std::string& argument) {
+PackEntry EntryFromArgument(const std::string& argument)
+{
     const std::size_t equals = argument.find('=');
     PackEntry entry;
     entry.name = argument.substr(0, equals);
@@ -154,7 +173,8 @@ PackEntry EntryFromArgument(const std::string& argument) {
     return entry;
 }
 
-std::vector<std::uint8_t> BuildArchive(const std::vector<PackEntry>& entries) {
+std::vector<std::uint8_t> BuildArchive(const std::vector<PackEntry>& entries)
+{
     if (entries.size() > std::size_t(DatFile::MaxEntries))
         throw Exception(Format("%zu entries, at most %d are allowed", entries.size(), DatFile::MaxEntries));
     std::vector<std::uint8_t> out;

@@ -9,7 +9,8 @@
 #include <cstdio>
 #include <fstream>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc < 2) {
         std::fprintf(stderr, "usage: kestrune-pack OUT.dat [NAME=FILE | NAME]...\n");
         return 2;

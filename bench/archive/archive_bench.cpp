@@ -25,17 +25,20 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Since(Clock::time_point start) {
+double Since(Clock::time_point start)
+{
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
 }
 
-double Median(std::vector<double> values) {
+double Median(std::vector<double> values)
+{
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
 }
 
 // Runs djpeg on the picture, its output thrown away; the wall time in us.
-double TimeDjpeg(const std::string& djpeg, const std::string& picture) {
+double TimeDjpeg(const std::string& djpeg, const std::string& picture)
+{
     std::vector<std::string> args = {djpeg, "-outfile", "/dev/null", picture};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
@@ -58,7 +61,8 @@ double TimeDjpeg(const std::string& djpeg, const std::string& picture) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc < 5) {
         std::fprintf(stderr, "usage: archive_bench LOGO.dat DJPEG TINY.jpg PICTURE.jpg...\n");
         return 2;

@@ -29,12 +29,17 @@ std::atomic<long> allocations{0};
 void* operator new(std::size_t size)
 {
     ++allocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
+    if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
 
 namespace {
 
@@ -47,8 +52,7 @@ double SecondsPerFrame(F frame, int count)
 {
     glFinish();
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < count; ++i)
-        frame();
+    for (int i = 0; i < count; ++i) frame();
     glFinish();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / count;
 }
@@ -57,8 +61,7 @@ template <class F>
 long AllocationsOver(F frame, int count)
 {
     const long before = allocations;
-    for (int i = 0; i < count; ++i)
-        frame();
+    for (int i = 0; i < count; ++i) frame();
     return allocations - before;
 }
 
@@ -88,7 +91,8 @@ int main()
     const std::string smoke = AssetPicture("smoke.jpg");
     const std::string shine = AssetPicture("shine.jpg");
     FreshFolder folder("frames_bench.dir");
-    WriteWholeFile("logo.dat", ArchiveBytes({{"logo1.bmp", logo}, {"smoke.bmp", smoke}, {"shine.bmp", shine}}));
+    WriteWholeFile("logo.dat",
+                   ArchiveBytes({{"logo1.bmp", logo}, {"smoke.bmp", smoke}, {"shine.bmp", shine}}));
 
     GLWindow window(Width, Height);
     GLV& view = window.View();
@@ -98,8 +102,7 @@ int main()
     desk.SetSize(1024, 1024);
     for (int y = 0; y < 1024; ++y) {
         std::uint8_t* row = desk.ScanLine(y);
-        for (int x = 0; x < 3 * 1024; ++x)
-            row[x] = std::uint8_t(x ^ y);
+        for (int x = 0; x < 3 * 1024; ++x) row[x] = std::uint8_t(x ^ y);
     }
 
     // The reference: one textured quad over the whole view.
@@ -161,7 +164,8 @@ int main()
     const double introFps = Rounds / intro.frameTime;
     const double saverRatio = desktop.referenceTime / desktop.frameTime;
     const double introRatio = intro.referenceTime / intro.frameTime;
-    std::printf("frames at %d x %d, %d rounds of %d frames each, interleaved\n", Width, Height, Rounds, RoundFrames);
+    std::printf("frames at %d x %d, %d rounds of %d frames each, interleaved\n", Width, Height, Rounds,
+                RoundFrames);
     std::printf("  reference quad     %8.1f fps\n", referenceFps);
     std::printf("  Saver::DrawFrame   %8.1f fps  %.3f of the reference\n", saverFps, saverRatio);
     std::printf("  LogoIntroFrame     %8.1f fps  %.3f of the reference\n", introFps, introRatio);
@@ -170,6 +174,8 @@ int main()
     std::printf("  LogoIntroFrame     %ld\n", intro.allocations);
 
     const bool ok = saverRatio >= 0.95 && desktop.allocations == 0 && intro.allocations == 0;
-    std::printf("%s\n", ok ? "PASS" : "FAIL: the turning desktop is below 0.95 of the reference, or a frame allocates");
+    std::printf("%s\n",
+                ok ? "PASS"
+                   : "FAIL: the turning desktop is below 0.95 of the reference, or a frame allocates");
     return ok ? 0 : 1;
 }

@@ -4,8 +4,8 @@
 // argument 1, and writes the seconds from its process's creation to its
 // first swap to the file named by argument 2. The driver reads its peak
 // resident memory from outside, as it does the saver's.
-#include <windows.h>
 #include <GL/gl.h>
+#include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -38,9 +38,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     windowClass.hInstance = instance;
     windowClass.lpszClassName = "GlFloor";
     if (!RegisterClassA(&windowClass)) return 1;
-    HWND window = CreateWindowA("GlFloor", "GlFloor", WS_POPUP | WS_VISIBLE, 0, 0,
-                                GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
-                                nullptr, nullptr, instance, nullptr);
+    HWND window =
+        CreateWindowA("GlFloor", "GlFloor", WS_POPUP | WS_VISIBLE, 0, 0, GetSystemMetrics(SM_CXSCREEN),
+                      GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr, instance, nullptr);
     if (!window) return 1;
     HDC dc = GetDC(window);
     PIXELFORMATDESCRIPTOR format{};

@@ -15,8 +15,8 @@
 #include "host/entry.h"
 #include "host/kestrunef.h"
 
-#include <windows.h>
 #include <psapi.h>
+#include <windows.h>
 
 #include <cstdio>
 
@@ -47,8 +47,8 @@ void WriteReport(const char* path, const Moments& moments)
     const bool haveCounters = GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
     FILE* file = std::fopen(path, "w");
     if (!file) return;
-    std::fprintf(file, "created %.6f\nentry %.6f\nform %.6f\nframe %.6f\n",
-                 moments.created, moments.entry, moments.form, moments.frame);
+    std::fprintf(file, "created %.6f\nentry %.6f\nform %.6f\nframe %.6f\n", moments.created, moments.entry,
+                 moments.form, moments.frame);
     if (haveCounters) std::fprintf(file, "peak %llu\n", (unsigned long long)counters.PeakWorkingSetSize);
     std::fclose(file);
 }

@@ -19,7 +19,8 @@ namespace {
 
 class InputFile {
 public:
-    InputFile() {
+    InputFile()
+    {
         // A memory-backed folder where the system has one: a disk-backed
         // temporary folder makes every run wait on the file system.
         std::error_code error;
@@ -36,7 +37,8 @@ public:
     InputFile(const InputFile&) = delete;
     InputFile& operator=(const InputFile&) = delete;
 
-    const std::string& Write(const std::uint8_t* data, std::size_t size) {
+    const std::string& Write(const std::uint8_t* data, std::size_t size)
+    {
         std::FILE* file = std::fopen(path_.c_str(), "wb");
         if (!file || std::fwrite(data, 1, size, file) != size || std::fclose(file) != 0) std::abort();
         return path_;
@@ -48,15 +50,16 @@ private:
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     static InputFile input;
     try {
         const DatFile dat(input.Write(data, size));
         for (int i = 0; i < dat.entryNames.Count(); ++i) {
             const TBitmap* bitmap = dat.GetBitmap(dat.entryNames[i]);
-            if (bitmap && bitmap->Width() > 0 && bitmap->Height() > 0) (void)bitmap->ScanLine(bitmap->Height() - 1)[0];
+            if (bitmap && bitmap->Width() > 0 && bitmap->Height() > 0)
+                (void)bitmap->ScanLine(bitmap->Height() - 1)[0];
         }
-    } catch (const Exception&) {
-    }
+    } catch (const Exception&) {}
     return 0;
 }

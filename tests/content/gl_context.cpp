@@ -4,15 +4,16 @@ HWND GlContext::window_ = nullptr;
 HDC GlContext::dc_ = nullptr;
 HGLRC GlContext::context_ = nullptr;
 
-void GlContext::SetUpTestSuite() {
+void GlContext::SetUpTestSuite()
+{
     WNDCLASSA wc = {};
     wc.style = CS_OWNDC;
     wc.lpfnWndProc = DefWindowProcA;
     wc.hInstance = GetModuleHandleA(nullptr);
     wc.lpszClassName = "KestruneTextureTest";
     RegisterClassA(&wc);
-    window_ = CreateWindowExA(0, wc.lpszClassName, "texture test", WS_POPUP, 0, 0, 64, 64, nullptr,
-                              nullptr, wc.hInstance, nullptr);
+    window_ = CreateWindowExA(0, wc.lpszClassName, "texture test", WS_POPUP, 0, 0, 64, 64, nullptr, nullptr,
+                              wc.hInstance, nullptr);
     ASSERT_NE(window_, nullptr);
     dc_ = GetDC(window_);
     PIXELFORMATDESCRIPTOR pfd = {};
@@ -30,19 +31,22 @@ void GlContext::SetUpTestSuite() {
     ASSERT_TRUE(wglMakeCurrent(dc_, context_));
 }
 
-void GlContext::TearDownTestSuite() {
+void GlContext::TearDownTestSuite()
+{
     wglMakeCurrent(nullptr, nullptr);
     if (context_) wglDeleteContext(context_);
     if (dc_) ReleaseDC(window_, dc_);
     if (window_) DestroyWindow(window_);
 }
 
-void GlContext::SetUp() {
+void GlContext::SetUp()
+{
     glBindTexture(GL_TEXTURE_2D, 0);
     glDisable(GL_TEXTURE_2D);
 }
 
-GLint GlContext::Bound() {
+GLint GlContext::Bound()
+{
     GLint name = -1;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &name);
     return name;

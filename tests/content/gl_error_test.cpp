@@ -13,7 +13,8 @@ namespace {
 
 using GLErrorCheck = GlContext;
 
-TEST_F(GLErrorCheck, NamesThePendingErrorAndWhereItCameUp) {
+TEST_F(GLErrorCheck, NamesThePendingErrorAndWhereItCameUp)
+{
     struct Case {
         const char* what;
         void (*provoke)();
@@ -34,7 +35,8 @@ TEST_F(GLErrorCheck, NamesThePendingErrorAndWhereItCameUp) {
     }
 }
 
-TEST_F(GLErrorCheck, ReasonsOfGluAndOfCodesItDoesNotKnow) {
+TEST_F(GLErrorCheck, ReasonsOfGluAndOfCodesItDoesNotKnow)
+{
     EXPECT_EQ(GLErrorReason(GLU_INVALID_VALUE), "invalid value");
     EXPECT_EQ(GLErrorReason(GLU_OUT_OF_MEMORY), "out of memory");
     EXPECT_EQ(GLErrorReason(0x7777), "error 30583");

@@ -13,7 +13,8 @@
 
 namespace {
 
-void Decode(const Bytes& jpeg, TBitmap& bitmap, std::size_t skip = 0) {
+void Decode(const Bytes& jpeg, TBitmap& bitmap, std::size_t skip = 0)
+{
     TMemoryStream stream;
     if (!jpeg.empty()) stream.WriteBuffer(jpeg.data(), jpeg.size());
     stream.SetPosition(std::int64_t(skip));
@@ -22,7 +23,8 @@ void Decode(const Bytes& jpeg, TBitmap& bitmap, std::size_t skip = 0) {
     image.DecodeInto(bitmap);
 }
 
-TEST(JpegImage, ColourGives24BitBlueGreenRedRows) {
+TEST(JpegImage, ColourGives24BitBlueGreenRedRows)
+{
     TBitmap bitmap;
     Decode(EncodeJpeg(9, 3, 3, 250, 120, 10), bitmap);
     ASSERT_EQ(bitmap.PixelFormat(), pf24bit);
@@ -38,7 +40,8 @@ TEST(JpegImage, ColourGives24BitBlueGreenRedRows) {
     }
 }
 
-TEST(JpegImage, GrayscaleGives8BitRows) {
+TEST(JpegImage, GrayscaleGives8BitRows)
+{
     TBitmap bitmap;
     Decode(EncodeJpeg(5, 4, 1, 77, 0, 0), bitmap);
     ASSERT_EQ(bitmap.PixelFormat(), pf8bit);
@@ -48,7 +51,8 @@ TEST(JpegImage, GrayscaleGives8BitRows) {
         for (int x = 0; x < 5; ++x) EXPECT_NEAR(bitmap.ScanLine(y)[x], 77, 2);
 }
 
-TEST(JpegImage, ReplacesTheBitmapsFormerPicture) {
+TEST(JpegImage, ReplacesTheBitmapsFormerPicture)
+{
     TBitmap bitmap;
     bitmap.SetPixelFormat(pf32bit);
     bitmap.SetSize(40, 40);
@@ -59,7 +63,8 @@ TEST(JpegImage, ReplacesTheBitmapsFormerPicture) {
     EXPECT_NEAR(int(bitmap.Pixel(2, 1) & 0xFFFFFF), 0, 6);
 }
 
-TEST(JpegImage, TakesTheStreamFromItsPosition) {
+TEST(JpegImage, TakesTheStreamFromItsPosition)
+{
     Bytes bytes = {1, 2, 3};
     const Bytes jpeg = EncodeJpeg(4, 4, 3, 9, 9, 9);
     bytes.insert(bytes.end(), jpeg.begin(), jpeg.end());
@@ -68,7 +73,8 @@ TEST(JpegImage, TakesTheStreamFromItsPosition) {
     EXPECT_EQ(bitmap.Width(), 4);
 }
 
-TEST(JpegImage, DecoderErrorsCarryLibjpegsMessageNumber) {
+TEST(JpegImage, DecoderErrorsCarryLibjpegsMessageNumber)
+{
     const Bytes good = EncodeJpeg(8, 8, 3, 1, 2, 3);
     struct Case {
         const char* what;
@@ -96,7 +102,8 @@ TEST(JpegImage, DecoderErrorsCarryLibjpegsMessageNumber) {
     }
 }
 
-TEST(JpegImage, TruncatedDataStillGivesTheWholePicture) {
+TEST(JpegImage, TruncatedDataStillGivesTheWholePicture)
+{
     // libjpeg pads a stream that ends early and warns; warnings are no errors.
     const Bytes good = EncodeJpeg(32, 32, 3, 50, 60, 70);
     std::size_t scan = 0;  // the start-of-scan marker; the entropy data follows its header

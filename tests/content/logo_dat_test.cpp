@@ -9,7 +9,8 @@
 namespace {
 
 // Brightness of a pixel as the intro's particle test sees it.
-double Brightness(const TBitmap& b, int x, int y) {
+double Brightness(const TBitmap& b, int x, int y)
+{
     const std::uint32_t c = b.Pixel(x, y);
     const double r = (c & 0xFF) / 255.0, g = ((c >> 8) & 0xFF) / 255.0, bl = ((c >> 16) & 0xFF) / 255.0;
     return Vector3(float(r), float(g), float(bl)).Length();
@@ -20,7 +21,8 @@ protected:
     DatFile dat{KESTRUNE_LOGO_DAT};
 };
 
-TEST_F(LogoDat, HoldsTheThreePicturesInOrder) {
+TEST_F(LogoDat, HoldsTheThreePicturesInOrder)
+{
     ASSERT_EQ(dat.entryNames.Count(), 3);
     const struct {
         const char* name;
@@ -37,9 +39,11 @@ TEST_F(LogoDat, HoldsTheThreePicturesInOrder) {
     }
 }
 
-TEST_F(LogoDat, LogoIsBrightOnBlackAcrossItsWidth) {
+TEST_F(LogoDat, LogoIsBrightOnBlackAcrossItsWidth)
+{
     const TBitmap& logo = *dat.GetBitmap("logo1.bmp");
-    for (auto [x, y] : {std::pair{0, 0}, {511, 0}, {0, 255}, {511, 255}}) EXPECT_LT(Brightness(logo, x, y), 0.1);
+    for (auto [x, y] : {std::pair{0, 0}, {511, 0}, {0, 255}, {511, 255}})
+        EXPECT_LT(Brightness(logo, x, y), 0.1);
     // Sparks are born where the column under the reveal edge is bright: every
     // stretch of 64 columns holds bright pixels.
     for (int band = 0; band < 8; ++band) {
@@ -50,7 +54,8 @@ TEST_F(LogoDat, LogoIsBrightOnBlackAcrossItsWidth) {
     }
 }
 
-TEST_F(LogoDat, SmokeIsAPuffWithDarkEdges) {
+TEST_F(LogoDat, SmokeIsAPuffWithDarkEdges)
+{
     const TBitmap& smoke = *dat.GetBitmap("smoke.bmp");
     const double centre = Brightness(smoke, 64, 64);
     EXPECT_GT(centre, 0.5);
@@ -62,7 +67,8 @@ TEST_F(LogoDat, SmokeIsAPuffWithDarkEdges) {
     }
 }
 
-TEST_F(LogoDat, ShineIsBrightestAlongItsMiddleRows) {
+TEST_F(LogoDat, ShineIsBrightestAlongItsMiddleRows)
+{
     // The glowing bar samples columns 0.25..0.75 over rows 0.125..0.875.
     const TBitmap& shine = *dat.GetBitmap("shine.bmp");
     for (int x = 32; x <= 96; x += 8) {

@@ -10,15 +10,21 @@
 
 namespace {
 
-Bytes Text(const std::string& text) { return Bytes(text.begin(), text.end()); }
+Bytes Text(const std::string& text)
+{
+    return Bytes(text.begin(), text.end());
+}
 
-TEST(Packer, WritesCountNameRecordsAndPayloadsInOrder) {
+TEST(Packer, WritesCountNameRecordsAndPayloadsInOrder)
+{
     const Bytes archive = BuildArchive({{"a.snd", {}}, {"b.off", {1, 2, 3}}, {"c", {9}}});
-    const Bytes expected = ArchiveBytes().Int32(3).Name("a.snd").Name("b.off").Name("c").Raw({1, 2, 3, 9}).Get();
+    const Bytes expected =
+        ArchiveBytes().Int32(3).Name("a.snd").Name("b.off").Name("c").Raw({1, 2, 3, 9}).Get();
     EXPECT_EQ(archive, expected);
 }
 
-TEST(Packer, RefusesWhatTheArchiveCannotHold) {
+TEST(Packer, RefusesWhatTheArchiveCannotHold)
+{
     EXPECT_NO_THROW(BuildArchive(std::vector<PackEntry>(100, {"x.snd", {}})));
     EXPECT_THROW(BuildArchive(std::vector<PackEntry>(101, {"x.snd", {}})), Exception);
     EXPECT_NO_THROW(BuildArchive({{std::string(63, 'n'), {}}}));
@@ -26,25 +32,40 @@ TEST(Packer, RefusesWhatTheArchiveCannotHold) {
     EXPECT_THROW(BuildArchive({{std::string("a\0b", 3), {}}}), Exception);
 }
 
-TEST(Packer, MeshPayloadFromOffText) {
+TEST(Packer, MeshPayloadFromOffText)
+{
     const Bytes payload = MeshPayload("OFF\n# a triangle\n3 1 0\n0 0 0\n1.5 0 -2\n0 1 0  # top\n3 0 1 2\n");
-    const Bytes expected = ArchiveBytes().Int32(3).Int32(1)
-        .Float(0).Float(0).Float(0).Float(1.5f).Float(0).Float(-2).Float(0).Float(1).Float(0)
-        .Int32(0).Int32(1).Int32(2).Get();
+    const Bytes expected = ArchiveBytes()
+                               .Int32(3)
+                               .Int32(1)
+                               .Float(0)
+                               .Float(0)
+                               .Float(0)
+                               .Float(1.5f)
+                               .Float(0)
+                               .Float(-2)
+                               .Float(0)
+                               .Float(1)
+                               .Float(0)
+                               .Int32(0)
+                               .Int32(1)
+                               .Int32(2)
+                               .Get();
     EXPECT_EQ(payload, expected);
     EXPECT_EQ(MeshPayload("0 0 0"), ArchiveBytes().Int32(0).Int32(0).Get());
 }
 
-TEST(Packer, RefusesBadMeshText) {
+TEST(Packer, RefusesBadMeshText)
+{
     const char* cases[] = {
-        "",                                        // no counts
-        "OFF\n1 0 0\n1 2",                         // a vertex cut short
-        "OFF\n-1 0 0\n",                           // negative count
-        "OFF\n3 1 0\n0 0 0\n1 0 0\n0 1 0\n3 0 1 3\n",    // index out of range
+        "",                                                     // no counts
+        "OFF\n1 0 0\n1 2",                                      // a vertex cut short
+        "OFF\n-1 0 0\n",                                        // negative count
+        "OFF\n3 1 0\n0 0 0\n1 0 0\n0 1 0\n3 0 1 3\n",           // index out of range
         "OFF\n4 1 0\n0 0 0\n1 0 0\n0 1 0\n1 1 0\n4 0 1 2 3\n",  // not a triangle
-        "OFF\n1 0 0\nnan 0 0\n",                   // not finite
-        "OFF\n1 0 0\n0 0 zero\n",                  // not a number
-        "OFF\n0 0 0\nextra",                       // text after the mesh
+        "OFF\n1 0 0\nnan 0 0\n",                                // not finite
+        "OFF\n1 0 0\n0 0 zero\n",                               // not a number
+        "OFF\n0 0 0\nextra",                                    // text after the mesh
     };
     for (const char* text : cases) {
         SCOPED_TRACE(text);
@@ -52,7 +73,8 @@ TEST(Packer, RefusesBadMeshText) {
     }
 }
 
-TEST(Packer, EntriesFromArguments) {
+TEST(Packer, EntriesFromArguments)
+{
     const TempFile colour(EncodeJpeg(4, 2, 3, 1, 2, 3));
     const TempFile gray(EncodeJpeg(4, 2, 1, 1, 0, 0));
     const TempFile notJpeg(Text("not a picture"));
@@ -65,10 +87,10 @@ TEST(Packer, EntriesFromArguments) {
     EXPECT_EQ(EntryFromArgument("m.off=" + mesh.Path()).payload, ArchiveBytes().Int32(0).Int32(0).Get());
 
     const std::string refused[] = {
-        "p.bmp",                     // a picture needs its file
-        "m.off",                     // so does a mesh
+        "p.bmp",                       // a picture needs its file
+        "m.off",                       // so does a mesh
         "noise.snd=" + colour.Path(),  // a sound carries nothing
-        "p.bmp=" + gray.Path(),      // only colour pictures
+        "p.bmp=" + gray.Path(),        // only colour pictures
         "p.bmp=" + notJpeg.Path(),
         "p.bmp=no-such-file.jpg",
     };
@@ -78,13 +100,13 @@ TEST(Packer, EntriesFromArguments) {
     }
 }
 
-TEST(Packer, ArchivesReadBack) {
+TEST(Packer, ArchivesReadBack)
+{
     const TempFile logo(EncodeJpeg(8, 4, 3, 200, 10, 10));
     const TempFile mesh(Text("OFF\n3 1 0\n0 0 0\n1 0 0\n0 1 0\n3 2 1 0\n"));
-    const TempFile archive(BuildArchive({EntryFromArgument("LOGO.bmp=" + logo.Path()),
-                                         EntryFromArgument("beep.snd"),
-                                         EntryFromArgument("tri.off=" + mesh.Path()),
-                                         EntryFromArgument("second.bmp=" + logo.Path())}));
+    const TempFile archive(BuildArchive(
+        {EntryFromArgument("LOGO.bmp=" + logo.Path()), EntryFromArgument("beep.snd"),
+         EntryFromArgument("tri.off=" + mesh.Path()), EntryFromArgument("second.bmp=" + logo.Path())}));
     const DatFile dat(archive.Path());
     ASSERT_EQ(dat.entryNames.Count(), 4);
     ASSERT_NE(dat.GetBitmap("logo.bmp"), nullptr);

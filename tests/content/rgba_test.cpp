@@ -13,7 +13,8 @@ namespace {
 
 // A bitmap whose pixel (x, y) has red 10x + 1, green 10y + 2, blue 10(x+y) + 3
 // (8-bit: gray 10x + 20y + 4); 32-bit pixels carry 77 in their fourth byte.
-void Fill(TBitmap& bitmap, TPixelFormat format, int width, int height) {
+void Fill(TBitmap& bitmap, TPixelFormat format, int width, int height)
+{
     bitmap.SetPixelFormat(format);
     bitmap.SetSize(width, height);
     for (int y = 0; y < height; ++y) {
@@ -36,7 +37,8 @@ struct Rgb {
     int r, g, b;
 };
 
-Rgb Expected(TPixelFormat format, int x, int y) {
+Rgb Expected(TPixelFormat format, int x, int y)
+{
     if (format == pf8bit) {
         const int gray = 10 * x + 20 * y + 4;
         return {gray, gray, gray};
@@ -44,7 +46,8 @@ Rgb Expected(TPixelFormat format, int x, int y) {
     return {10 * x + 1, 10 * y + 2, 10 * (x + y) + 3};
 }
 
-TEST(RgbaImage, FirstExampleOfTheStoredRows) {
+TEST(RgbaImage, FirstExampleOfTheStoredRows)
+{
     // 2 x 2, top-left pixel red 3, green 2, blue 1: texel (0, 1), the start
     // of the second stored row, holds it.
     TBitmap bitmap;
@@ -63,7 +66,8 @@ TEST(RgbaImage, FirstExampleOfTheStoredRows) {
     EXPECT_EQ(image.pixels[11], 255);
 }
 
-TEST(RgbaImage, ConvertsEveryFormatAndAlphaMode) {
+TEST(RgbaImage, ConvertsEveryFormatAndAlphaMode)
+{
     const int width = 5, height = 3;
     for (TPixelFormat format : {pf8bit, pf24bit, pf32bit}) {
         TBitmap bitmap;
@@ -78,7 +82,10 @@ TEST(RgbaImage, ConvertsEveryFormatAndAlphaMode) {
             for (int y = 0; y < height; ++y) {
                 for (int x = 0; x < width; ++x) {
                     const Rgb c = Expected(format, x, y);
-                    const int alpha = alphaMode == 1 ? c.r : alphaMode == 2 ? c.g : alphaMode == 3 ? c.b : 255;
+                    const int alpha = alphaMode == 1   ? c.r
+                                      : alphaMode == 2 ? c.g
+                                      : alphaMode == 3 ? c.b
+                                                       : 255;
                     const std::uint8_t* t = &image.pixels[((height - 1 - y) * width + x) * 4];
                     ASSERT_EQ(t[0], c.r) << x << "," << y;
                     ASSERT_EQ(t[1], c.g) << x << "," << y;
@@ -90,10 +97,13 @@ TEST(RgbaImage, ConvertsEveryFormatAndAlphaMode) {
     }
 }
 
-TEST(RgbaImage, EmptyBitmapGivesNoPixels) {
+TEST(RgbaImage, EmptyBitmapGivesNoPixels)
+{
     // A picture with rows but no columns, or columns but no rows, keeps its
     // size, which the upload passes on as it is.
-    struct Case { int width, height; } cases[] = {{0, 0}, {0, 2}, {4, 0}};
+    struct Case {
+        int width, height;
+    } cases[] = {{0, 0}, {0, 2}, {4, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
         TBitmap bitmap;
@@ -108,7 +118,8 @@ TEST(RgbaImage, EmptyBitmapGivesNoPixels) {
     }
 }
 
-TEST(RgbaImage, SamplesWithWrapping) {
+TEST(RgbaImage, SamplesWithWrapping)
+{
     TBitmap bitmap;
     Fill(bitmap, pf24bit, 4, 4);
     RgbaImage image;
@@ -124,7 +135,7 @@ TEST(RgbaImage, SamplesWithWrapping) {
         {2.25f, 0, 1, 0},     // 9 modulo 4
         {0.99f, 0.74f, 3, 2},
         {0.5f, -3, 2, 0},
-        {1e30f, 0, 3, 0},     // saturates at the largest 32-bit value: 2^31 - 1 modulo 4
+        {1e30f, 0, 3, 0},  // saturates at the largest 32-bit value: 2^31 - 1 modulo 4
         {std::numeric_limits<float>::quiet_NaN(), 0.25f, 0, 1},
     };
     for (const Case& c : cases) {

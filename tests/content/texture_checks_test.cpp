@@ -18,13 +18,15 @@ namespace {
 
 using TextureChecks = GlContext;
 
-GLint MaxTextureSize() {
+GLint MaxTextureSize()
+{
     GLint size = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
     return size;
 }
 
-TEST_F(TextureChecks, AnUploadGLRefusesRaisesAndLeavesNothingBehind) {
+TEST_F(TextureChecks, AnUploadGLRefusesRaisesAndLeavesNothingBehind)
+{
     TBitmap bitmap;
     bitmap.SetSize(MaxTextureSize() + 1, 1);
     Texture t(bitmap, false, 0);
@@ -38,7 +40,8 @@ TEST_F(TextureChecks, AnUploadGLRefusesRaisesAndLeavesNothingBehind) {
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
-TEST_F(TextureChecks, AnUpdateGLRefusesRaisesAndKeepsTheTexture) {
+TEST_F(TextureChecks, AnUpdateGLRefusesRaisesAndKeepsTheTexture)
+{
     TBitmap bitmap;
     bitmap.SetSize(4, 2);
     Texture t(bitmap, false, 0);

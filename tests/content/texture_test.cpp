@@ -21,7 +21,8 @@ class TextureGl : public GlContext {
 protected:
     // A 4 x 2 picture whose pixel (x, y) has red 40x + 1, green 100y + 2,
     // blue 7 (top row first).
-    static void Fill(TBitmap& bitmap) {
+    static void Fill(TBitmap& bitmap)
+    {
         bitmap.SetPixelFormat(pf24bit);
         bitmap.SetSize(4, 2);
         for (int y = 0; y < 2; ++y)
@@ -34,7 +35,8 @@ protected:
     }
 
     // Level 0 of the texture bound on unit 0, read back from GL.
-    static std::vector<std::uint8_t> ReadBack(const Texture& t) {
+    static std::vector<std::uint8_t> ReadBack(const Texture& t)
+    {
         std::vector<std::uint8_t> pixels(std::size_t(t.rgba.imageWidth) * t.rgba.imageHeight * 4, 0xCD);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
@@ -43,7 +45,8 @@ protected:
 
     // Overwrites the GL copy of the bound texture (Fill's 4 x 2) with zeros
     // behind the texture's back, then unbinds it and turns texturing off.
-    static std::vector<std::uint8_t> ZeroTheGlCopy(const Texture& t) {
+    static std::vector<std::uint8_t> ZeroTheGlCopy(const Texture& t)
+    {
         std::vector<std::uint8_t> zeros(t.rgba.pixels.size(), 0);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 4, 2, GL_RGBA, GL_UNSIGNED_BYTE, zeros.data());
         glBindTexture(GL_TEXTURE_2D, 0);
@@ -52,7 +55,8 @@ protected:
     }
 };
 
-TEST_F(TextureGl, FirstBindUploadsTheBottomRowFirst) {
+TEST_F(TextureGl, FirstBindUploadsTheBottomRowFirst)
+{
     TBitmap bitmap;
     Fill(bitmap);
     Texture t(bitmap, false, 0);
@@ -78,7 +82,8 @@ TEST_F(TextureGl, FirstBindUploadsTheBottomRowFirst) {
     EXPECT_FLOAT_EQ(topRight.y, 2 / 255.0f);
 }
 
-TEST_F(TextureGl, UploadSetsRepeatLinearAndModulate) {
+TEST_F(TextureGl, UploadSetsRepeatLinearAndModulate)
+{
     TBitmap bitmap;
     Fill(bitmap);
     for (bool mipmap : {false, true}) {
@@ -102,7 +107,8 @@ TEST_F(TextureGl, UploadSetsRepeatLinearAndModulate) {
     }
 }
 
-TEST_F(TextureGl, LaterBindsOnlyEnableAndBind) {
+TEST_F(TextureGl, LaterBindsOnlyEnableAndBind)
+{
     TBitmap bitmap;
     Fill(bitmap);
     Texture t(bitmap, false, 0);
@@ -118,7 +124,8 @@ TEST_F(TextureGl, LaterBindsOnlyEnableAndBind) {
     EXPECT_EQ(ReadBack(t), zeros);
 }
 
-TEST_F(TextureGl, UpdateSendsThePixelsAgain) {
+TEST_F(TextureGl, UpdateSendsThePixelsAgain)
+{
     TBitmap bitmap;
     Fill(bitmap);
     Texture t(bitmap, false, 0);
@@ -137,7 +144,8 @@ TEST_F(TextureGl, UpdateSendsThePixelsAgain) {
     EXPECT_EQ(ReadBack(t), t.rgba.pixels);
 }
 
-TEST_F(TextureGl, BindAfterReleaseUploadsAgain) {
+TEST_F(TextureGl, BindAfterReleaseUploadsAgain)
+{
     TBitmap bitmap;
     Fill(bitmap);
     Texture t(bitmap, false, 0);
@@ -154,7 +162,8 @@ TEST_F(TextureGl, BindAfterReleaseUploadsAgain) {
     EXPECT_EQ(ReadBack(t), t.rgba.pixels);
 }
 
-TEST_F(TextureGl, DestructionDeletesOnlyAnUploadedTexture) {
+TEST_F(TextureGl, DestructionDeletesOnlyAnUploadedTexture)
+{
     TBitmap bitmap;
     Fill(bitmap);
     GLuint uploadedName = 0;
@@ -181,8 +190,11 @@ TEST_F(TextureGl, DestructionDeletesOnlyAnUploadedTexture) {
 // GLU builds no mipmaps for a picture without pixels. The refusal names
 // GLU's reason, and the failed upload leaves no texture object, nothing
 // bound and texturing off; the texture can still be destroyed.
-TEST_F(TextureGl, RefusedMipmapsRaiseAndLeaveNothingBehind) {
-    struct Case { int width, height; } cases[] = {{0, 0}, {4, 0}, {0, 2}};
+TEST_F(TextureGl, RefusedMipmapsRaiseAndLeaveNothingBehind)
+{
+    struct Case {
+        int width, height;
+    } cases[] = {{0, 0}, {4, 0}, {0, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
         TBitmap bitmap;
@@ -199,7 +211,8 @@ TEST_F(TextureGl, RefusedMipmapsRaiseAndLeaveNothingBehind) {
     }
 }
 
-TEST_F(TextureGl, DrawPixelsDrawsTheBufferAtTheRasterPosition) {
+TEST_F(TextureGl, DrawPixelsDrawsTheBufferAtTheRasterPosition)
+{
     TBitmap bitmap;
     Fill(bitmap);
     Texture t(bitmap, false, 0);

@@ -107,7 +107,8 @@ TEST_F(DialogTest, AnUnreadableValueIsShownThenRepairedByOk)
 // there is none.
 RECT BoundsOf(const Picture& picture, DWORD colour)
 {
-    return picture.Bounds(RECT{0, 0, picture.width, picture.height}, [colour](DWORD p) { return p == colour; });
+    return picture.Bounds(RECT{0, 0, picture.width, picture.height},
+                          [colour](DWORD p) { return p == colour; });
 }
 
 // The dialog at 96 and 144 pixels per inch (Wine's LogPixels, as Windows'
@@ -121,7 +122,8 @@ TEST_F(DialogTest, TheDialogScalesWithThePixelDensity)
     };
     auto open = [](DWORD pixelsPerInch, const char* pictureName, Seen& seen) {
         HKEY desktop;
-        ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kDesktopKey, 0, nullptr, 0, KEY_WRITE, nullptr, &desktop, nullptr),
+        ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kDesktopKey, 0, nullptr, 0, KEY_WRITE, nullptr, &desktop,
+                                  nullptr),
                   ERROR_SUCCESS);
         RegSetValueExA(desktop, "LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&pixelsPerInch),
                        sizeof pixelsPerInch);
@@ -187,7 +189,8 @@ TEST_F(DialogTest, TheDialogScalesWithThePixelDensity)
     }
     EXPECT_NEAR(at144.ok.right - at144.ok.left, scaled(at96.ok.right - at96.ok.left), 1);
     EXPECT_NEAR(at144.ok.top, scaled(at96.ok.top), 6);
-    EXPECT_GE(at144.linkText.right - at144.linkText.left, scaled(at96.linkText.right - at96.linkText.left) - 8);
+    EXPECT_GE(at144.linkText.right - at144.linkText.left,
+              scaled(at96.linkText.right - at96.linkText.left) - 8);
     EXPECT_GE(at144.linkText.bottom - at144.linkText.top, at96.linkText.bottom - at96.linkText.top + 3);
 }
 

@@ -120,8 +120,8 @@ TEST_F(FailedStart, ADamagedDataFileShowsTheReadersErrorAndRestoresTheDisplayMod
         std::string bytes;
         const char* message;
     } cases[] = {
-        {"a picture that runs past the end", Int32(1) + NameRecord("desk.bmp") + Int32(4000) + std::string(10, 'x'),
-         "Stream read error"},
+        {"a picture that runs past the end",
+         Int32(1) + NameRecord("desk.bmp") + Int32(4000) + std::string(10, 'x'), "Stream read error"},
         {"a negative entry count", Int32(-1), "Damaged archive Orvanel.dat: negative entry count -1"},
     };
     // The run asks for another depth, where the display offers one, so that

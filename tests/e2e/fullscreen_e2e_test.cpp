@@ -159,8 +159,10 @@ TEST_F(FullScreenRun, BlackScreenThenTheIntroThenTheTurningDesktopUntilAKey)
     // there, its right part not yet.
     const double revealed = partlyAt / 6.0;
     const LONG edge = logo.left + LONG(logoWidth * revealed);
-    const RECT left{logo.left, logo.top, logo.left + LONG(logoWidth * std::max(0.05, revealed - 0.15)), logo.bottom};
-    const RECT right{logo.left + LONG(logoWidth * std::min(0.9, revealed + 0.35)), logo.top, logo.right, logo.bottom};
+    const RECT left{logo.left, logo.top, logo.left + LONG(logoWidth * std::max(0.05, revealed - 0.15)),
+                    logo.bottom};
+    const RECT right{logo.left + LONG(logoWidth * std::min(0.9, revealed + 0.35)), logo.top, logo.right,
+                     logo.bottom};
     EXPECT_GT(whole.Count(left, bright), 200);
     EXPECT_GT(partly.Count(left, bright), whole.Count(left, bright) / 2);
     EXPECT_GT(whole.Count(right, bright), 1000);
@@ -170,8 +172,9 @@ TEST_F(FullScreenRun, BlackScreenThenTheIntroThenTheTurningDesktopUntilAKey)
     // around the edge; none once the edge has passed.
     auto orange = [](DWORD p) { return Red(p) >= 60 && Red(p) >= Blue(p) + 25; };
     const RECT sparks{edge - 150, logo.bottom + 8, edge + 250, partly.height};
-    std::printf("sparks: %d, later %d; orange elsewhere %d\n", partly.Count(sparks, orange), whole.Count(sparks, orange),
-           partly.Count(ScreenRect(), orange) - partly.Count(sparks, orange));
+    std::printf("sparks: %d, later %d; orange elsewhere %d\n", partly.Count(sparks, orange),
+                whole.Count(sparks, orange),
+                partly.Count(ScreenRect(), orange) - partly.Count(sparks, orange));
     EXPECT_GT(partly.Count(sparks, orange), 50);
     EXPECT_EQ(whole.Count(ScreenRect(), orange), 0);
 
@@ -251,10 +254,8 @@ TEST_F(FullScreenRun, AKeyOrAButtonEndsTheIntro)
         const char* input;
         void (*give)();
     } cases[] = {
-        {"a modifier key alone", [] { PressKey(VK_SHIFT); }},
-        {"a letter key", [] { PressKey('K'); }},
-        {"the left mouse button", [] { ClickMouse(); }},
-        {"the X1 button", [] { Xdotool("click 8"); }},
+        {"a modifier key alone", [] { PressKey(VK_SHIFT); }}, {"a letter key", [] { PressKey('K'); }},
+        {"the left mouse button", [] { ClickMouse(); }},      {"the X1 button", [] { Xdotool("click 8"); }},
         {"the X2 button", [] { Xdotool("click 9"); }},
     };
     for (const Case& c : cases) {

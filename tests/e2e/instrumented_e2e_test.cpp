@@ -101,7 +101,8 @@ TEST_F(InsideRun, AnAllocationThatFailsShowsOutOfMemoryAndTheRunEndsWithCode0)
                 << Printed(events);
         } else {
             // The monitors are listed before the checks: nothing to restore.
-            EXPECT_TRUE(InOrder(events, {Bits("before", desktop), Bits("box", desktop), Bits("after", desktop)}))
+            EXPECT_TRUE(
+                InOrder(events, {Bits("before", desktop), Bits("box", desktop), Bits("after", desktop)}))
                 << Printed(events);
             EXPECT_FALSE(Has(events, "mode")) << Printed(events);
         }
@@ -120,14 +121,15 @@ TEST_F(InsideRun, AnIntroPictureWithoutMemorySkipsTheIntro)
     PumpFor(1500);  // an intro would still be dark here
     const Picture shown = ScreenShot();
     shown.Save("intro_skipped.bmp");
-    const int coloured = shown.Count(RECT{0, 0, shown.width, shown.height}, [](DWORD p) { return !IsDark(p, 40); });
+    const int coloured =
+        shown.Count(RECT{0, 0, shown.width, shown.height}, [](DWORD p) { return !IsDark(p, 40); });
     EXPECT_GT(coloured, shown.width * shown.height / 3);
     PressKey(VK_SPACE);
     EXPECT_EQ(saver.WaitForExit(10000), 0);
     const std::vector<std::string> events = Events(report);
     EXPECT_FALSE(Has(events, "box")) << Printed(events);
-    EXPECT_TRUE(InOrder(events, {Bits("before", desktop), Bits("mode", other.bitsPerPel), "restore",
-                                 Bits("after", desktop)}))
+    EXPECT_TRUE(InOrder(
+        events, {Bits("before", desktop), Bits("mode", other.bitsPerPel), "restore", Bits("after", desktop)}))
         << Printed(events);
 }
 
@@ -141,8 +143,8 @@ TEST_F(InsideRun, TheModeIsChangedDuringTheRunAndRestoredAfterAKey)
     PressKey(VK_SPACE);
     EXPECT_EQ(saver.WaitForExit(10000), 0);
     const std::vector<std::string> events = Events(report);
-    EXPECT_TRUE(
-        InOrder(events, {Bits("before", desktop), Bits("mode", other.bitsPerPel), "restore", Bits("after", desktop)}))
+    EXPECT_TRUE(InOrder(
+        events, {Bits("before", desktop), Bits("mode", other.bitsPerPel), "restore", Bits("after", desktop)}))
         << Printed(events);
 }
 
@@ -171,8 +173,8 @@ TEST_F(InsideRun, TheModeIsRestoredWhenTheStopTimerEndsAFailedStart)
     EXPECT_EQ(saver.WaitForExit(45000), 0);
     const std::vector<std::string> events = Events(report);
     EXPECT_FALSE(Has(events, "box")) << Printed(events);
-    EXPECT_TRUE(
-        InOrder(events, {Bits("before", desktop), Bits("mode", other.bitsPerPel), "restore", Bits("after", desktop)}))
+    EXPECT_TRUE(InOrder(
+        events, {Bits("before", desktop), Bits("mode", other.bitsPerPel), "restore", Bits("after", desktop)}))
         << Printed(events);
 }
 

@@ -8,7 +8,8 @@
 class QuadrantBackdrop {
 public:
     // Quadrant colours, 0x00RRGGBB.
-    static constexpr DWORD TopLeft = 0xE02828, TopRight = 0x28C83C, BottomLeft = 0x283CE0, BottomRight = 0xE6D228;
+    static constexpr DWORD TopLeft = 0xE02828, TopRight = 0x28C83C, BottomLeft = 0x283CE0,
+                           BottomRight = 0xE6D228;
 
     QuadrantBackdrop();  // shown, painted and in front
     ~QuadrantBackdrop();

@@ -69,8 +69,8 @@ TEST_F(SaverTest, SwitchesAreFoundAnywhereInTheFirstArgumentInAnyCase)
     struct Case {
         const char* arguments;
         bool fullScreen;
-    } cases[] = {{"/S", true}, {"/s/c", true}, {"/c/s", true}, {"/c:1234", false}, {"/C", false},
-                 {"x/cx", false}};
+    } cases[] = {{"/S", true},       {"/s/c", true}, {"/c/s", true},
+                 {"/c:1234", false}, {"/C", false},  {"x/cx", false}};
     for (const Case& c : cases) {
         SaverProcess saver(c.arguments);
         if (c.fullScreen) {
@@ -150,8 +150,8 @@ TEST_F(SaverTest, SettingsDialogLayoutForThisModule)
     SendMessageA(ok, BM_CLICK, 0, 0);
     EXPECT_EQ(saver.WaitForExit(10000), 0);
     DWORD value = 0xDEAD, size = sizeof value;
-    EXPECT_EQ(RegGetValueA(HKEY_LOCAL_MACHINE, kSettingsKey, "resolution", RRF_RT_REG_DWORD, nullptr,
-                           &value, &size),
+    EXPECT_EQ(RegGetValueA(HKEY_LOCAL_MACHINE, kSettingsKey, "resolution", RRF_RT_REG_DWORD, nullptr, &value,
+                           &size),
               ERROR_SUCCESS);
     EXPECT_EQ(value, 0u);
     size = sizeof value;

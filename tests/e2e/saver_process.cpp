@@ -78,8 +78,8 @@ PreviewWindow::PreviewWindow()
     wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     wc.lpszClassName = "KestrunePreviewBox";
     RegisterClassA(&wc);
-    window_ = CreateWindowExA(0, "KestrunePreviewBox", "Preview", WS_POPUP | WS_VISIBLE, 40, 40, 152, 112, nullptr,
-                              nullptr, GetModuleHandleA(nullptr), nullptr);
+    window_ = CreateWindowExA(0, "KestrunePreviewBox", "Preview", WS_POPUP | WS_VISIBLE, 40, 40, 152, 112,
+                              nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     PumpFor(50);
 }
 
@@ -225,8 +225,7 @@ bool ReadAndConfirmMessageBox(DWORD process, DWORD milliseconds, MessageBoxConte
             char name[16] = {};
             GetClassNameA(child, name, sizeof name);
             std::string text = WindowText(child);
-            if (lstrcmpiA(name, "Static") == 0 && !text.empty())
-                *reinterpret_cast<std::string*>(data) = text;
+            if (lstrcmpiA(name, "Static") == 0 && !text.empty()) *reinterpret_cast<std::string*>(data) = text;
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&content.text));

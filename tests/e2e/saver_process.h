@@ -28,7 +28,8 @@ public:
     bool ShowedWindow() const { return showedWindow_; }
 
 private:
-    void Start(const std::string& program, const std::string& arguments, const std::vector<std::string>& environment);
+    void Start(const std::string& program, const std::string& arguments,
+               const std::vector<std::string>& environment);
 
     PROCESS_INFORMATION info_{};
     bool showedWindow_ = false;

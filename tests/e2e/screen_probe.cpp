@@ -7,7 +7,8 @@
 
 bool IsNear(DWORD pixel, DWORD colour, int tolerance)
 {
-    return std::abs(Red(pixel) - Red(colour)) <= tolerance && std::abs(Green(pixel) - Green(colour)) <= tolerance &&
+    return std::abs(Red(pixel) - Red(colour)) <= tolerance &&
+           std::abs(Green(pixel) - Green(colour)) <= tolerance &&
            std::abs(Blue(pixel) - Blue(colour)) <= tolerance;
 }
 
@@ -67,8 +68,9 @@ Picture CanvasText(const std::string& text, DWORD colour)
 {
     HDC screen = GetDC(nullptr);
     HDC dc = CreateCompatibleDC(screen);
-    HFONT font = CreateFontA(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, "MS Sans Serif");
+    HFONT font =
+        CreateFontA(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, "MS Sans Serif");
     HGDIOBJ oldFont = SelectObject(dc, font);
     SIZE extent{};
     GetTextExtentPoint32A(dc, text.c_str(), int(text.size()), &extent);

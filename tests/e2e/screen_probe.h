@@ -8,10 +8,22 @@
 #include <string>
 #include <vector>
 
-inline int Red(DWORD pixel) { return int(pixel >> 16 & 0xFF); }
-inline int Green(DWORD pixel) { return int(pixel >> 8 & 0xFF); }
-inline int Blue(DWORD pixel) { return int(pixel & 0xFF); }
-inline DWORD Rgb(int red, int green, int blue) { return DWORD(red) << 16 | DWORD(green) << 8 | DWORD(blue); }
+inline int Red(DWORD pixel)
+{
+    return int(pixel >> 16 & 0xFF);
+}
+inline int Green(DWORD pixel)
+{
+    return int(pixel >> 8 & 0xFF);
+}
+inline int Blue(DWORD pixel)
+{
+    return int(pixel & 0xFF);
+}
+inline DWORD Rgb(int red, int green, int blue)
+{
+    return DWORD(red) << 16 | DWORD(green) << 8 | DWORD(blue);
+}
 
 // Every channel at most `limit`.
 inline bool IsDark(DWORD pixel, int limit = 16)

@@ -16,9 +16,10 @@ bool StoreSettings(DWORD resolution)
         return false;
     const DWORD sound = 1;
     bool stored =
-        RegSetValueExA(key, "resolution", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&resolution), sizeof resolution) ==
+        RegSetValueExA(key, "resolution", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&resolution),
+                       sizeof resolution) == ERROR_SUCCESS &&
+        RegSetValueExA(key, "sound", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&sound), sizeof sound) ==
             ERROR_SUCCESS &&
-        RegSetValueExA(key, "sound", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&sound), sizeof sound) == ERROR_SUCCESS &&
         RegSetValueExA(key, "customize", 0, REG_SZ, reinterpret_cast<const BYTE*>(""), 1) == ERROR_SUCCESS;
     RegCloseKey(key);
     return stored;

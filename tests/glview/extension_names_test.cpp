@@ -21,7 +21,10 @@ std::vector<std::string> Split(const char* text)
 TEST(SplitExtensionString, WordsInOrderAtSingleSpaces)
 {
     using Words = std::vector<std::string>;
-    struct Case { const char* text; Words words; } cases[] = {
+    struct Case {
+        const char* text;
+        Words words;
+    } cases[] = {
         {"GL_A GL_B GL_C", {"GL_A", "GL_B", "GL_C"}},
         {"GL_A GL_B GL_C ", {"GL_A", "GL_B", "GL_C"}},
         {"GL_A", {"GL_A"}},
@@ -46,7 +49,11 @@ TEST(SplitExtensionString, AppendsToWhatTheListHolds)
 
 TEST(HasExtension, MatchesWholeNamesWithoutRegardToCase)
 {
-    struct Case { const char* available; const char* name; bool found; } cases[] = {
+    struct Case {
+        const char* available;
+        const char* name;
+        bool found;
+    } cases[] = {
         {"GL_EXT_bgra GL_ARB_multitexture", "GL_ARB_multitexture", true},
         {"GL_EXT_bgra GL_ARB_multitexture ", "GL_ARB_multitexture", true},
         {"GL_ARB_multitexture GL_EXT_bgra", "gl_arb_MULTITEXTURE", true},

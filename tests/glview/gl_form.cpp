@@ -33,7 +33,8 @@ void TakePixelFormat(TForm* form)
     int other = 0;
     for (int i = 1; i <= count && !other; ++i) {
         DescribePixelFormat(dc, i, sizeof(pfd), &pfd);
-        if (i != chosen && (pfd.dwFlags & PFD_SUPPORT_OPENGL) && (pfd.dwFlags & PFD_DRAW_TO_WINDOW)) other = i;
+        if (i != chosen && (pfd.dwFlags & PFD_SUPPORT_OPENGL) && (pfd.dwFlags & PFD_DRAW_TO_WINDOW))
+            other = i;
     }
     if (!other) throw Exception("no second OpenGL pixel format");
     DescribePixelFormat(dc, other, sizeof(pfd), &pfd);

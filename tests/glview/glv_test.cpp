@@ -54,10 +54,19 @@ GLint MatrixMode()
 
 TEST(GLVPixelFormat, FlagsSetDoubleBufferingAndStencil)
 {
-    struct Case { int flags; DWORD dwFlags; BYTE stencil; } cases[] = {
-        {0, 0x24, 0}, {1, 0x25, 0}, {2, 0x24, 8}, {3, 0x25, 8},
+    struct Case {
+        int flags;
+        DWORD dwFlags;
+        BYTE stencil;
+    } cases[] = {
+        {0, 0x24, 0},
+        {1, 0x25, 0},
+        {2, 0x24, 8},
+        {3, 0x25, 8},
         // Only the two lowest bits count.
-        {4, 0x24, 0}, {-1, 0x25, 8}, {0x7FFFFFFC, 0x24, 0},
+        {4, 0x24, 0},
+        {-1, 0x25, 8},
+        {0x7FFFFFFC, 0x24, 0},
     };
     for (const Case& c : cases) {
         const PIXELFORMATDESCRIPTOR pfd = GLV::PixelFormatFor(c.flags);
@@ -168,10 +177,11 @@ TEST_F(GLVOnForm, ResizeFollowsTheClientSizeAndLeavesTheCameraAlone)
     GLV view(form, 1);
     const Matrix camera = CurrentMatrix(GL_MODELVIEW_MATRIX);
 
-    struct Case { int width, height; double aspect; } cases[] = {
-        {600, 600, 1.0},
-        {1000, 400, 2.5},
-        {300, 0, 300.0},  // no height: the aspect counts one row
+    struct Case {
+        int width, height;
+        double aspect;
+    } cases[] = {
+        {600, 600, 1.0}, {1000, 400, 2.5}, {300, 0, 300.0},  // no height: the aspect counts one row
     };
     for (const Case& c : cases) {
         form->SetBounds(0, 0, c.width, c.height);

@@ -8,7 +8,9 @@
 
 namespace {
 
-struct Mode { DWORD width, height, bits, frequency; };
+struct Mode {
+    DWORD width, height, bits, frequency;
+};
 
 // The display the enumeration describes; set by each case.
 std::vector<Mode> display;
@@ -32,8 +34,8 @@ BOOL WINAPI EnumerateDisplay(LPCSTR device, DWORD index, DEVMODEA* mode)
 }
 
 const std::vector<Mode> kDisplay = {
-    {800, 600, 32, 60},   {1024, 768, 16, 60}, {1024, 768, 32, 75},
-    {1024, 768, 32, 85},  {1280, 1024, 32, 60}, {1280, 1024, 32, 75},
+    {800, 600, 32, 60},  {1024, 768, 16, 60},  {1024, 768, 32, 75},
+    {1024, 768, 32, 85}, {1280, 1024, 32, 60}, {1280, 1024, 32, 75},
 };
 
 }  // namespace
@@ -84,7 +86,10 @@ TEST(FindDisplayMode, EachPassEnumeratesFromIndexZeroAndStopsAtItsMatch)
 
 TEST(FindDisplayMode, NoMatchRaisesAndLeavesTheModeAlone)
 {
-    struct Case { std::vector<Mode> modes; DisplayMode asked; } cases[] = {
+    struct Case {
+        std::vector<Mode> modes;
+        DisplayMode asked;
+    } cases[] = {
         {kDisplay, {1600, 1200, 32, 60}},
         {kDisplay, {1024, 600, 32, 60}},
         {kDisplay, {1024, -768, 32, 60}},
@@ -106,7 +111,10 @@ TEST(FindDisplayMode, NoMatchRaisesAndLeavesTheModeAlone)
 
 TEST(ModeLine, DesktopOrTheFourNumbers)
 {
-    struct Case { DisplayMode mode; const char* line; } cases[] = {
+    struct Case {
+        DisplayMode mode;
+        const char* line;
+    } cases[] = {
         {{0, 0, 0, 0}, "Using desktop resolution"},
         {{-1, 768, 32, 60}, "Using desktop resolution"},
         {{1024, 768, 32, 60}, "Resolution set to 1024x768x32x60"},

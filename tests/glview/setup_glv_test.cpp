@@ -26,7 +26,9 @@ constexpr TColor kFail = 0x96C8FF;  // pale orange
 
 // What the stand-in system answers, and what it was asked.
 struct FakeSystem {
-    struct Mode { DWORD width, height, bits, frequency; };
+    struct Mode {
+        DWORD width, height, bits, frequency;
+    };
     std::vector<Mode> modes;
     LONG changeResult = DISP_CHANGE_SUCCESSFUL;
     int enumCalls = 0;
@@ -70,8 +72,14 @@ std::uint64_t FakeStamp()
     return fake.stamps[fake.stampsRead++];
 }
 
-void FakePause() { ++fake.pauses; }
-std::uint64_t FakeMemory() { return fake.memory; }
+void FakePause()
+{
+    ++fake.pauses;
+}
+std::uint64_t FakeMemory()
+{
+    return fake.memory;
+}
 
 // The system's own calls, with the stand-ins in the entries the checks use.
 SystemCalls FakeCalls()
@@ -90,8 +98,9 @@ SystemCalls FakeCalls()
 std::vector<std::uint64_t> Stamps(std::uint64_t pauseCycles, std::uint64_t drawCycles)
 {
     const std::uint64_t overhead = 40;
-    return {1000, 1000 + overhead, 5000, 5000 + pauseCycles + overhead, 9000000000ull,
-            9000000000ull + drawCycles + overhead};
+    return {1000,          1000 + overhead,
+            5000,          5000 + pauseCycles + overhead,
+            9000000000ull, 9000000000ull + drawCycles + overhead};
 }
 
 struct Line {
@@ -314,9 +323,11 @@ TEST(SetupGLV, TheFirstFailingCheckEndsTheLog)
         return a;
     };
     const Case cases[] = {
-        {"memory", [](Requirements& r, TStrings&) { r.minRamMB = 130; },
+        {"memory",
+         [](Requirements& r, TStrings&) { r.minRamMB = 130; },
          {{5, 16, "RAM", kWhite}, {5, 400, "129 Mb", kFail}, {7, 16, "Exception: You need more RAM!", kFail}},
-         false, -7},
+         false,
+         -7},
         {"extension",
          [](Requirements&, TStrings& ext) {
              ext.Clear();
@@ -330,7 +341,8 @@ TEST(SetupGLV, TheFirstFailingCheckEndsTheLog)
           {9, 48, "GL_KESTRUNE_absent", kWhite},
           {9, 400, "failed", kFail},
           {11, 16, "Exception: You need a new Graphics Card!", kFail}},
-         true, -7},
+         true,
+         -7},
         {"texture size",
          [&](Requirements& r, TStrings& ext) {
              ext.Clear();  // no entries: only the heading
@@ -341,7 +353,8 @@ TEST(SetupGLV, TheFirstFailingCheckEndsTheLog)
           {9, 16, "Max Texture Size", kWhite},
           {9, 400, size, kFail},
           {11, 16, "Exception: You need a new Graphics Card!", kFail}},
-         true, -7},
+         true,
+         -7},
         {"texture units",
          [&](Requirements& r, TStrings&) {
              r.minTextureSize = limits.size;
@@ -387,7 +400,8 @@ TEST(SetupGLV, TheFirstFailingCheckEndsTheLog)
             lines.push_back({5, 16, "RAM", kWhite});
             lines.push_back({5, 400, "129 Mb", kPass});
             const GLV& v = *s.view;
-            lines.push_back({6, 16, "OpenGL " + v.glVersion + " (" + v.glRenderer + " " + v.glVendor + ")", kWhite});
+            lines.push_back(
+                {6, 16, "OpenGL " + v.glVersion + " (" + v.glRenderer + " " + v.glVendor + ")", kWhite});
         }
         lines = join(lines, c.lines);
         EXPECT_EQ(Difference(*Capture(s.form), *ExpectedLog(Session::kWidth, Session::kHeight, lines)), "");
@@ -422,7 +436,8 @@ TEST(SetupGLV, ChosenModeIsFoundSetAndReported)
         EXPECT_EQ(fake.changed.dmPelsHeight, c.set.height);
         EXPECT_EQ(fake.changed.dmBitsPerPel, c.set.bits);
         EXPECT_EQ(fake.changed.dmDisplayFrequency, c.set.frequency);
-        EXPECT_EQ(fake.changed.dmFields, DWORD(DM_PELSWIDTH | DM_PELSHEIGHT | DM_BITSPERPEL | DM_DISPLAYFREQUENCY));
+        EXPECT_EQ(fake.changed.dmFields,
+                  DWORD(DM_PELSWIDTH | DM_PELSHEIGHT | DM_BITSPERPEL | DM_DISPLAYFREQUENCY));
         EXPECT_EQ(s.mode.bitsPerPel, c.reported.bitsPerPel);
         EXPECT_EQ(s.mode.displayFrequency, c.reported.displayFrequency);
         EXPECT_EQ(s.form->Width(), 1024);
@@ -448,7 +463,10 @@ TEST(SetupGLV, ModeFailuresReachTheCallerWithNothingDrawn)
         int changes;
         const char* message;
     } cases[] = {
-        {{{800, 600, 32, 60}, {1280, 768, 32, 60}}, DISP_CHANGE_SUCCESSFUL, 0, "Selected resolution not found!"},
+        {{{800, 600, 32, 60}, {1280, 768, 32, 60}},
+         DISP_CHANGE_SUCCESSFUL,
+         0,
+         "Selected resolution not found!"},
         {{}, DISP_CHANGE_SUCCESSFUL, 0, "Selected resolution not found!"},
         {{{1024, 768, 32, 60}}, DISP_CHANGE_FAILED, 1, "Change resolution failed!"},
         {{{1024, 768, 16, 60}}, DISP_CHANGE_BADMODE, 1, "Change resolution failed!"},

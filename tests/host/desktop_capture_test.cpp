@@ -72,7 +72,8 @@ std::unique_ptr<TBitmap> QuadrantScreen(int width, int height)
     screen->SetSize(width, height);
     TCanvas* canvas = screen->Canvas();
     const int midX = width / 2, midY = height / 2;
-    const RECT areas[] = {{0, 0, midX, midY}, {midX, 0, width, midY}, {0, midY, midX, height}, {midX, midY, width, height}};
+    const RECT areas[] = {
+        {0, 0, midX, midY}, {midX, 0, width, midY}, {0, midY, midX, height}, {midX, midY, width, height}};
     for (const RECT& area : areas) {
         canvas->Brush.Color = FromRgb(QuadrantBackdrop::ColourAt(area.left, area.top, width, height));
         canvas->FillRect(area);
@@ -87,7 +88,8 @@ TEST(DesktopCapture, EveryScreenSizeIsScaledIntoTheTop768Rows)
     } sizes[] = {{1600, 1200}, {640, 480}, {1280, 1024}, {1024, 768}};
     for (const Size& s : sizes) {
         const std::unique_ptr<TBitmap> screen = QuadrantScreen(s.width, s.height);
-        const std::unique_ptr<TBitmap> desk(CaptureDesktopFrom(screen->Canvas()->Handle(), s.width, s.height));
+        const std::unique_ptr<TBitmap> desk(
+            CaptureDesktopFrom(screen->Canvas()->Handle(), s.width, s.height));
         ExpectDesktopPicture(*desk, std::to_string(s.width) + " x " + std::to_string(s.height));
     }
 }

@@ -34,8 +34,7 @@ protected:
 
     void SendMouseMoves(int count)
     {
-        for (int i = 0; i < count; ++i)
-            SendMessageA(form->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(i, i));
+        for (int i = 0; i < count; ++i) SendMessageA(form->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(i, i));
     }
 
     bool Closed() const { return !form->Visible(); }
@@ -123,8 +122,8 @@ class PreviewBox {
 public:
     PreviewBox()
     {
-        window_ = CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 160, 100, nullptr,
-                                  nullptr, nullptr, nullptr);
+        window_ = CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 160, 100, nullptr, nullptr,
+                                  nullptr, nullptr);
     }
     ~PreviewBox()
     {
@@ -215,7 +214,8 @@ const RunState* watched = nullptr;
 
 LONG WINAPI RecordRestore(DEVMODEA* mode, DWORD flags)
 {
-    restores.push_back({mode == nullptr, flags, watched->activeSaver == nullptr, watched->mainView == nullptr});
+    restores.push_back(
+        {mode == nullptr, flags, watched->activeSaver == nullptr, watched->mainView == nullptr});
     events.push_back("display mode restored");
     return DISP_CHANGE_SUCCESSFUL;
 }

@@ -179,7 +179,8 @@ std::vector<DisplayMonitor> OneMonitor()
 // its left and lower.
 std::vector<DisplayMonitor> ThreeMonitors()
 {
-    return {{RECT{1024, 0, 2304, 1024}, false}, {RECT{0, 0, 1024, 768}, true}, {RECT{-800, 168, 0, 768}, false}};
+    return {
+        {RECT{1024, 0, 2304, 1024}, false}, {RECT{0, 0, 1024, 768}, true}, {RECT{-800, 168, 0, 768}, false}};
 }
 
 // The visible top-level windows of this process apart from `form`.
@@ -216,9 +217,8 @@ TEST_F(MonitorCoverTest, EveryOtherMonitorIsCoveredInBlackOnTopWithoutACursor)
         SCOPED_TRACE(i);
         RECT r;
         GetWindowRect(covers[i], &r);
-        EXPECT_TRUE(std::find_if(std::begin(expected), std::end(expected), [&](const RECT& e) {
-                        return EqualRect(&e, &r);
-                    }) != std::end(expected));
+        EXPECT_TRUE(std::find_if(std::begin(expected), std::end(expected),
+                                 [&](const RECT& e) { return EqualRect(&e, &r); }) != std::end(expected));
         EXPECT_TRUE(GetWindowLongPtrA(covers[i], GWL_EXSTYLE) & WS_EX_TOPMOST);
         const LONG_PTR style = GetWindowLongPtrA(covers[i], GWL_STYLE);
         EXPECT_TRUE(style & WS_POPUP);
@@ -237,7 +237,8 @@ TEST_F(MonitorCoverTest, EveryOtherMonitorIsCoveredInBlackOnTopWithoutACursor)
         DeleteDC(memory);
         ReleaseDC(nullptr, screen);
         ::SetCursor(LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW)));
-        SendMessageA(covers[i], WM_SETCURSOR, reinterpret_cast<WPARAM>(covers[i]), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        SendMessageA(covers[i], WM_SETCURSOR, reinterpret_cast<WPARAM>(covers[i]),
+                     MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
         EXPECT_EQ(GetCursor(), nullptr);
     }
     delete form;
@@ -291,7 +292,8 @@ TEST_F(MonitorCoverTest, InputOnACoverEndsTheRunAsOnTheForm)
         MSG msg;
         while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
         const int& mouseMoves = form->run.mouseMoves;
-        while (mouseMoves < c.formMoves) SendMessageA(form->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(mouseMoves, 0));
+        while (mouseMoves < c.formMoves)
+            SendMessageA(form->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(mouseMoves, 0));
         const int sends = c.message == WM_MOUSEMOVE ? 6 - mouseMoves : 1;
         for (int i = 0; i < sends; ++i) {
             EXPECT_TRUE(form->Visible()) << "before input " << i;

@@ -25,10 +25,20 @@ TEST(RaiseRequirements, RaisesUnitsSizeAndAddsTheMultitextureExtensionOnce)
         {"at the floor", 2, 512, {}, 2, 512, {"GL_ARB_multitexture"}},
         {"nothing asked", 0, 0, {}, 2, 512, {"GL_ARB_multitexture"}},
         {"listed in lower case", 1, 1024, {"gl_arb_multitexture"}, 2, 1024, {"gl_arb_multitexture"}},
-        {"appended after the module's names", 3, 4096, {"GL_EXT_bgra", "GL_ARB_texture_cube_map"},
-         3, 4096, {"GL_EXT_bgra", "GL_ARB_texture_cube_map", "GL_ARB_multitexture"}},
-        {"a name that only begins alike", 2, 512, {"GL_ARB_multitexture_extra"},
-         2, 512, {"GL_ARB_multitexture_extra", "GL_ARB_multitexture"}},
+        {"appended after the module's names",
+         3,
+         4096,
+         {"GL_EXT_bgra", "GL_ARB_texture_cube_map"},
+         3,
+         4096,
+         {"GL_EXT_bgra", "GL_ARB_texture_cube_map", "GL_ARB_multitexture"}},
+        {"a name that only begins alike",
+         2,
+         512,
+         {"GL_ARB_multitexture_extra"},
+         2,
+         512,
+         {"GL_ARB_multitexture_extra", "GL_ARB_multitexture"}},
     };
     for (const Case& c : cases) {
         TStringList extensions;
@@ -74,8 +84,8 @@ TEST_F(SelectedDisplayModeTest, ItemZeroOrNoSelectionKeepsTheDesktopElseRowIndex
         {-1, {0, 0, 0, 0}},
         {1, {800, 600, 32, 0}},
         {3, {802, 602, 32, 60}},
-        {kModeTableRows, {800 + kModeTableRows - 1, 600 + kModeTableRows - 1, 32,
-                          (kModeTableRows - 1) % 3 * 30}},
+        {kModeTableRows,
+         {800 + kModeTableRows - 1, 600 + kModeTableRows - 1, 32, (kModeTableRows - 1) % 3 * 30}},
         // Past the table there is no row: the desktop's mode.
         {kModeTableRows + 1, {0, 0, 0, 0}},
     };

@@ -21,9 +21,15 @@
 namespace {
 
 std::uint32_t tick = 50000;
-std::uint32_t TestTicks() { return tick; }
+std::uint32_t TestTicks()
+{
+    return tick;
+}
 
-LONG WINAPI KeepDisplayMode(DEVMODEA*, DWORD) { return DISP_CHANGE_SUCCESSFUL; }
+LONG WINAPI KeepDisplayMode(DEVMODEA*, DWORD)
+{
+    return DISP_CHANGE_SUCCESSFUL;
+}
 
 std::vector<std::string> shownErrors;
 

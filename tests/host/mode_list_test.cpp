@@ -44,14 +44,14 @@ protected:
 TEST_F(ModeListTest, FiltersAndTextsFollowTheSystemsOrder)
 {
     listed = {
-        {1024, 768, 16, 85},  {640, 480, 32, 60},  {1024, 768, 8, 60},   {600, 400, 32, 0},
-        {601, 400, 32, 0},    {1600, 1200, 32, 75}, {1601, 1200, 32, 60}, {800, 600, 32, 0},
-        {1024, 768, 16, 85},  {1280, 4000, 24, 0},
+        {1024, 768, 16, 85}, {640, 480, 32, 60},   {1024, 768, 8, 60},   {600, 400, 32, 0},
+        {601, 400, 32, 0},   {1600, 1200, 32, 75}, {1601, 1200, 32, 60}, {800, 600, 32, 0},
+        {1024, 768, 16, 85}, {1280, 4000, 24, 0},
     };
     int rows = FillModeList(list, table, 500, ListedMode);
-    std::vector<std::string> expected = {"1024x768x16  85Hz", "640x480x32  60Hz", "601x400x32",
-                                         "1600x1200x32  75Hz",
-                                         "800x600x32", "1024x768x16  85Hz", "1280x4000x24"};
+    std::vector<std::string> expected = {"1024x768x16  85Hz",  "640x480x32  60Hz", "601x400x32",
+                                         "1600x1200x32  75Hz", "800x600x32",       "1024x768x16  85Hz",
+                                         "1280x4000x24"};
     ASSERT_EQ(rows, int(expected.size()));
     ASSERT_EQ(list.ItemCount(), rows);
     for (int i = 0; i < rows; ++i) EXPECT_EQ(list.Item(i), expected[size_t(i)]) << i;

@@ -16,10 +16,10 @@ TEST(RunMode, TheFirstSwitchFoundInOrderSlashSPCSelectsTheMode)
         const char* argument;
         RunMode mode;
     } cases[] = {
-        {"/s", RunMode::FullScreen}, {"/S", RunMode::FullScreen},   {"/s/c", RunMode::FullScreen},
-        {"/c/s", RunMode::FullScreen}, {"/p", RunMode::Preview},    {"/P/c", RunMode::Preview},
+        {"/s", RunMode::FullScreen},    {"/S", RunMode::FullScreen}, {"/s/c", RunMode::FullScreen},
+        {"/c/s", RunMode::FullScreen},  {"/p", RunMode::Preview},    {"/P/c", RunMode::Preview},
         {"/c:1234", RunMode::Settings}, {"x/cx", RunMode::Settings}, {"", RunMode::None},
-        {"-c", RunMode::None},         {"s", RunMode::None},
+        {"-c", RunMode::None},          {"s", RunMode::None},
     };
     for (const Case& c : cases) EXPECT_EQ(RunModeOf(c.argument), c.mode) << c.argument;
 }
@@ -77,7 +77,8 @@ TEST(PreviewWindow, AnyThirtyTwoBitHandleInEitherSpelling)
 TEST(PreviewWindow, TextThatIsNoHandleRaisesTheConversionError)
 {
     for (const char* text : {"", "abc", "12x", "4294967296", "-2147483649", "0x1234", "1.5"})
-        EXPECT_EQ(MessageOf([&] { PreviewWindowOf(text); }), std::string("'") + text + "' is not a valid integer value")
+        EXPECT_EQ(MessageOf([&] { PreviewWindowOf(text); }),
+                  std::string("'") + text + "' is not a valid integer value")
             << text;
 }
 

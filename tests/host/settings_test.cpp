@@ -82,9 +82,9 @@ TEST_F(SettingsTest, StoredSettingsAreReadIntoTheForm)
     } cases[] = {
         {1, 0, "a,\"b c\"", 1, false, {"a", "b c"}},
         {0, 7, "\"\"", 0, true, {""}},
-        {-1, 1, "", -1, true, {}},         // empty text: the module's defaults (none)
+        {-1, 1, "", -1, true, {}},           // empty text: the module's defaults (none)
         {100000, 0, "x", -1, false, {"x"}},  // beyond the list: nothing selected
-        {0, 1, nullptr, 0, true, {}},      // no "customize" reads as empty text
+        {0, 1, nullptr, 0, true, {}},        // no "customize" reads as empty text
     };
     for (const Case& c : cases) {
         Store(c.resolution, c.sound, c.customize);
@@ -220,12 +220,7 @@ TEST_F(SettingsDialogTest, OkWritesEachValueWithItsRegistryTypeAndCloses)
 TEST_F(SettingsDialogTest, StoredCustomStringsSurviveOkUnchanged)
 {
     const char* texts[] = {
-        "\"a b\",c,\"\"\"q\"\"\"",
-        "\"\"",
-        "x,,y",
-        "\"one, two\",three",
-        "\"tab\there\"",
-        "plain",
+        "\"a b\",c,\"\"\"q\"\"\"", "\"\"", "x,,y", "\"one, two\",three", "\"tab\there\"", "plain",
     };
     for (const char* text : texts) {
         Store(0, 1, text);
@@ -254,8 +249,8 @@ struct OpenedAddress {
 };
 OpenedAddress opened;
 
-HINSTANCE WINAPI RecordOpen(HWND window, LPCSTR operation, LPCSTR file, LPCSTR parameters,
-                            LPCSTR directory, INT show)
+HINSTANCE WINAPI RecordOpen(HWND window, LPCSTR operation, LPCSTR file, LPCSTR parameters, LPCSTR directory,
+                            INT show)
 {
     ++opened.calls;
     opened.window = window;
@@ -363,7 +358,8 @@ TEST_F(SettingsDialogTest, TheUsersKeyComesFirstAndOkWritesWhereTheSettingsCameF
         if (c.user) Store(0, 1, "user", HKEY_CURRENT_USER);
         TForm1* form = OpenDialog();
         ASSERT_EQ(form->customStrings->Lines().Count(), 1) << c.what;
-        EXPECT_EQ(form->customStrings->Lines()[0], c.readFrom == HKEY_CURRENT_USER ? "user" : "machine") << c.what;
+        EXPECT_EQ(form->customStrings->Lines()[0], c.readFrom == HKEY_CURRENT_USER ? "user" : "machine")
+            << c.what;
         const std::string otherBefore = StoredString("customize", c.other);
 
         form->customStrings->Lines().Clear();
@@ -424,8 +420,8 @@ TEST_F(SettingsRepairTest, AnUnreadableValueShowsItsErrorOnceAndTakesItsDefault)
         bool ticked;
         int lines;
     } cases[] = {
-        {"text sound", [](TRegistry& reg) { reg.WriteString("sound", "1"); }, "Invalid data type for 'sound'", 1,
-         true, 1},
+        {"text sound", [](TRegistry& reg) { reg.WriteString("sound", "1"); }, "Invalid data type for 'sound'",
+         1, true, 1},
         {"no resolution", [](TRegistry&) { RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, kKey, "resolution"); },
          "Failed to get data for 'resolution'", 0, false, 1},
         {"number customize", [](TRegistry& reg) { reg.WriteInteger("customize", 3); },

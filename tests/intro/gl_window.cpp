@@ -31,7 +31,8 @@ std::vector<Rgb> GLWindow::ReadShown() const
     glFinish();
     POINT origin = {0, 0};
     ClientToScreen(form_->Handle(), &origin);
-    const std::vector<DWORD> pixels = ReadPixels(nullptr, {origin.x, origin.y, origin.x + width_, origin.y + height_});
+    const std::vector<DWORD> pixels =
+        ReadPixels(nullptr, {origin.x, origin.y, origin.x + width_, origin.y + height_});
     std::vector<Rgb> frame(pixels.size());
     for (std::size_t i = 0; i < frame.size(); ++i)
         frame[i] = Rgb{std::uint8_t(pixels[i] >> 16), std::uint8_t(pixels[i] >> 8), std::uint8_t(pixels[i])};

@@ -215,8 +215,7 @@ TEST_F(IntroRun, AFrameWithinTheSameTickMovesNothing)
     EXPECT_EQ(S().introTime, timeBefore);
     int living = 0;
     for (int i = 0; i < SparkCount; ++i) {
-        if (life[i] < 0.1f)
-            continue;  // free for spawning: may be moved to the edge
+        if (life[i] < 0.1f) continue;  // free for spawning: may be moved to the edge
         ++living;
         EXPECT_EQ(S().sparkPos[i].x, pos[i].x) << i;
         EXPECT_EQ(S().sparkPos[i].y, pos[i].y) << i;
@@ -225,8 +224,7 @@ TEST_F(IntroRun, AFrameWithinTheSameTickMovesNothing)
     }
     EXPECT_GT(living, 100);
     for (int i = 0; i < SmokeCount; ++i) {
-        if (smokeLife[i] < 0.1f)
-            continue;
+        if (smokeLife[i] < 0.1f) continue;
         EXPECT_EQ(S().smokePos[i].y, smokePos[i].y) << i;
         EXPECT_EQ(S().smokeLife[i], smokeLife[i]) << i;
     }
@@ -268,10 +266,12 @@ TEST_F(IntroRun, TheShineBarStandsJustRightOfTheEdge)
     constexpr int reach = 60;  // pixels either side; 0.1 is about 34
     std::vector<std::vector<int>> byOffset(2 * reach + 1);
     for (float sign : {1.0f, -1.0f}) {
-        const ScreenPoint a = OnScreen(w, Vector3(centre, sign * 0.11f, 0)), b = OnScreen(w, Vector3(centre, sign * 0.19f, 0));
+        const ScreenPoint a = OnScreen(w, Vector3(centre, sign * 0.11f, 0)),
+                          b = OnScreen(w, Vector3(centre, sign * 0.19f, 0));
         for (int row = std::min(a.Row(), b.Row()); row <= std::max(a.Row(), b.Row()); ++row) {
             const double column = a.x + (b.x - a.x) * (row + 0.5 - a.y) / (b.y - a.y);
-            for (int d = -reach; d <= reach; ++d) byOffset[d + reach].push_back(Sum(w, shown, int(std::floor(column)) + d, row));
+            for (int d = -reach; d <= reach; ++d)
+                byOffset[d + reach].push_back(Sum(w, shown, int(std::floor(column)) + d, row));
         }
     }
     std::vector<int> profile;
@@ -280,10 +280,12 @@ TEST_F(IntroRun, TheShineBarStandsJustRightOfTheEdge)
         profile.push_back(values[values.size() / 2]);
     }
     const int peak = int(std::max_element(profile.begin(), profile.end()) - profile.begin()) - reach;
-    const double perTenth = OnScreen(w, Vector3(centre + 0.1f, 0.15f, 0)).x - OnScreen(w, Vector3(centre, 0.15f, 0)).x;
+    const double perTenth =
+        OnScreen(w, Vector3(centre + 0.1f, 0.15f, 0)).x - OnScreen(w, Vector3(centre, 0.15f, 0)).x;
     const int beyond = int(std::ceil(perTenth * 1.1));  // pixels for 0.11
     std::string shape;
-    for (int d = -reach; d <= reach; d += 6) shape += " " + std::to_string(d) + ":" + std::to_string(profile[d + reach]);
+    for (int d = -reach; d <= reach; d += 6)
+        shape += " " + std::to_string(d) + ":" + std::to_string(profile[d + reach]);
     EXPECT_LE(std::abs(peak), 2) << "brightest " << peak << " pixels from x = E + 0.02;" << shape;
     EXPECT_GT(profile[peak + reach], 300) << shape;
     EXPECT_LT(profile[reach - beyond], profile[peak + reach] / 8) << shape;
@@ -347,7 +349,8 @@ TEST_F(IntroRun, SparksMoveAlongTheirVelocity)
     const double horizon = OnScreen(w, Vector3(0, -0.2f, 0)).y;  // the logo and the shafts lie above
     // Below the logo and away from the bar.
     auto clear = [&](const Vector3& p, const ScreenPoint& at, float edge) {
-        if (at.y < horizon + 3 || at.x < 2 || at.y < 2 || at.x >= w.Width() - 2 || at.y >= w.Height() - 2) return false;
+        if (at.y < horizon + 3 || at.x < 2 || at.y < 2 || at.x >= w.Width() - 2 || at.y >= w.Height() - 2)
+            return false;
         return std::abs(p.x - (edge + 0.02f)) >= 0.04f;
     };
 
@@ -386,8 +389,7 @@ TEST_F(IntroRun, TheIntroEndsOnTheFirstFrameAfterTwelveSeconds)
     int fadingFrames = 0;
     for (;;) {
         const float timeBefore = S().introTime;
-        if (timeBefore > 9.8f)
-            lastShown = window.ReadShown();
+        if (timeBefore > 9.8f) lastShown = window.ReadShown();
         std::vector<float> life(S().sparkLife, S().sparkLife + SparkCount);
         tick += 40;
         if (!FrameAt(tick)) {
@@ -418,8 +420,7 @@ TEST_F(IntroRun, TheIntroEndsOnTheFirstFrameAfterTwelveSeconds)
     EXPECT_EQ(GLInteger(GLAttribStackDepth), baseDepth);
     EXPECT_EQ(GLInteger(GLActiveTexture), int(GLTexture0));
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
-    for (GLuint name : names)
-        EXPECT_FALSE(glIsTexture(name)) << name;
+    for (GLuint name : names) EXPECT_FALSE(glIsTexture(name)) << name;
     EXPECT_FALSE(S().logoTexture || S().smokeTexture || S().shineTexture || S().introArchive);
     EXPECT_FALSE(S().sparkPos || S().sparkVel || S().smokePos || S().smokeVel);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
@@ -443,16 +444,14 @@ TEST_F(IntroRun, AStateDestroyedWhileTheIntroRunsReleasesItsResourcesAndAttribut
     ASSERT_NO_FATAL_FAILURE(StartAndFirstFrame());
     ASSERT_TRUE(FrameAt(tick += 40));
     const GLuint names[3] = {S().logoTexture->glName, S().smokeTexture->glName, S().shineTexture->glName};
-    for (GLuint name : names)
-        ASSERT_TRUE(glIsTexture(name)) << name;
+    for (GLuint name : names) ASSERT_TRUE(glIsTexture(name)) << name;
     ASSERT_EQ(GLInteger(GLAttribStackDepth), baseDepth + 1);
 
     intro.reset();
 
     EXPECT_EQ(GLInteger(GLAttribStackDepth), baseDepth);
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
-    for (GLuint name : names)
-        EXPECT_FALSE(glIsTexture(name)) << name;
+    for (GLuint name : names) EXPECT_FALSE(glIsTexture(name)) << name;
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 

@@ -8,11 +8,11 @@
 #include "intro/logo_intro.h"
 #include "module/saver.h"
 
-#include "tests/allocation_fault.h"
 #include "gl_names.h"
 #include "gl_window.h"
 #include "test_archive.h"
 #include "test_ticks.h"
+#include "tests/allocation_fault.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -25,12 +25,12 @@ const char* const ArchiveNames[] = {"NoArchive", "TruncatedArchive", "BrokenPict
                                     "UnallocatablePicture"};
 
 // Writes the archive into the current folder.
-void WriteTheArchive(ArchiveKind kind, const std::string& logo, const std::string& smoke, const std::string& shine)
+void WriteTheArchive(ArchiveKind kind, const std::string& logo, const std::string& smoke,
+                     const std::string& shine)
 {
     const std::string whole = ArchiveBytes({{"logo1.bmp", logo}, {"smoke.bmp", smoke}, {"shine.bmp", shine}});
     switch (kind) {
-    case NoArchive:
-        break;
+    case NoArchive: break;
     case TruncatedArchive:
         WriteWholeFile("logo.dat", whole.substr(0, whole.size() - shine.size() / 2));
         break;
@@ -42,9 +42,7 @@ void WriteTheArchive(ArchiveKind kind, const std::string& logo, const std::strin
     case NoShinePicture:
         WriteWholeFile("logo.dat", ArchiveBytes({{"logo1.bmp", logo}, {"smoke.bmp", smoke}}));
         break;
-    case UnallocatablePicture:
-        WriteWholeFile("logo.dat", whole);
-        break;
+    case UnallocatablePicture: WriteWholeFile("logo.dat", whole); break;
     }
 }
 
@@ -56,9 +54,9 @@ void PaintDesktop(TBitmap& desk)
     for (int y = 0; y < 1024; ++y) {
         std::uint8_t* row = desk.ScanLine(y);
         for (int x = 0; x < 1024; ++x) {
-            row[3 * x] = 0;       // blue
+            row[3 * x] = 0;        // blue
             row[3 * x + 1] = 200;  // green
-            row[3 * x + 2] = 0;   // red
+            row[3 * x + 2] = 0;    // red
         }
     }
 }

@@ -21,7 +21,8 @@ TEST(IntroSmallLogo, OnlyTheBrightHalfGivesLife)
     const std::string shine = AssetPicture("shine.jpg");
     GLWindow window(320, 240);
     FreshFolder folder("intro_small_logo_test.dir");
-    WriteWholeFile("logo.dat", ArchiveBytes({{"logo1.bmp", logo}, {"smoke.bmp", smoke}, {"shine.bmp", shine}}));
+    WriteWholeFile("logo.dat",
+                   ArchiveBytes({{"logo1.bmp", logo}, {"smoke.bmp", smoke}, {"shine.bmp", shine}}));
     IntroState s(TestTicks);
     LogoIntroStart(s, &window.View());
 
@@ -33,14 +34,12 @@ TEST(IntroSmallLogo, OnlyTheBrightHalfGivesLife)
         ASSERT_TRUE(LogoIntroFrame(s));
         ASSERT_EQ(glGetError(), GLenum(GL_NO_ERROR));
         for (int i = 0; i < SparkCount; ++i) {
-            if (s.sparkLife[i] < 0.9f || s.sparkPos[i].x > 1.0f)
-                continue;  // not born at the edge
+            if (s.sparkLife[i] < 0.9f || s.sparkPos[i].x > 1.0f) continue;  // not born at the edge
             ++born;
             const float y = s.sparkPos[i].y;
             EXPECT_GT(y, -0.2f - 0.01f) << "spark " << i << " lives below the logo";
             EXPECT_LT(y, 0.0f + 0.04f) << "spark " << i << " lives in the dark half";
-            if (y < 0.0f)
-                ++bornBelowZero;
+            if (y < 0.0f) ++bornBelowZero;
         }
     }
     EXPECT_GT(born, 0);

@@ -4,11 +4,11 @@
 #include "intro/intro_state.h"
 #include "intro/logo_intro.h"
 
-#include "tests/allocation_fault.h"
 #include "gl_names.h"
 #include "gl_window.h"
 #include "test_archive.h"
 #include "test_ticks.h"
+#include "tests/allocation_fault.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>

@@ -13,7 +13,6 @@ std::uint32_t TestTicks()
 
 void SetTestTick(std::uint32_t tick)
 {
-    if (tick == 0)
-        throw std::invalid_argument("tick 0 means no frame yet");
+    if (tick == 0) throw std::invalid_argument("tick 0 means no frame yet");
     testTick = tick;
 }

@@ -18,12 +18,10 @@ TEST(FrameSeconds, StepsFollowTheTicks)
         float seconds;
     };
     const Step steps[] = {
-        {0xFFFFE000u, 0.01f},  // first call: fixed
-        {0xFFFFE000u, 0.0f},   // same tick
-        {0xFFFFE010u, 0.016f},
-        {0xFFFFF398u, 5.0f},   // a pause is not capped
-        {0xFFFFFFF0u, 3.16f},
-        {0x00000010u, 0.032f},  // across the wrap
+        {0xFFFFE000u, 0.01f},                          // first call: fixed
+        {0xFFFFE000u, 0.0f},                           // same tick
+        {0xFFFFE010u, 0.016f}, {0xFFFFF398u, 5.0f},    // a pause is not capped
+        {0xFFFFFFF0u, 3.16f},  {0x00000010u, 0.032f},  // across the wrap
     };
     Saver saver(TestTicks);
     for (const Step& s : steps) {

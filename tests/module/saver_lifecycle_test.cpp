@@ -26,8 +26,7 @@ TEST(SaverLifecycle, DestroyedBeforeStartReleasesQuadricAndDataFile)
         saver->glView = &window.View();
         saver->quadric.reset(gluNewQuadric());
         ASSERT_TRUE(saver->quadric);
-        if (withDataFile)
-            saver->dataFile = std::make_unique<DatFile>("Orvanel.dat");
+        if (withDataFile) saver->dataFile = std::make_unique<DatFile>("Orvanel.dat");
         saver.reset();
         EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << withDataFile;
     }

@@ -28,8 +28,7 @@ void PaintDesktop(TBitmap& desk)
         std::uint8_t* row = desk.ScanLine(y);
         for (int x = 0; x < 1024; ++x) {
             Rgb c = Magenta;
-            if (y < 768)
-                c = y < 384 ? (x < 512 ? Red : Green) : (x < 512 ? Blue : Yellow);
+            if (y < 768) c = y < 384 ? (x < 512 ? Red : Green) : (x < 512 ? Blue : Yellow);
             row[3 * x] = c.b;
             row[3 * x + 1] = c.g;
             row[3 * x + 2] = c.r;
@@ -102,8 +101,7 @@ protected:
     // One frame per second for `seconds` seconds.
     void TurnFor(int seconds)
     {
-        for (int second = 0; second < seconds; ++second)
-            ASSERT_NO_FATAL_FAILURE(Frame(tick += 1000));
+        for (int second = 0; second < seconds; ++second) ASSERT_NO_FATAL_FAILURE(Frame(tick += 1000));
     }
 
     // Declared first, so that the Saver goes while the view's context is
@@ -121,10 +119,11 @@ TEST_F(TurningDesktop, TheFirstFrameShowsTheDesktopUprightAndWhole)
     EXPECT_EQ(saver->lastFrameTick, tick);
 
     const std::vector<Rgb> shown = window.ReadShown();
-    ExpectShown(window, shown, {{"top left", -1.0, 0.75, Red},
-                                {"top right", 1.0, 0.75, Green},
-                                {"bottom left", -1.0, -0.75, Blue},
-                                {"bottom right", 1.0, -0.75, Yellow}});
+    ExpectShown(window, shown,
+                {{"top left", -1.0, 0.75, Red},
+                 {"top right", 1.0, 0.75, Green},
+                 {"bottom left", -1.0, -0.75, Blue},
+                 {"bottom right", 1.0, -0.75, Yellow}});
     // The desktop covers the whole view, to within a pixel at its edges,
     // and the band below it never shows.
     const GLWindow& w = window;
@@ -147,12 +146,13 @@ TEST_F(TurningDesktop, AfterNinetySecondsItIsTurnedAQuarterCounterClockwise)
     // Turned a quarter left, the top-left quadrant lies at the bottom left;
     // the turned picture is 3 units wide, and the view's sides are black.
     const std::vector<Rgb> shown = window.ReadShown();
-    ExpectShown(window, shown, {{"red quadrant", -0.75, -1.0, Red},
-                                {"green quadrant", -0.75, 1.0, Green},
-                                {"blue quadrant", 0.75, -1.0, Blue},
-                                {"yellow quadrant", 0.75, 1.0, Yellow},
-                                {"left of the picture", -1.8, 0.0, Black},
-                                {"right of the picture", 1.8, 0.0, Black}});
+    ExpectShown(window, shown,
+                {{"red quadrant", -0.75, -1.0, Red},
+                 {"green quadrant", -0.75, 1.0, Green},
+                 {"blue quadrant", 0.75, -1.0, Blue},
+                 {"yellow quadrant", 0.75, 1.0, Yellow},
+                 {"left of the picture", -1.8, 0.0, Black},
+                 {"right of the picture", 1.8, 0.0, Black}});
 }
 
 TEST_F(TurningDesktop, AnEighthTurnLeavesTheCornersBlack)
@@ -160,13 +160,14 @@ TEST_F(TurningDesktop, AnEighthTurnLeavesTheCornersBlack)
     ASSERT_NO_FATAL_FAILURE(Begin());
     ASSERT_NO_FATAL_FAILURE(TurnFor(135));
     const std::vector<Rgb> shown = window.ReadShown();
-    ExpectShown(window, shown, {{"top left corner", -1.95, 1.45, Black},
-                                {"top right corner", 1.95, 1.45, Black},
-                                {"bottom left corner", -1.95, -1.45, Black},
-                                {"bottom right corner", 1.95, -1.45, Black},
-                                // 135 degrees: the red quadrant's centre (-1, 0.75)
-                                // lies at (0.18, -1.24).
-                                {"red quadrant", 0.18, -1.24, Red}});
+    ExpectShown(window, shown,
+                {{"top left corner", -1.95, 1.45, Black},
+                 {"top right corner", 1.95, 1.45, Black},
+                 {"bottom left corner", -1.95, -1.45, Black},
+                 {"bottom right corner", 1.95, -1.45, Black},
+                 // 135 degrees: the red quadrant's centre (-1, 0.75)
+                 // lies at (0.18, -1.24).
+                 {"red quadrant", 0.18, -1.24, Red}});
 }
 
 TEST_F(TurningDesktop, AfterThreeHundredSixtySecondsItIsUprightAgain)
@@ -175,12 +176,13 @@ TEST_F(TurningDesktop, AfterThreeHundredSixtySecondsItIsUprightAgain)
     ASSERT_NO_FATAL_FAILURE(TurnFor(360));
     EXPECT_NEAR(saver->rotationAngle, 0.01f, 1e-3);  // a whole turn on: the angle stays within one turn
     const std::vector<Rgb> shown = window.ReadShown();
-    ExpectShown(window, shown, {{"top left", -1.0, 0.75, Red},
-                                {"top right", 1.0, 0.75, Green},
-                                {"bottom left", -1.0, -0.75, Blue},
-                                {"bottom right", 1.0, -0.75, Yellow},
-                                {"top left corner", -1.95, 1.45, Red},
-                                {"bottom right corner", 1.95, -1.45, Yellow}});
+    ExpectShown(window, shown,
+                {{"top left", -1.0, 0.75, Red},
+                 {"top right", 1.0, 0.75, Green},
+                 {"bottom left", -1.0, -0.75, Blue},
+                 {"bottom right", 1.0, -0.75, Yellow},
+                 {"top left corner", -1.95, 1.45, Red},
+                 {"bottom right corner", 1.95, -1.45, Yellow}});
 }
 
 TEST_F(TurningDesktop, DestroyingTheSaverDeletesItsTexture)
