@@ -10,7 +10,10 @@
 // overflow or vanish in float arithmetic; Length must stay exact in double.
 TEST(Vector3, LengthIsComputedInDouble)
 {
-    struct Case { Vector3 v; double expected; } cases[] = {
+    struct Case {
+        Vector3 v;
+        double expected;
+    } cases[] = {
         {Vector3(3e20f, 4e20f, 0.0f), 5e20},
         {Vector3(0.0f, 3e-30f, 4e-30f), 5e-30},
         {Vector3(1.0f, 2.0f, 2.0f), 3.0},
@@ -19,7 +22,9 @@ TEST(Vector3, LengthIsComputedInDouble)
         EXPECT_NEAR(c.v.Length(), c.expected, c.expected * 1e-7);
         float x = c.v.x, y = c.v.y, z = c.v.z;
         float inFloat = std::sqrt(x * x + y * y + z * z);
-        if (c.expected != 3.0) EXPECT_NE(double(inFloat), c.v.Length()) << "case must show float's loss";
+        if (c.expected != 3.0) {
+            EXPECT_NE(double(inFloat), c.v.Length()) << "case must show float's loss";
+        }
     }
 }
 
@@ -27,11 +32,11 @@ TEST(Vector3, Operators)
 {
     const Vector3 a(1.0f, -2.0f, 0.5f);
     const Vector3 b(0.25f, 4.0f, -1.5f);
-    struct Case { Vector3 got, want; } cases[] = {
-        {a + b, Vector3(1.25f, 2.0f, -1.0f)},
-        {a - b, Vector3(0.75f, -6.0f, 2.0f)},
-        {a * 2.0f, Vector3(2.0f, -4.0f, 1.0f)},
-        {a / 4.0f, Vector3(0.25f, -0.5f, 0.125f)},
+    struct Case {
+        Vector3 got, want;
+    } cases[] = {
+        {a + b, Vector3(1.25f, 2.0f, -1.0f)},   {a - b, Vector3(0.75f, -6.0f, 2.0f)},
+        {a * 2.0f, Vector3(2.0f, -4.0f, 1.0f)}, {a / 4.0f, Vector3(0.25f, -0.5f, 0.125f)},
         {Vector3(), Vector3(0.0f, 0.0f, 0.0f)},
     };
     for (const Case& c : cases) {
