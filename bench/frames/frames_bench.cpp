@@ -11,35 +11,15 @@
 #include "gl_window.h"
 #include "test_archive.h"
 #include "test_ticks.h"
+#include "tests/allocation_fault.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 #include <vector>
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size)
-{
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace {
 
@@ -60,9 +40,9 @@ double SecondsPerFrame(F frame, int count)
 template <class F>
 long AllocationsOver(F frame, int count)
 {
-    const long before = allocations;
+    FailAllocationNumber(0, [] { return true; });  // counts every request, fails none
     for (int i = 0; i < count; ++i) frame();
-    return allocations - before;
+    return StopCountingAllocations();
 }
 
 // A frame measured beside the reference: allocations over CountedFrames
