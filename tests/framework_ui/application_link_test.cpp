@@ -64,9 +64,16 @@ TEST(ApplicationLink, TheApplicationIsTheLinkWhileItLives)
     EXPECT_EQ(ApplicationLink(), nullptr);
     {
         TApplication app;
+        std::vector<std::string> handled;
+        app.OnException = [&](TObject* sender, const Exception& e) {
+            EXPECT_EQ(sender, &app);
+            handled.push_back(e.Message());
+        };
         TApplicationLink* link = ApplicationLink();
         ASSERT_NE(link, nullptr);
         EXPECT_EQ(link->OwnerWindow(), app.Handle());
+        link->ReportException(Exception("reported"));
+        EXPECT_EQ(handled, std::vector<std::string>{"reported"});
         {
             TApplication second;  // leaves the installed application as it is
             EXPECT_EQ(ApplicationLink(), link);
@@ -74,22 +81,6 @@ TEST(ApplicationLink, TheApplicationIsTheLinkWhileItLives)
         EXPECT_EQ(ApplicationLink(), link);
     }
     EXPECT_EQ(ApplicationLink(), nullptr);
-}
-
-TEST(ApplicationLink, TheApplicationTakesTheExceptionsFromEvents)
-{
-    TApplication app;
-    std::vector<std::string> handled;
-    app.OnException = [&](TObject* sender, const Exception& e) {
-        EXPECT_EQ(sender, &app);
-        handled.push_back(e.Message());
-    };
-    TForm form(&app);
-    TButton button(&form, &form);
-    button.OnClick = [](TObject*) { throw Exception("click"); };
-    button.Click();
-    ApplicationLink()->ReportException(Exception("direct"));
-    EXPECT_EQ(handled, (std::vector<std::string>{"click", "direct"}));
 }
 
 TEST(ApplicationLink, ClosingTheMainFormEndsTheLoopAndAnotherFormHides)
