@@ -185,7 +185,6 @@ void TForm1::LoadLogo()
         DeleteDC(source);
     }
     DeleteObject(bitmap);
-    GdiFlush();
     if (!copied) throw SystemError("Cannot load the preview logo", reason);
 }
 
