@@ -4,6 +4,7 @@
 
 #include "framework/control.h"
 #include "framework/system_error.h"
+#include "framework/wide_text.h"
 #include "framework/window_class.h"
 
 #include <cstdlib>
@@ -157,11 +158,11 @@ void TApplication::HandleException(const Exception& e)
 
 std::string TApplication::ExeName() const
 {
-    std::vector<char> path(MAX_PATH);
+    std::vector<wchar_t> path(MAX_PATH);
     for (;;) {
-        DWORD length = GetModuleFileNameA(nullptr, path.data(), DWORD(path.size()));
+        DWORD length = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
         if (length == 0) return "";
-        if (length < path.size()) return std::string(path.data(), length);
+        if (length < path.size()) return Utf8Text(std::wstring(path.data(), length));
         path.resize(path.size() * 2);
     }
 }

@@ -60,7 +60,7 @@ public:
 
     HWND Handle() const { return handle_; }
 
-    std::string ExeName() const;            // the executable's full path
+    std::string ExeName() const;            // the executable's full path, in UTF-8
     int ParamCount() const;                 // arguments after the program
     std::string ParamStr(int index) const;  // 0: ExeName; "" beyond ParamCount
 

@@ -1,14 +1,16 @@
 #include "framework/files.h"
 
+#include "framework/wide_text.h"
+
 #include <windows.h>
 
 bool FileExists(const std::string& path)
 {
-    DWORD attributes = GetFileAttributesA(path.c_str());
+    DWORD attributes = GetFileAttributesW(WideText(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 bool SetCurrentDir(const std::string& path)
 {
-    return SetCurrentDirectoryA(path.c_str()) != 0;
+    return SetCurrentDirectoryW(WideText(path).c_str()) != 0;
 }

@@ -1,4 +1,5 @@
-// File-system routines of the program. Windows only.
+// File-system routines of the program. Windows only. Paths are UTF-8 and
+// reach the system through its wide calls.
 #pragma once
 
 #include <string>

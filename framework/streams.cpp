@@ -1,5 +1,9 @@
 #include "framework/streams.h"
 
+#ifdef _WIN32
+#include "framework/wide_text.h"
+#endif
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -102,7 +106,22 @@ std::int64_t FileSize(std::FILE* file)
 
 }  // namespace
 
-TFileStream::TFileStream(const std::string& path) : file_(std::fopen(path.c_str(), "rb"))
+namespace {
+
+// The path is UTF-8. Windows opens it through the wide call, so that a
+// folder name outside the ANSI code page is found.
+std::FILE* OpenForReading(const std::string& path)
+{
+#ifdef _WIN32
+    return _wfopen(WideText(path).c_str(), L"rb");
+#else
+    return std::fopen(path.c_str(), "rb");
+#endif
+}
+
+}  // namespace
+
+TFileStream::TFileStream(const std::string& path) : file_(OpenForReading(path))
 {
     if (!file_) throw Exception("Cannot open file " + path);
 }

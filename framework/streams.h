@@ -32,7 +32,8 @@ public:
     void CopyFrom(TStream& source, std::int64_t count);
 };
 
-// A file opened for reading only. Raises "Cannot open file <path>".
+// A file opened for reading only, its path in UTF-8. Raises "Cannot open
+// file <path>".
 class TFileStream : public TStream {
 public:
     explicit TFileStream(const std::string& path);

@@ -9,6 +9,7 @@
 #include "framework/registry.h"
 #include "framework/strings.h"
 #include "framework/sysutils.h"
+#include "framework/wide_text.h"
 #include "host/kestrunef.h"
 #include "host/mode_list.h"
 #include "module/saver_module.h"
@@ -94,6 +95,6 @@ void TForm1::Button2Click(TObject*)
 
 void TForm1::Label2Click(TObject*)
 {
-    run.system.shellExecute(Handle(), "open", kMakerAddress, nullptr, nullptr, SW_SHOWNORMAL);
+    run.system.shellExecute(Handle(), L"open", WideText(kMakerAddress).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
     Close();
 }

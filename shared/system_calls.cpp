@@ -26,17 +26,17 @@ std::uint32_t SystemTicks()
     return GetTickCount();
 }
 
-// ShellExecuteA without shell32 at start-up: the settings dialog's link is
+// ShellExecuteW without shell32 at start-up: the settings dialog's link is
 // its one user, and shell32 with its dependencies would otherwise be loaded
 // into every full-screen and preview run. Loaded on first use, from the
 // system folder only, never from the executable's or the current folder.
-HINSTANCE WINAPI ShellExecuteOnDemand(HWND window, LPCSTR operation, LPCSTR file, LPCSTR parameters,
-                                      LPCSTR directory, INT show)
+HINSTANCE WINAPI ShellExecuteOnDemand(HWND window, LPCWSTR operation, LPCWSTR file, LPCWSTR parameters,
+                                      LPCWSTR directory, INT show)
 {
-    using ShellExecuteFn = HINSTANCE(WINAPI*)(HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT);
+    using ShellExecuteFn = HINSTANCE(WINAPI*)(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT);
     static const HMODULE shell = LoadLibraryExA("shell32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
     static const auto shellExecute = shell ? reinterpret_cast<ShellExecuteFn>(reinterpret_cast<void*>(
-                                                 GetProcAddress(shell, "ShellExecuteA")))
+                                                 GetProcAddress(shell, "ShellExecuteW")))
                                            : nullptr;
     if (!shellExecute) return reinterpret_cast<HINSTANCE>(INT_PTR(SE_ERR_DLLNOTFOUND));
     return shellExecute(window, operation, file, parameters, directory, show);

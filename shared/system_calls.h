@@ -31,10 +31,11 @@ struct SystemCalls {
     // The millisecond tick count the animations step by.
     std::uint32_t (*tickCount)();
 
-    // ShellExecuteA, for the maker's address; a result of 32 or less is a
+    // ShellExecuteW, for the settings dialog's link (an address, or a file
+    // whose path may hold any character); a result of 32 or less is a
     // failure.
     HINSTANCE(WINAPI* shellExecute)
-    (HWND window, LPCSTR operation, LPCSTR file, LPCSTR parameters, LPCSTR directory, INT show);
+    (HWND window, LPCWSTR operation, LPCWSTR file, LPCWSTR parameters, LPCWSTR directory, INT show);
 
     // The monitors of the virtual screen.
     std::vector<DisplayMonitor> (*monitors)();

@@ -6,6 +6,7 @@
 #include "framework/registry.h"
 #include "framework/strings.h"
 #include "framework/sysutils.h"
+#include "framework/wide_text.h"
 #include "host/kestrunef.h"
 #include "shared/system_calls.h"
 #include "tests/deny_writing.h"
@@ -249,13 +250,13 @@ struct OpenedAddress {
 };
 OpenedAddress opened;
 
-HINSTANCE WINAPI RecordOpen(HWND window, LPCSTR operation, LPCSTR file, LPCSTR parameters, LPCSTR directory,
-                            INT show)
+HINSTANCE WINAPI RecordOpen(HWND window, LPCWSTR operation, LPCWSTR file, LPCWSTR parameters,
+                            LPCWSTR directory, INT show)
 {
     ++opened.calls;
     opened.window = window;
-    opened.operation = operation ? operation : "(null)";
-    opened.file = file ? file : "(null)";
+    opened.operation = operation ? Utf8Text(operation) : "(null)";
+    opened.file = file ? Utf8Text(file) : "(null)";
     opened.parameters = parameters != nullptr;
     opened.directory = directory != nullptr;
     opened.show = show;
@@ -281,12 +282,12 @@ TEST_F(SettingsDialogTest, TheLinkOpensTheMakersAddressAndCloses)
     EXPECT_EQ(StoredType("resolution"), DWORD(REG_NONE));  // the link stores nothing
 }
 
-// shell32 comes when the link first needs it, and answers as ShellExecuteA.
+// shell32 comes when the link first needs it, and answers as ShellExecuteW.
 TEST(OpenAddress, LoadsShell32OnFirstUseAndAnswersAsShellExecute)
 {
-    const std::string missing = "Z:\\no such folder\\no such file.txt";
+    const std::wstring missing = L"Z:\\no such folder\\no such file.txt";
     const INT_PTR result = reinterpret_cast<INT_PTR>(
-        RealSystemCalls().shellExecute(nullptr, "open", missing.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+        RealSystemCalls().shellExecute(nullptr, L"open", missing.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
     EXPECT_LE(result, 32);
     EXPECT_NE(result, INT_PTR(SE_ERR_DLLNOTFOUND));
     EXPECT_NE(GetModuleHandleA("shell32.dll"), nullptr);
