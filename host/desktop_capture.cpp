@@ -23,10 +23,12 @@ struct ScreenDC {
 
 }  // namespace
 
-std::unique_ptr<TBitmap> CaptureDesktop()
+DesktopSnapshot CaptureDesktop()
 {
     ScreenDC screen;
-    return CaptureDesktopFrom(screen.dc, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+    const float aspect = width > 0 && height > 0 ? float(width) / float(height) : 4.0f / 3.0f;
+    return {CaptureDesktopFrom(screen.dc, width, height), aspect};
 }
 
 std::unique_ptr<TBitmap> CaptureDesktopFrom(HDC source, int width, int height)

@@ -7,11 +7,19 @@
 
 #include <memory>
 
+// The desktop as the saver module shows it: the picture, and the shape of
+// the screen it was taken from.
+struct DesktopSnapshot {
+    std::unique_ptr<TBitmap> bitmap;
+    // The screen's width over its height; 4:3 when it reports no size.
+    float aspect;
+};
+
 // The primary screen as it is now, scaled into the top 1024 x 768 pixels of
 // a new 1024 x 1024, 24-bit bitmap whose lower 256 rows stay white. Read
 // straight from the screen's device context: the clipboard and the keyboard
 // are left alone.
-std::unique_ptr<TBitmap> CaptureDesktop();
+DesktopSnapshot CaptureDesktop();
 
 // The same from a device context that shows a picture of width x height
 // pixels: CaptureDesktop passes the screen's.

@@ -46,6 +46,7 @@ std::unique_ptr<Saver> MakeSaver(RunState& run, std::int32_t triangleRate)
     std::srand(unsigned(std::time(nullptr)));
     saver->glView = run.mainView.get();
     saver->deskBitmap = run.desktopBitmap.get();
+    saver->desktopAspect = run.desktopAspect;
     saver->quadric.reset(gluNewQuadric());
     saver->triangleRate = triangleRate;
 
@@ -62,7 +63,11 @@ std::unique_ptr<Saver> MakeSaver(RunState& run, std::int32_t triangleRate)
 void StartFullScreen(TForm1& form)
 {
     RunState& run = form.run;
-    if (SaverUsesDesktop()) run.desktopBitmap = CaptureDesktop();
+    if (SaverUsesDesktop()) {
+        DesktopSnapshot desktop = CaptureDesktop();
+        run.desktopBitmap = std::move(desktop.bitmap);
+        run.desktopAspect = desktop.aspect;
+    }
     run.monitorCovers = CoverOtherMonitors(form, run.system.monitors());
 
     SetPriorityClass(GetCurrentProcess(), HIGH_PRIORITY_CLASS);

@@ -45,8 +45,10 @@ struct RunState {
     bool fullScreenRun = false;
     FullScreenStage stage = FullScreenStage::Start;
     bool startPending() const { return stage == FullScreenStage::Start; }
-    // The desktop snapshot, taken before the form covers the screen.
+    // The desktop snapshot, taken before the form covers the screen, and
+    // the captured screen's width over its height.
     std::unique_ptr<TBitmap> desktopBitmap;
+    float desktopAspect = 4.0f / 3.0f;
     // Black windows over the monitors beside the primary one.
     std::vector<std::unique_ptr<TForm>> monitorCovers;
     // Made by the start-up checks.

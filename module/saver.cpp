@@ -1,5 +1,6 @@
-// The Saver and the turning desktop: the captured desktop as a 4:3 quad
-// that turns counter-clockwise at one degree per second on black.
+// The Saver and the turning desktop: the captured desktop as a quad of the
+// screen's own proportions that turns counter-clockwise at one degree per
+// second on black.
 
 #include "module/saver.h"
 
@@ -45,15 +46,16 @@ void Saver::DrawFrame()
     glRotatef(rotationAngle, 0, 0, 1);
     // The desktop fills the bitmap's top 768 of 1024 rows; the texture holds
     // the rows bottom first, so t from 0.25 to 1 is the desktop, upright.
+    const float halfWidth = 1.5f * desktopAspect;
     glBegin(GL_QUADS);
     glTexCoord2f(0, 0.25f);
-    glVertex3f(-2, -1.5f, 0);
+    glVertex3f(-halfWidth, -1.5f, 0);
     glTexCoord2f(1, 0.25f);
-    glVertex3f(2, -1.5f, 0);
+    glVertex3f(halfWidth, -1.5f, 0);
     glTexCoord2f(1, 1);
-    glVertex3f(2, 1.5f, 0);
+    glVertex3f(halfWidth, 1.5f, 0);
     glTexCoord2f(0, 1);
-    glVertex3f(-2, 1.5f, 0);
+    glVertex3f(-halfWidth, 1.5f, 0);
     glEnd();
     glView->Swap();
 }

@@ -26,6 +26,10 @@ struct Saver {
     std::unique_ptr<GLUquadric, QuadricDeleter> quadric;
     std::unique_ptr<DatFile> dataFile;
     std::int32_t triangleRate = 0;
+    // The captured screen's width over its height. The picture keeps these
+    // proportions whatever the view's: it spans y from -1.5 to 1.5 and x
+    // from -1.5 times this to 1.5 times this (-2 to 2 for a 4:3 screen).
+    float desktopAspect = 4.0f / 3.0f;
 
     // Accumulated rotation of the desktop picture, in degrees.
     float rotationAngle = 0.0f;

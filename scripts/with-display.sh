@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs a command with an X display: the one in DISPLAY, or a private Xvfb
-# (1024 x 768, 24 bits) when DISPLAY is empty or KESTRUNE_PRIVATE_DISPLAY=1.
+# (KESTRUNE_SCREEN, 1024x768 unless set, at 24 bits) when DISPLAY is empty
+# or KESTRUNE_PRIVATE_DISPLAY=1.
 # A private display is torn down afterwards, with the Wine server that used it.
 #   usage: with-display.sh COMMAND [ARGS...]
 set -uo pipefail
@@ -12,7 +13,7 @@ fi
 
 fifo=$(mktemp -u)
 mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${KESTRUNE_SCREEN:-1024x768}x24" -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
 xvfb=$!
 read -r num <"$fifo"
 rm -f "$fifo"

@@ -57,12 +57,14 @@ void ExpectDesktopPicture(const TBitmap& desk, const std::string& what)
 
 TEST(DesktopCapture, TheScreenFillsTheTop768RowsAndTheRestStaysWhite)
 {
-    std::unique_ptr<TBitmap> desk;
+    DesktopSnapshot desktop;
     {
         QuadrantBackdrop backdrop;
-        desk = CaptureDesktop();
+        desktop = CaptureDesktop();
     }
-    ExpectDesktopPicture(*desk, "the screen");
+    ExpectDesktopPicture(*desktop.bitmap, "the screen");
+    EXPECT_FLOAT_EQ(desktop.aspect,
+                    float(GetSystemMetrics(SM_CXSCREEN)) / float(GetSystemMetrics(SM_CYSCREEN)));
 }
 
 // A screen of width x height in the backdrop's four colours.

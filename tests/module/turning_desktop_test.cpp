@@ -12,8 +12,11 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -183,6 +186,65 @@ TEST_F(TurningDesktop, AfterThreeHundredSixtySecondsItIsUprightAgain)
                  {"bottom right", 1.0, -0.75, Yellow},
                  {"top left corner", -1.95, 1.45, Red},
                  {"bottom right corner", 1.95, -1.45, Yellow}});
+}
+
+// The picture's corners in the plane z = 0 for captured screens of several
+// shapes, each on a view of the same shape: the picture keeps the screen's
+// proportions, 3 units high, and so fills that view. Read back through GL's
+// feedback mode, which gives the drawn vertices' window positions.
+TEST(PictureShape, TheQuadKeepsTheCapturedScreensProportions)
+{
+    struct Case {
+        int screenWidth, screenHeight;  // the captured screen
+        int viewWidth, viewHeight;      // a view of its shape that fits the test display
+    } cases[] = {
+        {1024, 768, 640, 480}, {1280, 720, 640, 360}, {1920, 1200, 640, 400}, {1280, 1024, 640, 512}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.screenWidth) + " x " + std::to_string(c.screenHeight));
+        GLWindow window(c.viewWidth, c.viewHeight);
+        TBitmap desk;
+        PaintDesktop(desk);
+        Saver saver(TestTicks);
+        saver.deskBitmap = &desk;
+        saver.glView = &window.View();
+        saver.desktopAspect = float(c.screenWidth) / float(c.screenHeight);
+        SetTestTick(1000);
+        saver.Start();
+        saver.DrawFrame();  // turned by 0.01 degrees
+
+        // The same frame again (no time has passed), fed back instead of drawn.
+        std::vector<GLfloat> feedback(256);
+        glFeedbackBuffer(GLsizei(feedback.size()), GL_2D, feedback.data());
+        glRenderMode(GL_FEEDBACK);
+        saver.DrawFrame();
+        const GLint values = glRenderMode(GL_RENDER);
+        ASSERT_GT(values, 0);
+
+        // Every vertex of the polygons it drew, in world units of the plane.
+        const double halfHeight = 3.22 * std::tan(25.0 * 3.14159265358979 / 180.0);
+        const double halfWidth = halfHeight * c.viewWidth / c.viewHeight;
+        double left = 1e9, right = -1e9, bottom = 1e9, top = -1e9;
+        for (GLint i = 0; i < values;) {
+            ASSERT_EQ(feedback[size_t(i)], GLfloat(GL_POLYGON_TOKEN));
+            const int count = int(feedback[size_t(i) + 1]);
+            for (int v = 0; v < count; ++v) {
+                const double x =
+                    (feedback[size_t(i) + 2 + 2 * size_t(v)] / c.viewWidth - 0.5) * 2 * halfWidth;
+                const double y =
+                    (feedback[size_t(i) + 3 + 2 * size_t(v)] / c.viewHeight - 0.5) * 2 * halfHeight;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                bottom = std::min(bottom, y);
+                top = std::max(top, y);
+            }
+            i += 2 + 2 * count;
+        }
+        const double expectedHalfWidth = 1.5 * c.screenWidth / c.screenHeight;
+        EXPECT_NEAR(left, -expectedHalfWidth, 0.01);
+        EXPECT_NEAR(right, expectedHalfWidth, 0.01);
+        EXPECT_NEAR(bottom, -1.5, 0.01);
+        EXPECT_NEAR(top, 1.5, 0.01);
+    }
 }
 
 TEST_F(TurningDesktop, DestroyingTheSaverDeletesItsTexture)
