@@ -50,11 +50,16 @@ TForm1::TForm1(TComponent* owner, const CommandLine& commandLine, const SystemCa
         }
     } catch (...) {
         // The form never becomes whole: tear down what the start made now,
-        // while this object still is one.
-        OnDestroy = nullptr;
+        // while this object still is one, and leave the application no idle
+        // handler on it.
+        Application->OnIdle = nullptr;
         FormDestroy(this);
         throw;
     }
+    // Only a whole form tears down through OnDestroy. Installed earlier, a
+    // failure while the controls are made would raise it from the base
+    // destructor, after the run record is gone.
+    OnDestroy = [this](TObject* s) { FormDestroy(s); };
 }
 
 TForm1::~TForm1()
@@ -74,7 +79,6 @@ void TForm1::CreateComponents()
     HINSTANCE instance = GetModuleHandleA(nullptr);
     SetIcon(static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(IDI_KESTRUNE), IMAGE_ICON, 32, 32, 0)),
             static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(IDI_KESTRUNE), IMAGE_ICON, 16, 16, 0)));
-    OnDestroy = [this](TObject* s) { FormDestroy(s); };
     OnKeyDown = [this](TObject* s, WORD& key, TShiftState shift) { FormKeyDown(s, key, shift); };
     OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState shift, int x, int y) {
         FormMouseDown(s, b, shift, x, y);

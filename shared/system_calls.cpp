@@ -4,6 +4,9 @@
 
 #include <shellapi.h>  // the error value only: nothing of shell32 is linked
 
+#include <exception>
+#include <utility>
+
 namespace {
 
 void PauseOneSecond()
@@ -42,21 +45,34 @@ HINSTANCE WINAPI ShellExecuteOnDemand(HWND window, LPCWSTR operation, LPCWSTR fi
     return shellExecute(window, operation, file, parameters, directory, show);
 }
 
-BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list)
+// The list EnumDisplayMonitors fills, and what stopped it: no exception may
+// cross the system's C code between the callback and its caller.
+struct MonitorList {
+    std::vector<DisplayMonitor> monitors;
+    std::exception_ptr failure;
+};
+
+BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data)
 {
+    MonitorList& list = *reinterpret_cast<MonitorList*>(data);
     MONITORINFO info{};
     info.cbSize = sizeof info;
-    if (GetMonitorInfoA(monitor, &info))
-        reinterpret_cast<std::vector<DisplayMonitor>*>(list)->push_back(
-            {info.rcMonitor, (info.dwFlags & MONITORINFOF_PRIMARY) != 0});
+    if (!GetMonitorInfoA(monitor, &info)) return TRUE;
+    try {
+        list.monitors.push_back({info.rcMonitor, (info.dwFlags & MONITORINFOF_PRIMARY) != 0});
+    } catch (...) {
+        list.failure = std::current_exception();
+        return FALSE;
+    }
     return TRUE;
 }
 
 std::vector<DisplayMonitor> SystemMonitors()
 {
-    std::vector<DisplayMonitor> monitors;
-    EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&monitors));
-    return monitors;
+    MonitorList list;
+    EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&list));
+    if (list.failure) std::rethrow_exception(list.failure);
+    return std::move(list.monitors);
 }
 
 const SystemCalls kSystem = {

@@ -11,6 +11,7 @@
 namespace {
 std::atomic<std::size_t> failFrom{SIZE_MAX};
 std::atomic<std::size_t> failOnceFrom{SIZE_MAX};
+std::atomic<std::size_t> failOnceAt{SIZE_MAX};
 bool (*counting)() = nullptr;
 int failAt = 0;
 int counted = 0;
@@ -31,6 +32,11 @@ void FailNextAllocationFrom(std::size_t bytes)
     failOnceFrom = bytes;
 }
 
+void FailNextAllocationOf(std::size_t bytes)
+{
+    failOnceAt = bytes;
+}
+
 void FailAllocationNumber(int n, bool (*counts)())
 {
     failAt = n;
@@ -48,6 +54,7 @@ void* operator new(std::size_t size)
 {
     if (size >= failFrom) throw std::bad_alloc();
     if (size >= failOnceFrom && failOnceFrom.exchange(SIZE_MAX) <= size) throw std::bad_alloc();
+    if (size == failOnceAt && failOnceAt.exchange(SIZE_MAX) == size) throw std::bad_alloc();
     if (counting && counting() && ++counted == failAt) {
         counting = nullptr;
         throw std::bad_alloc();

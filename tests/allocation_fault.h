@@ -10,6 +10,9 @@ void FailAllocationsFrom(std::size_t bytes);
 void StopFailingAllocations();
 // Only the next request of at least `bytes` fails; later ones succeed.
 void FailNextAllocationFrom(std::size_t bytes);
+// Only the next request of exactly `bytes` fails: the making of one kind of
+// object, picked by its size.
+void FailNextAllocationOf(std::size_t bytes);
 
 // Counts from now on the allocations for which `counts` holds and throws
 // std::bad_alloc from the n-th of them (1 for the first; with 0 none

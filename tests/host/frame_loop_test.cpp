@@ -3,9 +3,12 @@
 #include "content/texture.h"
 #include "framework/application.h"
 #include "framework/bitmap.h"
+#include "framework/controls.h"
 #include "framework/form.h"
 #include "framework/graphics.h"
+#include "framework/image.h"
 #include "framework/sysutils.h"
+#include "framework/timer.h"
 #include "glview/glv.h"
 #include "host/kestrunef.h"
 #include "module/saver.h"
@@ -14,6 +17,8 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -347,6 +352,30 @@ TEST_F(FrameLoopTest, AFailingStageShowsItsErrorOnceAndEndsTheRun)
     EXPECT_EQ(shownErrors, std::vector<std::string>{"Out of memory"});
     EXPECT_FALSE(app.OnIdle);
     EXPECT_TRUE(Closed());
+}
+
+// A failure while the form's controls are made leaves no teardown behind:
+// the form's run record is gone by then, and a teardown would (among other
+// things) hide the application's windows. Each kind of control in turn
+// cannot be made.
+TEST_F(FrameLoopTest, AFormWhoseControlsCannotBeMadeRunsNoTeardown)
+{
+    struct Control {
+        const char* what;
+        std::size_t size;
+    } controls[] = {
+        {"panel", sizeof(TPanel)},   {"group box", sizeof(TGroupBox)}, {"combo box", sizeof(TComboBox)},
+        {"label", sizeof(TLabel)},   {"check box", sizeof(TCheckBox)}, {"memo", sizeof(TMemo)},
+        {"button", sizeof(TButton)}, {"timer", sizeof(TTimer)},        {"image", sizeof(TImage)},
+    };
+    main->Show();
+    for (const Control& c : controls) {
+        FailNextAllocationOf(c.size);
+        EXPECT_THROW(new TForm1(&app, CommandLine{}, system), std::bad_alloc) << c.what;
+        FailNextAllocationOf(SIZE_MAX);  // disarmed, had nothing of that size come
+        EXPECT_TRUE(IsWindowVisible(main->Handle())) << c.what;
+        EXPECT_FALSE(app.OnIdle) << c.what;
+    }
 }
 
 TEST_F(FrameLoopTest, DesignLayout)

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <new>
 #include <string>
 
@@ -168,6 +169,35 @@ TEST_F(FullScreenStartTest, ARaiseAfterTheModeChangeStillRestoresTheMode)
     EXPECT_EQ(CurrentBitsPerPel(), bitsBefore);
     EXPECT_TRUE(viewGoneAtTheRestore);
     EXPECT_EQ(wglGetCurrentContext(), nullptr);
+}
+
+// A start whose Saver cannot be made, here from an empty Orvanel.dat, fails
+// after the idle handler would have gone in: the form that is gone leaves
+// the application no idle handler on it. The test program has no module
+// folder beside it, so the run reads the data file where it starts.
+TEST_F(FullScreenStartTest, AStartWhoseSaverCannotBeMadeLeavesNoIdleHandler)
+{
+    char temp[MAX_PATH] = {}, previous[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, temp);
+    const std::string folder =
+        std::string(temp) + "kestrune-damaged-" + std::to_string(GetCurrentProcessId());
+    ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
+    const std::string dataFile = folder + "\\Orvanel.dat";
+    std::ofstream(dataFile.c_str(), std::ios::binary).close();
+    GetCurrentDirectoryA(MAX_PATH, previous);
+    SetCurrentDirectoryA(folder.c_str());
+
+    const std::string message = MessageOf([&] {
+        TForm1* form = nullptr;
+        app.CreateForm(form, commandLine, system);
+    });
+
+    SetCurrentDirectoryA(previous);
+    DeleteFileA(dataFile.c_str());
+    RemoveDirectoryA(folder.c_str());
+    EXPECT_EQ(message.rfind("Damaged archive Orvanel.dat", 0), 0u) << message;
+    EXPECT_FALSE(app.OnIdle);
+    EXPECT_EQ(restores, 1);
 }
 
 std::vector<DisplayMonitor> OneMonitor()
