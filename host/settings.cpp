@@ -95,6 +95,7 @@ void TForm1::Button2Click(TObject*)
 
 void TForm1::Label2Click(TObject*)
 {
-    run.system.shellExecute(Handle(), L"open", WideText(kMakerAddress).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    run.system.shellExecute(Handle(), L"open", WideText(kMakerAddress).c_str(), nullptr, nullptr,
+                            SW_SHOWNORMAL);
     Close();
 }

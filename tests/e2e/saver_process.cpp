@@ -1,5 +1,7 @@
 #include "saver_process.h"
 
+#include "framework/wide_text.h"
+
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -18,10 +20,11 @@ SaverProcess::SaverProcess(const std::string& program, const std::string& argume
 void SaverProcess::Start(const std::string& program, const std::string& arguments,
                          const std::vector<std::string>& environment)
 {
-    std::string command = "\"" + program + "\"";
-    if (!arguments.empty()) command += " " + arguments;
-    std::vector<char> line(command.begin(), command.end());
-    line.push_back('\0');
+    // The program's path is UTF-8: a folder may have any name.
+    std::wstring command = WideText("\"" + program + "\"");
+    if (!arguments.empty()) command += WideText(" " + arguments);
+    std::vector<wchar_t> line(command.begin(), command.end());
+    line.push_back(L'\0');
 
     // An environment block: ours, then the additions (NAME=VALUE\0 each,
     // an empty entry at the end).
@@ -36,9 +39,9 @@ void SaverProcess::Start(const std::string& program, const std::string& argument
         block.push_back('\0');
     }
 
-    STARTUPINFOA startup{};
+    STARTUPINFOW startup{};
     startup.cb = sizeof startup;
-    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0,
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0,
                         block.empty() ? nullptr : block.data(), nullptr, &startup, &info_))
         info_ = PROCESS_INFORMATION{};
 }

@@ -11,8 +11,8 @@
 class SaverProcess {
 public:
     explicit SaverProcess(const std::string& arguments);  // starts the built kestrune.scr
-    // Starts the given program (a copy of kestrune.scr) with NAME=VALUE
-    // entries added to this process's environment.
+    // Starts the given program (a copy of kestrune.scr; its path in UTF-8)
+    // with NAME=VALUE entries added to this process's environment.
     SaverProcess(const std::string& program, const std::string& arguments,
                  const std::vector<std::string>& environment);
     ~SaverProcess();  // ends it if it still runs
