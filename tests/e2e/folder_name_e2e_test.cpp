@@ -28,9 +28,9 @@ public:
         folder_ = std::wstring(temp) + kFolderName;
         CreateDirectoryW(folder_.c_str(), nullptr);
         CreateDirectoryW((folder_ + L"\\Orvanel").c_str(), nullptr);
-        copied_ = CopyFileW(WideText(KESTRUNE_SCR).c_str(), Program().c_str(), FALSE) &&
-                  CopyFileW(WideText(KESTRUNE_LOGO_DAT).c_str(), (folder_ + L"\\Orvanel\\logo.dat").c_str(),
-                            FALSE);
+        copied_ =
+            CopyFileW(WideText(KESTRUNE_SCR).c_str(), Program().c_str(), FALSE) &&
+            CopyFileW(WideText(KESTRUNE_LOGO_DAT).c_str(), (folder_ + L"\\Orvanel\\logo.dat").c_str(), FALSE);
     }
     ~ForeignFolderCopy()
     {

@@ -46,8 +46,8 @@ public:
         wc.lpszClassName = "KestruneCircleBackdrop";
         RegisterClassA(&wc);
         window_ = CreateWindowExA(0, wc.lpszClassName, "Circle", WS_POPUP | WS_VISIBLE, 0, 0,
-                                  GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr,
-                                  wc.hInstance, nullptr);
+                                  GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), nullptr,
+                                  nullptr, wc.hInstance, nullptr);
         SetForegroundWindow(window_);
         UpdateWindow(window_);
         PumpFor(300);

@@ -18,9 +18,10 @@ bool EveryAllocation()
 
 bool SameMonitors(const std::vector<DisplayMonitor>& a, const std::vector<DisplayMonitor>& b)
 {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const DisplayMonitor& x, const DisplayMonitor& y) {
-        return EqualRect(&x.area, &y.area) && x.primary == y.primary;
-    });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const DisplayMonitor& x, const DisplayMonitor& y) {
+                          return EqualRect(&x.area, &y.area) && x.primary == y.primary;
+                      });
 }
 
 // The failure comes out of the call once the enumeration has returned, and
