@@ -62,8 +62,8 @@ protected:
     virtual void VisibleChanged() {}
     // Draws a control that has no window of its own onto its parent.
     virtual void PaintOnParent(HDC) {}
-    // Keeps the control's design once: its placement times m / d, the ratio
-    // of the design density to the one it is laid out for now.
+    // Keeps the control's design: its placement times m / d, the ratio of
+    // the design density to the one it is laid out for now.
     virtual void KeepDesign(int m, int d);
 
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;

@@ -12,7 +12,8 @@ const int kEffectiveDensity = 0;  // MDT_EFFECTIVE_DPI
 template <typename Call>
 Call Lookup(HMODULE module, const char* name)
 {
-    return module ? reinterpret_cast<Call>(reinterpret_cast<void (*)()>(GetProcAddress(module, name))) : nullptr;
+    return module ? reinterpret_cast<Call>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)))
+                  : nullptr;
 }
 
 }  // namespace
@@ -27,18 +28,18 @@ int ScreenPixelsPerInch()
 
 int WindowPixelsPerInch(HWND window)
 {
-    static const auto forWindow = Lookup<GetDpiForWindowCall>(GetModuleHandleA("user32.dll"), "GetDpiForWindow");
+    static const auto forWindow =
+        Lookup<GetDpiForWindowCall>(GetModuleHandleA("user32.dll"), "GetDpiForWindow");
     if (forWindow) {
         const UINT pixels = forWindow(window);
         if (pixels > 0) return int(pixels);
     }
     // Loaded once and kept: the library is a part of the system that a
     // process does not unload.
-    static const auto forMonitor = Lookup<GetDpiForMonitorCall>(LoadLibraryA("shcore.dll"), "GetDpiForMonitor");
+    static const auto forMonitor =
+        Lookup<GetDpiForMonitorCall>(LoadLibraryA("shcore.dll"), "GetDpiForMonitor");
+    const HMONITOR monitor = MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST);
     UINT x = 0, y = 0;
-    if (forMonitor &&
-        SUCCEEDED(forMonitor(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), kEffectiveDensity, &x, &y)) &&
-        y > 0)
-        return int(y);
+    if (forMonitor && SUCCEEDED(forMonitor(monitor, kEffectiveDensity, &x, &y)) && y > 0) return int(y);
     return ScreenPixelsPerInch();
 }
