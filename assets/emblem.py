@@ -52,17 +52,25 @@ def segment_distance(px, py, a, b):
 
 
 _UNIT_STROKES = strokes(0.0, 0.0, 2.0)
+# How far the ring's segments come inside its circle: no point farther than
+# this beyond the ring's half width from the circle can touch them.
+_RING_SAG = RING_RADIUS * (1 - math.cos(math.pi / 96))
 
 
 def part_at(x, y):
-    """The part of the emblem at (x, y) in its own units, or None."""
-    hit = set()
-    for part, half, segments in _UNIT_STROKES:
-        if any(segment_distance(x, y, a, b) <= half for a, b in segments):
-            hit.add(part)
-    if math.hypot(x, y) < RING_RADIUS:
-        hit.add('disc')
-    return next((p for p in PARTS if p in hit), None)
+    """The part of the emblem at (x, y) in its own units, or None. The parts
+    are tried in the order they show, the ring's segments only near its
+    circle, so that large images are drawn in seconds."""
+    radius = math.hypot(x, y)
+    for part in PARTS[:2]:
+        for stroke_part, half, segments in _UNIT_STROKES:
+            if stroke_part != part:
+                continue
+            if part == 'ring' and abs(radius - RING_RADIUS) > half + _RING_SAG:
+                continue
+            if any(segment_distance(x, y, a, b) <= half for a, b in segments):
+                return part
+    return 'disc' if radius < RING_RADIUS else None
 
 
 def coverage(size, samples=4):

@@ -395,41 +395,56 @@ void TWinControl::AppendTabStops(std::vector<TWinControl*>& list) const
     }
 }
 
-void TWinControl::ScaleBy(int m, int d)
+void TControl::KeepDesign(int m, int d)
 {
-    struct Placement {
-        TControl* control;
-        int left, top, width, height;
-    };
-    std::vector<Placement> inside;
-    std::vector<const TWinControl*> pending{this};
-    while (!pending.empty()) {
-        const TWinControl* container = pending.back();
-        pending.pop_back();
-        for (TControl* child : container->children_) {
-            inside.push_back({child, child->left_, child->top_, child->width_, child->height_});
-            if (auto* windowed = dynamic_cast<TWinControl*>(child)) pending.push_back(windowed);
-        }
-    }
-    ScaleOwnSize(m, d);
-    ScaleContent(m, d);
-    for (const Placement& p : inside) {
-        p.control->SetBounds(MulDiv(p.left, m, d), MulDiv(p.top, m, d), MulDiv(p.width, m, d),
-                             MulDiv(p.height, m, d));
-        if (auto* windowed = dynamic_cast<TWinControl*>(p.control)) windowed->ScaleContent(m, d);
-    }
-    AlignAll();
+    designKept_ = true;
+    designLeft_ = MulDiv(left_, m, d);
+    designTop_ = MulDiv(top_, m, d);
+    designWidth_ = MulDiv(width_, m, d);
+    designHeight_ = MulDiv(height_, m, d);
 }
 
-void TWinControl::ScaleOwnSize(int m, int d)
+void TWinControl::KeepDesign(int m, int d)
 {
-    SetBounds(left_, top_, MulDiv(width_, m, d), MulDiv(height_, m, d));
+    TControl::KeepDesign(m, d);
+    designClientWidth_ = MulDiv(clientWidth_, m, d);
+    designClientHeight_ = MulDiv(clientHeight_, m, d);
+    designFontHeight_ = MulDiv(font_.Height, m, d);
+}
+
+void TWinControl::KeepDesigns(int m, int d)
+{
+    if (!designKept_) KeepDesign(m, d);
+    for (TControl* child : children_) {
+        if (auto* windowed = dynamic_cast<TWinControl*>(child))
+            windowed->KeepDesigns(m, d);
+        else if (!child->designKept_)
+            child->KeepDesign(m, d);
+    }
+}
+
+void TWinControl::ScaleFromDesign(int m, int d)
+{
+    // Parents before their children: a container that changes size moves
+    // its children, which are placed after it.
+    std::vector<TControl*> inside(children_.begin(), children_.end());
+    for (size_t i = 0; i < inside.size(); ++i)
+        if (auto* container = dynamic_cast<TWinControl*>(inside[i]))
+            inside.insert(inside.end(), container->children_.begin(), container->children_.end());
+    ScaleContent(m, d);
+    for (TControl* control : inside) {
+        control->SetBounds(MulDiv(control->designLeft_, m, d), MulDiv(control->designTop_, m, d),
+                           MulDiv(control->designWidth_, m, d), MulDiv(control->designHeight_, m, d));
+        if (auto* windowed = dynamic_cast<TWinControl*>(control)) windowed->ScaleContent(m, d);
+    }
+    LayOutChildren(MulDiv(designClientWidth_, m, d), MulDiv(designClientHeight_, m, d));
+    AlignAll();
 }
 
 void TWinControl::ScaleContent(int m, int d)
 {
     TFont scaled = font_;
-    scaled.Height = MulDiv(font_.Height, m, d);
+    scaled.Height = MulDiv(designFontHeight_, m, d);
     SetFont(scaled);
 }
 

@@ -62,12 +62,20 @@ protected:
     virtual void VisibleChanged() {}
     // Draws a control that has no window of its own onto its parent.
     virtual void PaintOnParent(HDC) {}
+    // Keeps the control's design: its placement times m / d, the ratio of
+    // the design density to the one it is laid out for now.
+    virtual void KeepDesign(int m, int d);
 
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = true;
     TAlign align_ = alNone;
     unsigned anchors_ = akLeft | akTop;
     TWinControl* parent_;
+
+    // The placement at the design density, kept when the control's form is
+    // first scaled (TForm::ScaleTo); every later scaling starts from it.
+    bool designKept_ = false;
+    int designLeft_ = 0, designTop_ = 0, designWidth_ = 0, designHeight_ = 0;
 
 private:
     friend class TWinControl;
@@ -96,12 +104,6 @@ public:
     bool Focused() const;
     void SetFocus();
 
-    // Scales the control and every control inside it by m / d: placements,
-    // sizes and fonts, as a form designed at one pixel density is shown at
-    // another. Placements are taken before anything moves, so anchors and
-    // alignment move no control twice.
-    void ScaleBy(int m, int d);
-
     TNotifyEvent OnResize;
 
     // The window procedure's work for this control; returns true when the
@@ -125,9 +127,18 @@ protected:
     // Places aligned children and moves anchored ones after the client area
     // went from oldWidth x oldHeight to its current size.
     void LayOutChildren(int oldWidth, int oldHeight);
-    // The parts of ScaleBy beyond the placements: the control's own size
-    // (a form scales its client area) and what it draws with (its font).
-    virtual void ScaleOwnSize(int m, int d);
+    // Scaling from the design (TForm::ScaleTo): KeepDesigns keeps the design
+    // of this control and of every control inside it that has none yet, at
+    // the ratio m / d of the design density to the present one, before
+    // anything moves. ScaleFromDesign then gives every control inside its
+    // design placement and content scaled by m / d, as they would lie in a
+    // client area of this control's design size scaled alike, and moves and
+    // aligns them for the client area this control has now. Since nothing
+    // is scaled from an earlier scaling, no rounding builds up.
+    void KeepDesigns(int m, int d);
+    void ScaleFromDesign(int m, int d);
+    void KeepDesign(int m, int d) override;
+    // What a control draws with (its font), from the design scaled by m / d.
     virtual void ScaleContent(int m, int d);
     // The controls inside this one that Tab moves to, in tab order: shown,
     // enabled windows with the tab-stop style, depth first.
@@ -154,6 +165,7 @@ private:
     WNDPROC defaultProc_ = nullptr;  // DefWindowProc, or the standard class's own
     std::vector<TControl*> children_;
     int clientWidth_ = 0, clientHeight_ = 0;
+    int designClientWidth_ = 0, designClientHeight_ = 0, designFontHeight_ = 0;
     int tabOrder_ = -1;
     HBRUSH brush_ = nullptr;
     HFONT fontHandle_ = nullptr;

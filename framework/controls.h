@@ -54,11 +54,13 @@ public:
 
 protected:
     void BoundsChanged() override;
+    void KeepDesign(int m, int d) override;
     void ScaleContent(int m, int d) override;
     bool ControlColors(HDC, LRESULT*) override { return false; }
 
 private:
     int itemHeight_ = 13;
+    int designItemHeight_ = 13;
 };
 
 class TCheckBox : public TWinControl {

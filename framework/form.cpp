@@ -6,6 +6,7 @@
 #include "framework/canvas.h"
 #include "framework/controls.h"
 #include "framework/event_guard.h"
+#include "framework/pixel_density.h"
 #include "framework/window_canvas.h"
 #include "framework/window_class.h"
 
@@ -26,7 +27,7 @@ TShiftState KeyShiftState()
 
 }  // namespace
 
-TForm::TForm(TComponent* owner) : TWinControl(owner, nullptr)
+TForm::TForm(TComponent* owner) : TWinControl(owner, nullptr), pixelsPerInch_(kDesignPixelsPerInch)
 {
     visible_ = false;
     width_ = 320;
@@ -126,17 +127,31 @@ void TForm::SetClientSize(int width, int height)
     SetBounds(left_, top_, rect.right - rect.left, rect.bottom - rect.top);
 }
 
-void TForm::ScaleOwnSize(int m, int d)
+int TForm::MonitorPixelsPerInch() const
 {
-    SetClientSize(MulDiv(ClientWidth(), m, d), MulDiv(ClientHeight(), m, d));
+    return WindowPixelsPerInch(handle_);
 }
 
-int ScreenPixelsPerInch()
+void TForm::ScaleTo(int pixelsPerInch)
 {
-    HDC screen = GetDC(nullptr);
-    const int pixels = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
-    if (screen) ReleaseDC(nullptr, screen);
-    return pixels > 0 ? pixels : 96;
+    Rescale(pixelsPerInch, nullptr);
+}
+
+void TForm::Rescale(int pixelsPerInch, const RECT* bounds)
+{
+    KeepDesigns(kDesignPixelsPerInch, pixelsPerInch_);
+    if (bounds)
+        SetBounds(bounds->left, bounds->top, bounds->right - bounds->left, bounds->bottom - bounds->top);
+    else
+        SetClientSize(MulDiv(ClientWidth(), pixelsPerInch, pixelsPerInch_),
+                      MulDiv(ClientHeight(), pixelsPerInch, pixelsPerInch_));
+    pixelsPerInch_ = pixelsPerInch;
+    ScaleFromDesign(pixelsPerInch, kDesignPixelsPerInch);
+}
+
+bool TForm::CoversScreen() const
+{
+    return windowState_ == wsMaximized && borderStyle_ == bsNone && !parentWindow_;
 }
 
 void TForm::SetIcon(HICON large, HICON small)
@@ -168,7 +183,7 @@ void TForm::VisibleChanged()
                       (GetSystemMetrics(SM_CYSCREEN) - height_) / 2, width_, height_);
         }
     }
-    if (windowState_ == wsMaximized && borderStyle_ == bsNone && !parentWindow_) {
+    if (CoversScreen()) {
         CoverScreen();
         ShowWindow(handle_, SW_SHOW);
     } else {
@@ -292,9 +307,16 @@ bool TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* r
         return false;
     case WM_DISPLAYCHANGE:
         // A display mode change: a borderless maximized form follows the screen.
-        if (windowState_ == wsMaximized && borderStyle_ == bsNone && !parentWindow_ && visible_)
-            CoverScreen();
+        if (CoversScreen() && visible_) CoverScreen();
         return false;
+    case WM_DPICHANGED: {
+        // The two halves of wParam give the same density, across and down.
+        RECT bounds = *reinterpret_cast<const RECT*>(lParam);
+        if (CoversScreen()) bounds = RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+        Rescale(HIWORD(wParam), &bounds);
+        *result = 0;
+        return true;
+    }
     default: return TWinControl::HandleMessage(message, wParam, lParam, result);
     }
 }

@@ -1,5 +1,4 @@
-// TForm: a top-level window, or a child of another program's window; and
-// the screen's pixel density that a form is scaled by.
+// TForm: a top-level window, or a child of another program's window.
 #pragma once
 
 #include "framework/component.h"
@@ -26,6 +25,14 @@ enum TWindowState { wsNormal, wsMaximized };
 // order) gets it back; while a control has the focus, Tab and Shift+Tab
 // move through the controls in tab order, Enter on a button clicks it, and
 // Esc closes the form as its title-bar button does.
+//
+// A form is designed at 96 pixels per inch. Scaled to another density
+// (ScaleTo), its placements and fonts are scaled from that design; a
+// top-level form then follows the density of the monitor it is on: when the
+// system reports a change (WM_DPICHANGED, as the form is moved to another
+// monitor or the monitor's scale is changed), it takes the rectangle the
+// system suggests, or keeps covering the screen, and scales its controls
+// and fonts to the new density alike.
 class TForm : public TWinControl {
 public:
     explicit TForm(TComponent* owner);
@@ -37,6 +44,15 @@ public:
     void SetWindowState(TWindowState state);
     void SetClientSize(int width, int height);
     void SetIcon(HICON large, HICON small);
+
+    // The pixel density the form is laid out for: 96 until it is scaled.
+    int PixelsPerInch() const { return pixelsPerInch_; }
+    // The density of the monitor the form is on. A form is made on the
+    // primary monitor, where a centred form opens.
+    int MonitorPixelsPerInch() const;
+    // Lays the form out for `pixelsPerInch`: its client area scaled from
+    // the size it has, everything else from the design (see above).
+    void ScaleTo(int pixelsPerInch);
     // Makes the form a child window of another process's window (preview).
     void SetParentWindow(HWND parent);
 
@@ -60,10 +76,13 @@ public:
 protected:
     void BeforeDestruction() override;
     void VisibleChanged() override;
-    void ScaleOwnSize(int m, int d) override;
 
 private:
     void ApplyStyle();
+    // ScaleTo, with the form's new outer rectangle given, or null for its
+    // client area scaled.
+    void Rescale(int pixelsPerInch, const RECT* bounds);
+    bool CoversScreen() const;
     void RaiseOnDestroy();
     void CoverScreen();
     TWinControl* FocusedControl() const;
@@ -78,7 +97,5 @@ private:
     bool shownOnce_ = false;
     bool destroyRaised_ = false;
     HWND lastFocus_ = nullptr;  // the control focused when the form went inactive
+    int pixelsPerInch_;
 };
-
-// The screen's logical pixels per inch: 96 at 100 %, 144 at 150 %.
-int ScreenPixelsPerInch();

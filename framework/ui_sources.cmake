@@ -17,6 +17,8 @@ set(KFRAME_UI_SOURCES  # the user-interface sources: application, forms, control
     form.h
     image.cpp
     image.h
+    pixel_density.cpp
+    pixel_density.h
     registry.cpp
     registry.h
     timer.cpp

@@ -7,6 +7,7 @@
 #include "framework/canvas.h"
 #include "framework/files.h"
 #include "framework/graphics.h"
+#include "framework/pixel_density.h"
 #include "framework/system_error.h"
 #include "host/fullscreen.h"
 #include "host/resource.h"
@@ -213,14 +214,14 @@ void TForm1::SetUpSettings()
 {
     run.settingsMode = true;
     SetCaption(SaverName() + " Screensaver Settings");
-    // Designed at 96 pixels per inch: at a higher density the dialog keeps
-    // its proportions, as the platform's scaled forms do.
-    const int pixelsPerInch = ScreenPixelsPerInch();
-    if (pixelsPerInch != 96) ScaleBy(pixelsPerInch, 96);
+    // Designed at 96 pixels per inch: at the density of the monitor it opens
+    // on the dialog keeps its proportions, and it follows the density of any
+    // monitor it is moved to.
+    ScaleTo(MonitorPixelsPerInch());
     if (!SaverHasCustomStrings()) {
         customBox->Hide();
         // OK (anchored to the bottom) and the link (aligned there) move up.
-        SetHeight(MulDiv(180, pixelsPerInch, 96));
+        SetHeight(MulDiv(180, PixelsPerInch(), kDesignPixelsPerInch));
     }
     Panel1->Show();
     sound->SetVisible(SaverHasSoundOption());

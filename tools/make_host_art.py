@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Draws the host's Windows resources: the 140 x 70 preview logo (24-bit BMP)
-and the program icon (32 x 32 and 16 x 16, 16 colours), both with the
-emblem that assets/emblem.py defines. Standard library only; run from
+and the program icon, both with the emblem that assets/emblem.py defines.
+The icon holds 16, 24, 32, 48 and 256 pixel images of 32 bits with alpha
+(the 256 one PNG-compressed) and 32 and 16 pixel ones of 16 colours. Standard library only; run from
 anywhere:  python3 tools/make_host_art.py  [output folder]"""
 import os
 import struct
 import sys
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..', 'assets'))
@@ -121,21 +123,82 @@ def icon_image(size):
     return header + palette + xor + mask
 
 
-def write_ico(path, sizes):
-    images = [icon_image(s) for s in sizes]
+def rgba_pixels(size):
+    """Rows top first of (r, g, b, a): the emblem in the preview logo's
+    colours, each pixel the mix of the parts that cover it and as opaque as
+    they cover it together, so that its edges are smooth on any background."""
+    samples = 4 if size > 64 else 8
+    rows = []
+    for line in emblem.coverage(size, samples):
+        row = []
+        for parts in line:
+            covered = sum(parts.values())
+            if covered == 0:
+                row.append((0, 0, 0, 0))
+                continue
+            colour = tuple(round(sum(LOGO_COLOURS[p][c] * f for p, f in parts.items()) / covered) for c in range(3))
+            row.append(colour + (round(255 * covered),))
+        rows.append(row)
+    return rows
+
+
+def rgba_image(size):
+    """A 32-bit icon image: BITMAPINFOHEADER, BGRA rows and the AND mask,
+    which marks the fully transparent pixels for programs that ignore alpha."""
+    pixels = rgba_pixels(size)
+    and_stride = ((size + 31) // 32) * 4
+    colour, mask = bytearray(), bytearray()
+    for row in reversed(pixels):
+        bits = bytearray(and_stride)
+        for x, (r, g, b, a) in enumerate(row):
+            colour += bytes((b, g, r, a))
+            if a == 0:
+                bits[x // 8] |= 0x80 >> (x % 8)
+        mask += bits
+    header = struct.pack('<IiiHHIIiiII', 40, size, size * 2, 1, 32, 0, len(colour) + len(mask), 0, 0, 0, 0)
+    return header + colour + mask
+
+
+def png_chunk(kind, data):
+    return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
+
+
+def png_image(size):
+    """A 32-bit icon image as a PNG file (8-bit RGBA, no interlace)."""
+    raw = bytearray()
+    for row in rgba_pixels(size):
+        raw += b'\0'  # filter: none
+        for pixel in row:
+            raw += bytes(pixel)
+    header = struct.pack('>IIBBBBB', size, size, 8, 6, 0, 0, 0)
+    return (b'\x89PNG\r\n\x1a\n' + png_chunk(b'IHDR', header) + png_chunk(b'IDAT', zlib.compress(bytes(raw), 9)) +
+            png_chunk(b'IEND', b''))
+
+
+# The icon's images, as (size, bits per pixel): 32-bit ones, largest first,
+# then the 16-colour ones.
+ICON_IMAGES = [(256, 32), (48, 32), (32, 32), (24, 32), (16, 32), (32, 4), (16, 4)]
+
+
+def write_ico(path, images):
+    """An .ico file of the (size, bits per pixel) images; a size of 256 is
+    stored PNG-compressed and written as 0 in the directory, as the format
+    has it."""
+    data = [png_image(s) if s == 256 else rgba_image(s) if bits == 32 else icon_image(s) for s, bits in images]
     out = struct.pack('<HHH', 0, 1, len(images))
     offset = 6 + 16 * len(images)
-    for size, image in zip(sizes, images):
-        out += struct.pack('<BBBBHHII', size, size, 16, 0, 1, 4, len(image), offset)
+    for (size, bits), image in zip(images, data):
+        side = size % 256
+        out += struct.pack('<BBBBHHII', side, side, 16 if bits == 4 else 0, 0, 1, bits, len(image), offset)
         offset += len(image)
     with open(path, 'wb') as f:
-        f.write(out + b''.join(images))
+        f.write(out + b''.join(data))
 
 
 def main():
     target = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, '..', 'assets')
     write_bmp24(os.path.join(target, 'preview_logo.bmp'), logo_pixels())
-    write_ico(os.path.join(target, 'kestrune.ico'), [32, 16])
+    write_ico(os.path.join(target, 'kestrune.ico'), ICON_IMAGES)
 
 
 if __name__ == '__main__':

@@ -378,8 +378,9 @@ TEST_F(FormTest, ScalingKeepsTheLayoutsProportions)
     auto* combo = new TComboBox(&form, group);
     combo->SetBounds(64, 24, 193, 21);
 
-    form.ScaleBy(144, 96);
+    form.ScaleTo(144);
 
+    EXPECT_EQ(form.PixelsPerInch(), 144);
     EXPECT_EQ(form.ClientWidth(), 420);
     EXPECT_EQ(form.ClientHeight(), 528);
     struct Case {
@@ -403,6 +404,100 @@ TEST_F(FormTest, ScalingKeepsTheLayoutsProportions)
     EXPECT_EQ(form.Font().Height, -17);
     EXPECT_EQ(button->Font().Height, -17);
     EXPECT_EQ(label->Font().Height, -17);
+}
+
+// Where a control lies and what it writes with.
+struct Placement {
+    int left, top, width, height, fontHeight;
+    bool operator==(const Placement& o) const
+    {
+        return left == o.left && top == o.top && width == o.width && height == o.height &&
+               fontHeight == o.fontHeight;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Placement& p)
+{
+    return out << p.left << "," << p.top << " " << p.width << "x" << p.height << " font " << p.fontHeight;
+}
+
+Placement PlacementOf(TWinControl* control)
+{
+    return {control->Left(), control->Top(), control->Width(), control->Height(), control->Font().Height};
+}
+
+void ChangeDensity(TForm& form, int pixelsPerInch, RECT suggested)
+{
+    SendMessageA(form.Handle(), WM_DPICHANGED, MAKEWPARAM(pixelsPerInch, pixelsPerInch),
+                 reinterpret_cast<LPARAM>(&suggested));
+}
+
+// Moved to monitors of other densities and back, a form is laid out for
+// each from its design: at the end every placement and font is what it
+// was. Scaled from one density to the next instead, the rounding of the
+// longer trip would move several of them by a pixel. The form is made
+// shorter once laid out, as the settings dialog is, so the bottom-anchored
+// button sits above its design place.
+TEST_F(FormTest, FollowsTheMonitorsDensityFromItsDesign)
+{
+    const std::vector<int> trips[] = {{144}, {144, 120}};
+    for (const std::vector<int>& trip : trips) {
+        SCOPED_TRACE(::testing::PrintToString(trip));
+        TForm form(&app);
+        const DialogArrangement dialog(form);
+        TFont linkFont = dialog.label->Font();
+        linkFont.Height = -13;
+        dialog.label->SetFont(linkFont);
+        auto* group = new TGroupBox(&form, dialog.panel);
+        group->SetBounds(8, 8, 265, 89);
+        auto* combo = new TComboBox(&form, group);
+        combo->SetBounds(64, 24, 193, 21);
+        auto* check = new TCheckBox(&form, group);
+        check->SetBounds(8, 64, 97, 17);
+        form.ScaleTo(96);  // opened on a monitor of the design density
+        form.SetBounds(40, 30, form.Width(), 200);
+        const std::vector<TWinControl*> controls{&form, dialog.panel, dialog.label, dialog.button,
+                                                 group, combo,        check};
+        std::vector<Placement> before;
+        for (TWinControl* control : controls) before.push_back(PlacementOf(control));
+
+        const RECT designed{40, 30, 40 + form.Width(), 30 + form.Height()};
+        for (int pixelsPerInch : trip) {
+            // The system suggests the rectangle scaled about its corner.
+            const RECT suggested{designed.left, designed.top,
+                                 designed.left + MulDiv(designed.right - designed.left, pixelsPerInch, 96),
+                                 designed.top + MulDiv(designed.bottom - designed.top, pixelsPerInch, 96)};
+            ChangeDensity(form, pixelsPerInch, suggested);
+            EXPECT_EQ(form.PixelsPerInch(), pixelsPerInch);
+            RECT outer;
+            GetWindowRect(form.Handle(), &outer);
+            EXPECT_TRUE(EqualRect(&outer, &suggested));
+            EXPECT_EQ(group->Width(), MulDiv(265, pixelsPerInch, 96));
+            EXPECT_EQ(dialog.label->Font().Height, MulDiv(-13, pixelsPerInch, 96));
+            // The button keeps its scaled distance from the bottom edge.
+            EXPECT_EQ(dialog.panel->Height() - dialog.button->Top(),
+                      MulDiv(352, pixelsPerInch, 96) - MulDiv(304, pixelsPerInch, 96));
+        }
+        ChangeDensity(form, 96, designed);
+
+        EXPECT_EQ(form.PixelsPerInch(), 96);
+        for (size_t i = 0; i < controls.size(); ++i) EXPECT_EQ(PlacementOf(controls[i]), before[i]) << i;
+    }
+}
+
+// A form that covers the screen goes on covering it at any density.
+TEST_F(FormTest, ACoveringFormIgnoresTheSuggestedRectangle)
+{
+    TForm form(&app);
+    form.SetBorderStyle(bsNone);
+    form.SetWindowState(wsMaximized);
+    form.Show();
+    ChangeDensity(form, 144, RECT{10, 10, 300, 200});
+    EXPECT_EQ(form.PixelsPerInch(), 144);
+    EXPECT_EQ(form.Left(), 0);
+    EXPECT_EQ(form.Top(), 0);
+    EXPECT_EQ(form.Width(), GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_EQ(form.Height(), GetSystemMetrics(SM_CYSCREEN));
 }
 
 // A form with the settings dialog's kinds of controls, shown and active.
