@@ -34,10 +34,10 @@ int WindowPixelsPerInch(HWND window)
         const UINT pixels = forWindow(window);
         if (pixels > 0) return int(pixels);
     }
-    // Loaded once and kept: the library is a part of the system that a
-    // process does not unload.
-    static const auto forMonitor =
-        Lookup<GetDpiForMonitorCall>(LoadLibraryA("shcore.dll"), "GetDpiForMonitor");
+    // Loaded once and kept, from the system folder only: never from the
+    // executable's folder or the current one, which a user may write to.
+    static const auto forMonitor = Lookup<GetDpiForMonitorCall>(
+        LoadLibraryExA("shcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32), "GetDpiForMonitor");
     const HMONITOR monitor = MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST);
     UINT x = 0, y = 0;
     if (forMonitor && SUCCEEDED(forMonitor(monitor, kEffectiveDensity, &x, &y)) && y > 0) return int(y);
