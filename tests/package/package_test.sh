@@ -100,7 +100,8 @@ shows_whole_logo() {
 }
 
 # Runs a saver with /s and waits up to 20 seconds for the intro to show the
-# whole logo; a key then ends the run. The last screenshot is left in SHOT.
+# whole logo; a key then ends the run, which must end with exit code 0. The
+# last screenshot is left in SHOT.
 intro_shows_logo() {  # intro_shows_logo SAVER SHOT
     local saver found=0 i
     wine "$1" /s >/dev/null 2>&1 &
@@ -110,8 +111,9 @@ intro_shows_logo() {  # intro_shows_logo SAVER SHOT
         xwd -root -silent | convert xwd:- "$2"
         shows_whole_logo "$2" && found=1
     done
+    [ "$found" = 1 ] || echo "      the whole logo did not show"
     xdotool key space
-    wait_for "$saver" 15 || echo "      the run did not end with exit code 0 after a key"
+    wait_for "$saver" 15 || { echo "      the run did not end with exit code 0 after a key"; return 1; }
     [ "$found" = 1 ]
 }
 
