@@ -36,19 +36,24 @@ native: native-config
 packer: native-config
 	@cmake --build $(NATIVE) -j$(JOBS) --target kestrune-pack
 
+# The signing settings follow the environment of the same names at every run
+# (README: Signing a release).
 win-config: $(JPEGWIN)/.built
 	@cmake -S . -B $(WIN) -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_TOOLCHAIN_FILE=$(ROOT)/cmake/mingw-w64-x86_64.cmake \
 	  -DJPEG_INCLUDE_DIR=$(JPEGWIN)/include -DJPEG_LIBRARY=$(JPEGWIN)/lib/libjpeg.a \
-	  -DKESTRUNE_PACKER=$(NATIVE)/tools/kestrune-pack >/dev/null
+	  -DKESTRUNE_PACKER=$(NATIVE)/tools/kestrune-pack \
+	  -DKESTRUNE_SIGN_PFX:FILEPATH="$${KESTRUNE_SIGN_PFX:-}" \
+	  -DKESTRUNE_SIGN_PASSWORD_FILE:FILEPATH="$${KESTRUNE_SIGN_PASSWORD_FILE:-}" \
+	  -DKESTRUNE_TIMESTAMP_URL:STRING="$${KESTRUNE_TIMESTAMP_URL:-}" >/dev/null
 
 # Everything of the cross build: the product, its packages, the tests.
 win: native win-config
 	@cmake --build $(WIN) -j$(JOBS)
 
-# Just what a run needs: dist/kestrune.scr and dist/Orvanel/logo.dat.
+# Just what a run needs: dist/kestrune.scr and its module folder.
 product: packer win-config
-	@cmake --build $(WIN) -j$(JOBS) --target kestrune logo_dat
+	@cmake --build $(WIN) -j$(JOBS) --target kestrune logo_dat about_page
 
 dist: packer win-config
 	@cmake --build $(WIN) -j$(JOBS) --target packages

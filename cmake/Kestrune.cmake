@@ -44,13 +44,13 @@ function(kestrune_bench name)
 endfunction()
 
 # kestrune_beside_module(TARGET DIR): TARGET, a program that runs the host,
-# is built into DIR with the module folder beside it (Orvanel/logo.dat), as
-# kestrune.scr has it in dist/.
+# is built into DIR with the module folder beside it (Orvanel/logo.dat and
+# Orvanel/about.html), as kestrune.scr has it in dist/.
 function(kestrune_beside_module target dir)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${dir})
     add_custom_command(TARGET ${target} POST_BUILD
         COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}/Orvanel
-        COMMAND ${CMAKE_COMMAND} -E copy ${KESTRUNE_LOGO_DAT} ${dir}/Orvanel/logo.dat
+        COMMAND ${CMAKE_COMMAND} -E copy ${KESTRUNE_LOGO_DAT} ${KESTRUNE_ABOUT_PAGE} ${dir}/Orvanel
         VERBATIM)
-    add_dependencies(${target} logo_dat)
+    add_dependencies(${target} logo_dat about_page)
 endfunction()

@@ -11,6 +11,7 @@
 #include "framework/system_error.h"
 #include "host/fullscreen.h"
 #include "host/resource.h"
+#include "host/web_link.h"
 #include "module/saver_module.h"
 
 namespace {
@@ -25,8 +26,6 @@ TFont DesignFont()
 }
 
 }  // namespace
-
-const char kMakerAddress[] = "https://kestrune.example/";
 
 TForm1::TForm1(TComponent* owner, const CommandLine& commandLine, const SystemCalls& system)
     : TForm(owner), run(commandLine, system)
@@ -139,7 +138,7 @@ void TForm1::CreateComponents()
     Label2->SetBounds(0, 336, 280, 16);
     Label2->SetAlign(alBottom);
     Label2->SetAlignment(taCenter);
-    Label2->SetCaption(kMakerAddress);
+    Label2->SetCaption(MakerLink().caption);
     Label2->SetCursor(crHandPoint);
     Label2->SetColor(clBtnFace);
     TFont linkFont = DesignFont();

@@ -67,8 +67,6 @@ private:
     TTimer* previewTimer_ = nullptr;
 };
 
-// The maker's web address: the caption of Label2, opened by Label2Click.
-extern const char kMakerAddress[];
 // The registry key of the stored settings, under HKEY_CURRENT_USER or
 // HKEY_LOCAL_MACHINE.
 std::string SettingsKey();

@@ -12,6 +12,7 @@
 #include "framework/wide_text.h"
 #include "host/kestrunef.h"
 #include "host/mode_list.h"
+#include "host/web_link.h"
 #include "module/saver_module.h"
 
 std::string SettingsKey()
@@ -95,7 +96,7 @@ void TForm1::Button2Click(TObject*)
 
 void TForm1::Label2Click(TObject*)
 {
-    run.system.shellExecute(Handle(), L"open", WideText(kMakerAddress).c_str(), nullptr, nullptr,
+    run.system.shellExecute(Handle(), L"open", WideText(MakerLink().target).c_str(), nullptr, nullptr,
                             SW_SHOWNORMAL);
     Close();
 }

@@ -2,6 +2,7 @@
 // keyboard through the X server, with a stored value it cannot read, and at
 // a higher pixel density.
 #include "desktop_input.h"
+#include "link_caption.h"
 #include "saver_process.h"
 #include "screen_probe.h"
 #include "stored_settings.h"
@@ -145,7 +146,7 @@ TEST_F(DialogTest, TheDialogScalesWithThePixelDensity)
         GetClientRect(dialog, &seen.client);
         HWND group = FindChildByText(dialog, "Hardware Settings");
         HWND ok = FindChildByText(dialog, "OK");
-        HWND link = FindChildByText(dialog, "https://kestrune.example/");
+        HWND link = FindChildByText(dialog, KESTRUNE_LINK_CAPTION);
         ASSERT_TRUE(group && ok && link);
         seen.group = place(group);
         seen.ok = place(ok);

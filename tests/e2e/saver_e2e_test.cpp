@@ -1,6 +1,7 @@
 // kestrune.scr as Windows starts it: the mode switches, one process of each
 // kind, the preview in a window of ours, the settings dialog.
 #include "desktop_input.h"
+#include "link_caption.h"
 #include "saver_process.h"
 
 #include <gtest/gtest.h>
@@ -111,7 +112,7 @@ TEST_F(SaverTest, SettingsDialogLayoutForThisModule)
     HWND customize = FindChildByText(dialog, "Customize");
     HWND soundBox = FindChildByText(dialog, "Enable Sound");
     HWND ok = FindChildByText(dialog, "OK");
-    HWND link = FindChildByText(dialog, "https://kestrune.example/");
+    HWND link = FindChildByText(dialog, KESTRUNE_LINK_CAPTION);
     ASSERT_TRUE(hardware && customize && soundBox && ok && link);
     EXPECT_TRUE(IsWindowVisible(hardware));
     EXPECT_FALSE(IsWindowVisible(customize));

@@ -8,6 +8,7 @@
 #include "framework/sysutils.h"
 #include "framework/wide_text.h"
 #include "host/kestrunef.h"
+#include "host/web_link.h"
 #include "shared/system_calls.h"
 #include "tests/deny_writing.h"
 #include "tests/exception_message.h"
@@ -273,7 +274,7 @@ TEST_F(SettingsDialogTest, TheLinkOpensTheMakersAddressAndCloses)
     EXPECT_EQ(opened.calls, 1);
     EXPECT_EQ(opened.window, form->Handle());
     EXPECT_EQ(opened.operation, "open");
-    EXPECT_EQ(opened.file, kMakerAddress);
+    EXPECT_EQ(opened.file, kWebAddress);
     EXPECT_EQ(opened.file, form->Label2->Caption());
     EXPECT_FALSE(opened.parameters);
     EXPECT_FALSE(opened.directory);

@@ -1,22 +1,26 @@
 #!/usr/bin/env bash
 # The installer and the zip as a Windows user and an administrator meet
-# them, under Wine in the project's prefix: the zip's two files; a silent
-# install into the 64-bit system folder with its uninstall entry; the
-# installed saver's intro and settings dialog; an upgrade to a later
-# release; a refused downgrade; an uninstall that leaves nothing behind.
-# The prefix is left as found, also when a step fails.
-#   usage: package_test.sh DIST VERSION LATER_DIR LATER_VERSION PRESS_BUTTON
-# DIST holds kestrune.scr, Orvanel/logo.dat and the packages of VERSION;
-# LATER_DIR the kestrune.scr and the installer of LATER_VERSION.
+# them, under Wine in the project's prefix: the zip's three files; the
+# installer's tables; a silent install into the 64-bit system folder with
+# its uninstall entry; the installed saver's intro and settings dialog; the
+# same version installed again; an upgrade to a later release that keeps the
+# stored settings; a refused downgrade; an uninstall that leaves nothing
+# behind; and signed copies of the saver and the installer, with a
+# throwaway certificate. The prefix is left as found, also when a step fails.
+#   usage: package_test.sh DIST VERSION LATER_DIR LATER_VERSION REBUILT_DIR PRESS_BUTTON
+# DIST holds kestrune.scr, Orvanel/ and the packages of VERSION; LATER_DIR
+# the kestrune.scr, Orvanel/about.html and the installer of LATER_VERSION;
+# REBUILT_DIR another build of VERSION's installer, with a web address.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/scripts/wine-env.sh"
 "$root/scripts/wine-prefix.sh"
 
-dist=$1 version=$2 later_dir=$3 later_version=$4 press_button=$5
+dist=$1 version=$2 later_dir=$3 later_version=$4 rebuilt_dir=$5 press_button=$6
 msi=$dist/kestrune-$version-x64.msi
 zip=$dist/kestrune-$version-x64.zip
 later_msi=$later_dir/kestrune-$later_version-x64.msi
+rebuilt_msi=$rebuilt_dir/kestrune-$version-x64.msi
 system=$WINEPREFIX/drive_c/windows/system32
 installed='C:\windows\system32\kestrune.scr'
 company='HKLM\SOFTWARE\Tessaloom'
@@ -41,6 +45,8 @@ same() {  # same ACTUAL EXPECTED
     return 1
 }
 
+not() { ! "$@"; }
+not_in() { [[ $2 != *"$1"* ]]; }  # not_in NEEDLE TEXT
 has_key() { wine reg query "$1" >/dev/null 2>&1; }
 lacks_key() { ! has_key "$1"; }
 run_msiexec() { wine msiexec "$1" "$(winepath -w "$2")" "${@:3}" >/dev/null 2>&1; }  # ACTION PACKAGE [OPTIONS...]
@@ -63,6 +69,18 @@ values_of_kestrune() {  # values_of_kestrune ROOT NAME VALUE...
         END { flush() }'
 }
 entries() { values_of_kestrune "$uninstall" DisplayName DisplayVersion Publisher; }
+entry_value() { values_of_kestrune "$uninstall" DisplayName "$1"; }  # entry_value NAME
+# The product codes of the uninstall entries of Kestrune.
+product_codes() {
+    wine reg query "$uninstall" /s 2>/dev/null | tr -d '\r' | awk -F'    ' '
+        /^HKEY_/ { key = $0; sub(/.*\\/, "", key) }
+        $2 == "DisplayName" && $4 == "Kestrune" { print key }'
+}
+stored_settings() { wine reg query "$settings" 2>/dev/null | tr -d '\r'; }
+
+# A table of an installer, one row a line with tab-separated columns.
+msi_rows() { msiinfo export "$1" "$2" | tr -d '\r' | tail -n +4; }  # msi_rows MSI TABLE
+msi_property() { msi_rows "$1" Property | awk -F'\t' -v name="$2" '$1 == name { print $2 }'; }
 product_icon() { values_of_kestrune 'HKLM\Software\Classes\Installer\Products' ProductName ProductIcon; }
 
 # The version in an executable's version resource.
@@ -79,6 +97,24 @@ shows_whole_logo() {
     x=${x%%+*}
     [ $((5 * w)) -gt $((2 * width)) ] && [ $((5 * w)) -lt $((3 * width)) ] &&
         [ $(((2 * x + w - width) ** 2)) -le $((32 ** 2)) ]
+}
+
+# Runs a saver with /s and waits up to 20 seconds for the intro to show the
+# whole logo; a key then ends the run, which must end with exit code 0. The
+# last screenshot is left in SHOT.
+intro_shows_logo() {  # intro_shows_logo SAVER SHOT
+    local saver found=0 i
+    wine "$1" /s >/dev/null 2>&1 &
+    saver=$!
+    for ((i = 0; i < 40 && !found; ++i)); do
+        sleep 0.5
+        xwd -root -silent | convert xwd:- "$2"
+        shows_whole_logo "$2" && found=1
+    done
+    [ "$found" = 1 ] || echo "      the whole logo did not show"
+    xdotool key space
+    wait_for "$saver" 15 || { echo "      the run did not end with exit code 0 after a key"; return 1; }
+    [ "$found" = 1 ]
 }
 
 # Waits up to the given seconds for a background program to end; its exit
@@ -112,44 +148,73 @@ fi
 restore() {
     kill $(jobs -p) 2>/dev/null
     run_msiexec /x "$later_msi" /qn
+    run_msiexec /x "$rebuilt_msi" /qn
     run_msiexec /x "$msi" /qn
+    [ -f "$work/signed/kestrune.msi" ] && run_msiexec /x "$work/signed/kestrune.msi" /qn
     wine reg delete "$company" /f >/dev/null 2>&1
     [ "$had_company" = 1 ] && wine reg import "$work/company.reg" >/dev/null 2>&1
     rm -rf "$work"
 }
 trap restore EXIT
 
-echo "== The zip: kestrune.scr and Orvanel/logo.dat, nothing else"
+echo "== The zip: kestrune.scr, Orvanel/logo.dat and Orvanel/about.html, nothing else"
 check "the zip is there" test -f "$zip"
-check "it lists exactly the two files" \
-    same "$(cmake -E tar tf "$zip" | sort | tr '\n' ' ')" "Orvanel/logo.dat kestrune.scr "
+check "it lists exactly the three files" \
+    same "$(cmake -E tar tf "$zip" | sort | tr '\n' ' ')" "Orvanel/about.html Orvanel/logo.dat kestrune.scr "
 mkdir "$work/zip" && (cd "$work/zip" && cmake -E tar xf "$zip")
 check "its kestrune.scr is the built one" cmp -s "$work/zip/kestrune.scr" "$dist/kestrune.scr"
 check "its Orvanel/logo.dat is the built one" cmp -s "$work/zip/Orvanel/logo.dat" "$dist/Orvanel/logo.dat"
+check "its Orvanel/about.html is the built one" cmp -s "$work/zip/Orvanel/about.html" "$dist/Orvanel/about.html"
+
+echo "== The installer's tables"
+# File: File, Component_, FileName, FileSize, Version, Language, ...
+check "kestrune.scr's file version is the executable's, language 1033" \
+    same "$(msi_rows "$msi" File | awk -F'\t' '$1 == "kestrune.scr" { print $5, $6 }')" \
+    "$(resource_version "$dist/kestrune.scr") 1033"
+check "only the unversioned files have a hash row" \
+    same "$(msi_rows "$msi" MsiFileHash | cut -f1 | sort | tr '\n' ' ')" "about.html logo.dat "
+check "ARPNOMODIFY is 1" same "$(msi_property "$msi" ARPNOMODIFY)" 1
+check "the launch condition refuses 32-bit Windows" \
+    grep -qxF "$(printf 'VersionNT64\tKestrune needs 64-bit Windows.')" <(msi_rows "$msi" LaunchCondition)
+check "the rebuilt installer names its web address" \
+    same "$(msi_property "$rebuilt_msi" ARPURLINFOABOUT)" "https://kestrune.example/"
 
 echo "== Silent install of $version"
 check "msiexec /i /qn succeeds" run_msiexec /i "$msi" /qn
 check "kestrune.scr is in the 64-bit system folder" cmp -s "$system/kestrune.scr" "$dist/kestrune.scr"
 check "Orvanel/logo.dat is beside it" cmp -s "$system/Orvanel/logo.dat" "$dist/Orvanel/logo.dat"
+check "and the about page, Orvanel/about.html" cmp -s "$system/Orvanel/about.html" "$dist/Orvanel/about.html"
 check "nothing went to the 32-bit system folder" \
     test ! -e "$WINEPREFIX/drive_c/windows/syswow64/kestrune.scr"
 check "the executable says version $version.0" same "$(resource_version "$system/kestrune.scr")" "$version.0"
 check "one uninstall entry: Kestrune $version by Tessaloom" same "$(entries)" "$version Tessaloom"
 check "the product's icon is Kestrune's" cmp -s "$(winepath -u "$(product_icon)" 2>/dev/null)" "$root/assets/kestrune.ico"
+check "the entry offers no Change" same "$(entry_value NoModify)" 0x1
 
 echo "== The installed saver, /s: the intro finds its logo.dat"
-wine "$installed" /s >/dev/null 2>&1 &
+# The screenshot stays in the test's build folder, to look at.
+check "the intro shows the whole logo (installed_intro.png), a key ends it" \
+    intro_shows_logo "$installed" installed_intro.png
+
+echo "== The installed saver, /c: its settings dialog stores the settings"
+wine "$installed" /c >/dev/null 2>&1 &
 saver=$!
-found=0
-for ((i = 0; i < 40 && !found; ++i)); do
-    sleep 0.5
-    xwd -root -silent | convert xwd:- "$work/screen.png"
-    shows_whole_logo "$work/screen.png" && found=1
-done
-cp "$work/screen.png" installed_intro.png  # in the test's build folder, to look at
-check "the intro shows the whole logo (installed_intro.png)" test "$found" = 1
-xdotool key space
-check "a key ends the run with exit code 0" wait_for "$saver" 15
+check "the dialog \"Orvanel Screensaver Settings\" comes and takes OK" \
+    wine "$press_button" "Orvanel Screensaver Settings" OK
+check "OK ends it with exit code 0" wait_for "$saver" 15
+check "the settings are stored" has_key "$settings"
+stored=$(stored_settings)
+
+echo "== The same version again: one entry"
+code=$(product_codes)
+check "msiexec /i /qn of the same installer succeeds" run_msiexec /i "$msi" /qn
+check "one entry, the same product" same "$(product_codes)" "$code"
+check "msiexec /i /qn of a rebuilt installer of $version succeeds" run_msiexec /i "$rebuilt_msi" /qn
+check "one entry, the rebuilt one's" same "$(product_codes)" "$(msi_property "$rebuilt_msi" ProductCode)"
+check "of $version" same "$(entries)" "$version Tessaloom"
+check "it names the rebuilt installer's web address" same "$(entry_value URLInfoAbout)" "https://kestrune.example/"
+check "kestrune.scr is still there" cmp -s "$system/kestrune.scr" "$dist/kestrune.scr"
+check "the stored settings are kept" same "$(stored_settings)" "$stored"
 
 echo "== Upgrade to $later_version"
 check "msiexec /i /qn of the later release succeeds" run_msiexec /i "$later_msi" /qn
@@ -158,6 +223,8 @@ check "kestrune.scr is the later one" cmp -s "$system/kestrune.scr" "$later_dir/
 check "the executable says version $later_version.0" \
     same "$(resource_version "$system/kestrune.scr")" "$later_version.0"
 check "Orvanel/logo.dat is still beside it" cmp -s "$system/Orvanel/logo.dat" "$dist/Orvanel/logo.dat"
+check "the about page is the later one's" cmp -s "$system/Orvanel/about.html" "$later_dir/Orvanel/about.html"
+check "the stored settings are kept" same "$(stored_settings)" "$stored"
 
 echo "== Downgrade to $version: refused with a message"
 wine msiexec /i "$(winepath -w "$msi")" /qb >/dev/null 2>&1 &
@@ -172,14 +239,6 @@ check "msiexec fails with 1603" same "$rc" $((1603 % 256))
 check "the entry is still $later_version's" same "$(entries)" "$later_version Tessaloom"
 check "kestrune.scr is still the later one" cmp -s "$system/kestrune.scr" "$later_dir/kestrune.scr"
 
-echo "== The installed saver, /c: its settings dialog stores the settings"
-wine "$installed" /c >/dev/null 2>&1 &
-saver=$!
-check "the dialog \"Orvanel Screensaver Settings\" comes and takes OK" \
-    wine "$press_button" "Orvanel Screensaver Settings" OK
-check "OK ends it with exit code 0" wait_for "$saver" 15
-check "the settings are stored" has_key "$settings"
-
 echo "== Silent uninstall"
 check "msiexec /x /qn succeeds" run_msiexec /x "$later_msi" /qn
 check "no uninstall entry" same "$(entries)" ""
@@ -188,6 +247,34 @@ check "kestrune.scr is gone" test ! -e "$system/kestrune.scr"
 check "the Orvanel folder is gone" test ! -e "$system/Orvanel"
 check "the settings key is gone" lacks_key "$settings"
 check "the company key, left empty, is gone" lacks_key "$company"
+
+echo "== Signed copies, with a throwaway certificate"
+mkdir -p "$work/signed/Orvanel" "$work/cert"
+printf '%s' "pw-$RANDOM$RANDOM" >"$work/cert/password"
+openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=Kestrune test signer" \
+    -keyout "$work/cert/key.pem" -out "$work/cert/cert.pem" >/dev/null 2>&1
+openssl pkcs12 -export -inkey "$work/cert/key.pem" -in "$work/cert/cert.pem" \
+    -passout file:"$work/cert/password" -out "$work/cert/signer.pfx"
+cp "$dist/kestrune.scr" "$work/signed/"
+cp "$dist/Orvanel/logo.dat" "$work/signed/Orvanel/"
+cp "$msi" "$work/signed/kestrune.msi"
+signing=$(KESTRUNE_SIGN_PFX="$work/cert/signer.pfx" KESTRUNE_SIGN_PASSWORD_FILE="$work/cert/password" \
+    "$root/scripts/sign.sh" "$work/signed/kestrune.scr" "$work/signed/kestrune.msi" 2>&1)
+sed 's/^/      /' <<<"$signing"
+check "sign.sh signs both" same "$(grep -c '^Signed ' <<<"$signing")" 2
+check "and says nothing of the password" not_in "$(cat "$work/cert/password")" "$signing"
+verify() { osslsigncode verify -CAfile "$work/cert/cert.pem" -in "$1" >/dev/null 2>&1; }
+check "osslsigncode verify accepts the signed kestrune.scr" verify "$work/signed/kestrune.scr"
+check "and the signed installer" verify "$work/signed/kestrune.msi"
+check "and refuses the unsigned one" not verify "$dist/kestrune.scr"
+check "the signed saver's intro shows the whole logo (signed_intro.png), a key ends it" \
+    intro_shows_logo "$work/signed/kestrune.scr" signed_intro.png
+check "the signed installer installs" run_msiexec /i "$work/signed/kestrune.msi" /qn
+check "one uninstall entry: Kestrune $version" same "$(entries)" "$version Tessaloom"
+check "kestrune.scr is in the 64-bit system folder" cmp -s "$system/kestrune.scr" "$dist/kestrune.scr"
+check "the signed installer uninstalls" run_msiexec /x "$work/signed/kestrune.msi" /qn
+check "no uninstall entry" same "$(entries)" ""
+check "kestrune.scr is gone" test ! -e "$system/kestrune.scr"
 
 echo "$failures failed"
 [ "$failures" = 0 ]
