@@ -10,6 +10,7 @@
 #include "framework/pixel_density.h"
 #include "framework/system_error.h"
 #include "host/fullscreen.h"
+#include "host/module_folder.h"
 #include "host/resource.h"
 #include "host/web_link.h"
 #include "module/saver_module.h"
@@ -32,12 +33,9 @@ TForm1::TForm1(TComponent* owner, const CommandLine& commandLine, const SystemCa
 {
     CreateComponents();
     try {
-        // Module folder: the executable's folder (up to its last backslash)
-        // and the module's name. If it does not exist, the run goes on in
-        // the inherited current directory.
-        std::string exe = Application->ExeName();
-        std::string folder = exe.substr(0, exe.rfind('\\') + 1);
-        SetCurrentDir(folder + SaverName());
+        // If the module folder does not exist, the run goes on in the
+        // inherited current directory.
+        SetCurrentDir(ModuleFolder());
 
         BuildModeTable();
         LoadSettings();

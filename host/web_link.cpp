@@ -1,8 +1,7 @@
 // The settings dialog's link: the build's web address, or the about page.
 #include "host/web_link.h"
 
-#include "framework/application.h"
-#include "module/saver_module.h"
+#include "host/module_folder.h"
 
 namespace {
 
@@ -14,7 +13,5 @@ const char kAboutPage[] = "about.html";
 WebLink MakerLink()
 {
     if (kWebAddress[0] != '\0') return {kWebAddress, kWebAddress};
-    const std::string exe = Application->ExeName();
-    const std::string folder = exe.substr(0, exe.rfind('\\') + 1);
-    return {"About Kestrune", folder + SaverName() + "\\" + kAboutPage};
+    return {"About Kestrune", ModuleFolder() + "\\" + kAboutPage};
 }
