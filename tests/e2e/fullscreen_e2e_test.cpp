@@ -1,7 +1,7 @@
 // kestrune.scr /s as Windows starts it after the idle time: the black
 // screen, the logo intro, the turning desktop, and the input that ends it.
+#include "backdrop.h"
 #include "desktop_input.h"
-#include "quadrant_backdrop.h"
 #include "saver_process.h"
 #include "screen_probe.h"
 

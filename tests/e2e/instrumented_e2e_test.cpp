@@ -4,8 +4,8 @@
 // turning desktop's texture; and the display mode before, during and after each way out of
 // a run that changed it. Wine shows a mode change only to the process that
 // made it, so the saver's process reports what it sees.
+#include "backdrop.h"
 #include "desktop_input.h"
-#include "quadrant_backdrop.h"
 #include "saver_process.h"
 #include "screen_probe.h"
 #include "stored_settings.h"

@@ -2,6 +2,7 @@
 // on, see CMakeLists.txt), with a circle on the desktop: early in the
 // turning desktop the circle is still round, not squeezed into the 4:3
 // shape of the desktop picture's bitmap.
+#include "backdrop.h"
 #include "saver_process.h"
 #include "screen_probe.h"
 
@@ -14,13 +15,9 @@ namespace {
 constexpr COLORREF kPaper = RGB(255, 255, 255), kInk = RGB(30, 60, 200);
 constexpr DWORD kInkPixel = 0x1E3CC8;  // kInk as a screen pixel, 0x00RRGGBB
 
-LRESULT CALLBACK CircleProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+// A desktop of the test's own: white, with a blue circle in its middle.
+void PaintCircle(HDC dc, const RECT& client)
 {
-    if (message != WM_PAINT) return DefWindowProcA(window, message, wParam, lParam);
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(window, &paint);
-    RECT client;
-    GetClientRect(window, &client);
     HBRUSH paper = CreateSolidBrush(kPaper), ink = CreateSolidBrush(kInk);
     FillRect(dc, &client, paper);
     HGDIOBJ oldBrush = SelectObject(dc, ink);
@@ -31,34 +28,7 @@ LRESULT CALLBACK CircleProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     SelectObject(dc, oldBrush);
     DeleteObject(paper);
     DeleteObject(ink);
-    EndPaint(window, &paint);
-    return 0;
 }
-
-// A desktop of the test's own: white, with a blue circle in its middle.
-class CircleBackdrop {
-public:
-    CircleBackdrop()
-    {
-        WNDCLASSA wc{};
-        wc.lpfnWndProc = CircleProc;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.lpszClassName = "KestruneCircleBackdrop";
-        RegisterClassA(&wc);
-        window_ = CreateWindowExA(0, wc.lpszClassName, "Circle", WS_POPUP | WS_VISIBLE, 0, 0,
-                                  GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), nullptr,
-                                  nullptr, wc.hInstance, nullptr);
-        SetForegroundWindow(window_);
-        UpdateWindow(window_);
-        PumpFor(300);
-    }
-    ~CircleBackdrop() { DestroyWindow(window_); }
-    CircleBackdrop(const CircleBackdrop&) = delete;
-    CircleBackdrop& operator=(const CircleBackdrop&) = delete;
-
-private:
-    HWND window_ = nullptr;
-};
 
 // The circle's bounds on the screen.
 RECT CircleOn(const Picture& shot)
@@ -70,7 +40,7 @@ TEST(WideScreen, TheTurningDesktopKeepsTheCircleRound)
 {
     ASSERT_EQ(GetSystemMetrics(SM_CXSCREEN), 1280);
     ASSERT_EQ(GetSystemMetrics(SM_CYSCREEN), 720);
-    CircleBackdrop backdrop;
+    Backdrop backdrop(PaintCircle);
     const RECT onDesktop = CircleOn(ScreenShot());
     ASSERT_NEAR(double(onDesktop.right - onDesktop.left) / (onDesktop.bottom - onDesktop.top), 1.0, 0.02);
 

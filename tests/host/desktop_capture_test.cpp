@@ -6,7 +6,7 @@
 
 #include "framework/bitmap.h"
 #include "framework/canvas.h"
-#include "tests/e2e/quadrant_backdrop.h"
+#include "tests/e2e/backdrop.h"
 
 #include <gtest/gtest.h>
 

@@ -1,23 +1,36 @@
-#include "quadrant_backdrop.h"
+#include "backdrop.h"
 
 #include "saver_process.h"
 
 namespace {
 
-const char kClassName[] = "KestruneQuadrantBackdrop";
+const char kClassName[] = "KestruneBackdrop";
 
 COLORREF ToColorRef(DWORD rgb)
 {
     return RGB(rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF);
 }
 
+// The window's painter rides in its user data, given at creation.
 LRESULT CALLBACK BackdropProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_NCCREATE) {
+        const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
     if (message != WM_PAINT) return DefWindowProcA(window, message, wParam, lParam);
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(window, &paint);
+    const auto paint = reinterpret_cast<Backdrop::Painter>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(window, &ps);
     RECT client;
     GetClientRect(window, &client);
+    paint(dc, client);
+    EndPaint(window, &ps);
+    return 0;
+}
+
+void PaintQuadrants(HDC dc, const RECT& client)
+{
     const LONG midX = client.right / 2, midY = client.bottom / 2;
     const struct {
         RECT area;
@@ -31,32 +44,32 @@ LRESULT CALLBACK BackdropProc(HWND window, UINT message, WPARAM wParam, LPARAM l
         FillRect(dc, &q.area, brush);
         DeleteObject(brush);
     }
-    EndPaint(window, &paint);
-    return 0;
 }
 
 }  // namespace
 
-QuadrantBackdrop::QuadrantBackdrop()
+Backdrop::Backdrop(Painter paint)
 {
     WNDCLASSA wc{};
     wc.lpfnWndProc = BackdropProc;
     wc.hInstance = GetModuleHandleA(nullptr);
     wc.lpszClassName = kClassName;
     RegisterClassA(&wc);  // fails harmlessly when a backdrop came before
-    window_ =
-        CreateWindowExA(0, kClassName, "Backdrop", WS_POPUP | WS_VISIBLE, 0, 0, GetSystemMetrics(SM_CXSCREEN),
-                        GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    window_ = CreateWindowExA(0, kClassName, "Backdrop", WS_POPUP | WS_VISIBLE, 0, 0,
+                              GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr,
+                              GetModuleHandleA(nullptr), reinterpret_cast<void*>(paint));
     SetForegroundWindow(window_);
     UpdateWindow(window_);
     PumpFor(300);
 }
 
-QuadrantBackdrop::~QuadrantBackdrop()
+Backdrop::~Backdrop()
 {
     if (window_) DestroyWindow(window_);
     PumpFor(50);
 }
+
+QuadrantBackdrop::QuadrantBackdrop() : Backdrop(PaintQuadrants) {}
 
 DWORD QuadrantBackdrop::ColourAt(double x, double y, int width, int height)
 {

@@ -1,0 +1,33 @@
+// Windows of the test's own over the whole screen: desktops whose capture
+// can be recognised, turned or not, in the saver's pictures.
+#pragma once
+
+#include <windows.h>
+
+// A window over the whole screen, shown in front and painted by the given
+// function, which fills the window's client area.
+class Backdrop {
+public:
+    using Painter = void (*)(HDC dc, const RECT& client);
+    explicit Backdrop(Painter paint);
+    ~Backdrop();
+    Backdrop(const Backdrop&) = delete;
+    Backdrop& operator=(const Backdrop&) = delete;
+
+private:
+    HWND window_ = nullptr;
+};
+
+// A backdrop in four coloured quadrants.
+class QuadrantBackdrop : public Backdrop {
+public:
+    // Quadrant colours, 0x00RRGGBB.
+    static constexpr DWORD TopLeft = 0xE02828, TopRight = 0x28C83C, BottomLeft = 0x283CE0,
+                           BottomRight = 0xE6D228;
+
+    QuadrantBackdrop();
+
+    // The colour of the quadrant that holds a point of a width x height
+    // picture of it.
+    static DWORD ColourAt(double x, double y, int width, int height);
+};
