@@ -16,8 +16,6 @@ Call Lookup(HMODULE module, const char* name)
                   : nullptr;
 }
 
-}  // namespace
-
 int ScreenPixelsPerInch()
 {
     HDC screen = GetDC(nullptr);
@@ -25,6 +23,8 @@ int ScreenPixelsPerInch()
     if (screen) ReleaseDC(nullptr, screen);
     return pixels > 0 ? pixels : kDesignPixelsPerInch;
 }
+
+}  // namespace
 
 int WindowPixelsPerInch(HWND window)
 {

@@ -2,8 +2,9 @@
 """Draws the host's Windows resources: the 140 x 70 preview logo (24-bit BMP)
 and the program icon, both with the emblem that assets/emblem.py defines.
 The icon holds 16, 24, 32, 48 and 256 pixel images of 32 bits with alpha
-(the 256 one PNG-compressed) and 32 and 16 pixel ones of 16 colours. Standard library only; run from
-anywhere:  python3 tools/make_host_art.py  [output folder]"""
+(the 256 one PNG-compressed) and 32 and 16 pixel ones of 16 colours.
+Standard library only; run from anywhere:
+  python3 tools/make_host_art.py  [output folder]"""
 import os
 import struct
 import sys
