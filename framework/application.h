@@ -41,6 +41,8 @@ public:
         if (!mainForm_) mainForm_ = reference;
     }
     TForm* MainForm() const { return mainForm_; }
+    // A form its maker owns as the main form: closing it ends the loop.
+    void SetMainForm(TForm* form) { mainForm_ = form; }
 
     // Runs the loop until Terminate: one pending message per turn; with the
     // queue empty it calls OnIdle (done starts true) and waits for a message

@@ -14,19 +14,24 @@ constexpr int kBandRows = 48;     // 16 bands
 
 // Releases the screen's device context however the capture ends.
 struct ScreenDC {
-    HDC dc = GetDC(nullptr);
+    explicit ScreenDC(const SystemCalls& calls) : system(calls), dc(calls.getDC(nullptr)) {}
     ~ScreenDC()
     {
-        if (dc) ReleaseDC(nullptr, dc);
+        if (dc) system.releaseDC(nullptr, dc);
     }
+    ScreenDC(const ScreenDC&) = delete;
+    ScreenDC& operator=(const ScreenDC&) = delete;
+
+    const SystemCalls& system;
+    const HDC dc;
 };
 
 }  // namespace
 
-DesktopSnapshot CaptureDesktop()
+DesktopSnapshot CaptureDesktop(const SystemCalls& system)
 {
-    ScreenDC screen;
-    const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+    ScreenDC screen(system);
+    const int width = system.systemMetrics(SM_CXSCREEN), height = system.systemMetrics(SM_CYSCREEN);
     const float aspect = width > 0 && height > 0 ? float(width) / float(height) : 4.0f / 3.0f;
     return {CaptureDesktopFrom(screen.dc, width, height), aspect};
 }

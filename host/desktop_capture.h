@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/bitmap.h"
+#include "shared/system_calls.h"
 
 #include <windows.h>
 
@@ -18,8 +19,8 @@ struct DesktopSnapshot {
 // The primary screen as it is now, scaled into the top 1024 x 768 pixels of
 // a new 1024 x 1024, 24-bit bitmap whose lower 256 rows stay white. Read
 // straight from the screen's device context: the clipboard and the keyboard
-// are left alone.
-DesktopSnapshot CaptureDesktop();
+// are left alone. The screen's device context and size come from `system`.
+DesktopSnapshot CaptureDesktop(const SystemCalls& system);
 
 // The same from a device context that shows a picture of width x height
 // pixels: CaptureDesktop passes the screen's.

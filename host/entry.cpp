@@ -3,31 +3,63 @@
 #include "framework/application.h"
 #include "framework/sysutils.h"
 #include "host/command_line.h"
-#include "host/kestrunef.h"
+#include "host/module_folder.h"
+#include "host/settings.h"
+#include "host/settings_run.h"
 
-TForm1* Form1 = nullptr;
+namespace {
 
-void RunKestrune(const SystemCalls& system, const std::function<void()>& formMade)
+// The run of the command line's mode, from the stored settings to the end
+// of the message loop.
+void RunCommandLineMode(TApplication& application, const CommandLine& commandLine, const SystemCalls& system,
+                        const EntryHooks& hooks)
+{
+    EnterModuleFolder();
+
+    const Settings settings = ReadSettings(commandLine.mode == RunMode::Settings);
+
+    switch (commandLine.mode) {
+    case RunMode::FullScreen: {
+        FullScreenRun run(settings, system);
+        application.SetMainForm(&run.Window());
+        if (hooks.fullScreenStarted) hooks.fullScreenStarted(run);
+        application.Run();
+        break;
+    }
+    case RunMode::Preview: {
+        PreviewRun run(commandLine.previewWindowText);
+        application.SetMainForm(&run.Window());
+        if (hooks.previewStarted) hooks.previewStarted(run);
+        application.Run();
+        break;
+    }
+    case RunMode::Settings: {
+        SettingsRun run(settings, system);
+        application.SetMainForm(&run.Dialog());
+        application.Run();
+        break;
+    }
+    case RunMode::None: break;
+    }
+}
+
+}  // namespace
+
+void RunKestrune(const SystemCalls& system, const EntryHooks& hooks)
 {
     const CommandLine commandLine = ReadCommandLine(__argc, __argv);
-    // Neither released nor closed: the mutex lives as long as the process.
-    CreateMutexA(nullptr, TRUE, commandLine.preview ? "KESTRUNE_PREVIEW_MUTEX" : "KESTRUNE_OTHER_MUTEX");
-    if (GetLastError() == ERROR_ALREADY_EXISTS) return;
+    if (!system.claimMutex(commandLine.preview ? "KESTRUNE_PREVIEW_MUTEX" : "KESTRUNE_OTHER_MUTEX")) return;
 
     try {
-        // Lives until the process exits, when it destroys the form (and so
-        // runs the form's teardown).
-        static TApplication application;
-        Application->Initialize();
-        Application->SetTitle("Kestrune");
-        Application->CreateForm(Form1, commandLine, system);
-        if (formMade) formMade();
-        Application->Run();
+        TApplication application;
+        application.SetTitle("Kestrune");
+        try {
+            RunCommandLineMode(application, commandLine, system, hooks);
+        } catch (const std::exception& failure) {
+            application.ShowException(ExceptionFrom(failure));
+        }
     } catch (const std::exception& failure) {
-        const Exception e = ExceptionFrom(failure);
-        if (Application)
-            Application->ShowException(e);
-        else
-            MessageBoxA(nullptr, ErrorBoxText(e).c_str(), "Kestrune", MB_ICONERROR | MB_OK);
+        // No application to show it: the box on its own.
+        MessageBoxA(nullptr, ErrorBoxText(ExceptionFrom(failure)).c_str(), "Kestrune", MB_ICONERROR | MB_OK);
     }
 }

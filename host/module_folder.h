@@ -6,3 +6,7 @@
 
 // Its full path in UTF-8, without a final backslash. It need not exist.
 std::string ModuleFolder();
+
+// Makes the module folder the current directory; when it does not exist,
+// the run goes on in the inherited one.
+void EnterModuleFolder();

@@ -75,15 +75,37 @@ std::vector<DisplayMonitor> SystemMonitors()
     return std::move(list.monitors);
 }
 
-const SystemCalls kSystem = {
-    EnumDisplaySettingsA, ChangeDisplaySettingsA, ChangeDisplaySettingsA,
-    ReadTimestamp,        PauseOneSecond,         TotalPhysicalMemory,
-    SystemTicks,          ShellExecuteOnDemand,   SystemMonitors,
-};
+// Neither released nor closed: the mutex lives as long as the process.
+bool ClaimMutex(const char* name)
+{
+    CreateMutexA(nullptr, TRUE, name);
+    return GetLastError() != ERROR_ALREADY_EXISTS;
+}
+
+SystemCalls SystemsOwnCalls()
+{
+    SystemCalls calls{};
+    calls.enumDisplaySettings = EnumDisplaySettingsA;
+    calls.changeDisplaySettings = ChangeDisplaySettingsA;
+    calls.restoreDisplayMode = ChangeDisplaySettingsA;
+    calls.readTimestamp = ReadTimestamp;
+    calls.pause = PauseOneSecond;
+    calls.totalPhysicalMemory = TotalPhysicalMemory;
+    calls.tickCount = SystemTicks;
+    calls.shellExecute = ShellExecuteOnDemand;
+    calls.monitors = SystemMonitors;
+    calls.getDC = GetDC;
+    calls.releaseDC = ReleaseDC;
+    calls.systemMetrics = GetSystemMetrics;
+    calls.claimMutex = ClaimMutex;
+    calls.setPriorityClass = SetPriorityClass;
+    return calls;
+}
 
 }  // namespace
 
 const SystemCalls& RealSystemCalls()
 {
-    return kSystem;
+    static const SystemCalls calls = SystemsOwnCalls();
+    return calls;
 }

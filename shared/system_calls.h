@@ -39,6 +39,20 @@ struct SystemCalls {
 
     // The monitors of the virtual screen.
     std::vector<DisplayMonitor> (*monitors)();
+
+    // What the desktop capture reads: the screen's device context (GetDC
+    // of no window) and its release, and the screen's size (SM_CXSCREEN,
+    // SM_CYSCREEN).
+    HDC(WINAPI* getDC)(HWND window);
+    int(WINAPI* releaseDC)(HWND window, HDC dc);
+    int(WINAPI* systemMetrics)(int index);
+
+    // Creates the named mutex, owned by the calling thread, and keeps it for
+    // the rest of the process; false when it existed already.
+    bool (*claimMutex)(const char* name);
+
+    // The process's priority class, raised for a full-screen run.
+    BOOL(WINAPI* setPriorityClass)(HANDLE process, DWORD priorityClass);
 };
 
 const SystemCalls& RealSystemCalls();

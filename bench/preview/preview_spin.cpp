@@ -5,23 +5,22 @@
 #include "framework/application.h"
 #include "framework/sysutils.h"
 #include "host/entry.h"
-#include "host/kestrunef.h"
-
-namespace {
-
-void CopyOnEveryIdle(TObject* sender, bool& done)
-{
-    Form1->AppIdle(sender, done);
-    Application->OnIdle = CopyOnEveryIdle;  // the preview's idle hands over to its timer
-    done = false;
-}
-
-}  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {
-    RunKestrune(RealSystemCalls(), [] {
-        if (Application->OnIdle) Application->OnIdle = CopyOnEveryIdle;
-    });
+    EntryHooks hooks;
+    hooks.previewStarted = [](PreviewRun&) {
+        const TIdleEvent previewIdle = Application->OnIdle;
+        if (!previewIdle) return;
+        // The preview's idle work hands over to its timer; this puts it back
+        // after every call.
+        Application->OnIdle = [previewIdle](TObject* sender, bool& done) {
+            const TIdleEvent self = Application->OnIdle;
+            previewIdle(sender, done);
+            Application->OnIdle = self;
+            done = false;
+        };
+    };
+    RunKestrune(RealSystemCalls(), hooks);
     return 0;
 }

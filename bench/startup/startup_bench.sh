@@ -72,7 +72,7 @@ run_for() {
 }
 
 # One line per pair: start-up less the pause, the floor's first swap, the
-# floor's peak (KiB), and the probe's split (to WinMain, the form, the frame).
+# floor's peak (KiB), and the probe's split (to WinMain, the start, the frame).
 : >"$work/pairs.txt"
 for i in $(seq 1 $pairs); do
   report="$work/probe$i.txt"
@@ -93,7 +93,7 @@ for i in $(seq 1 $pairs); do
     { t[$1] = $2 }
     END {
       printf "%.6f %.6f %d %.6f %.6f %.6f\n", t["frame"] - t["created"] - pause, t["first_swap"], floor_peak,
-             t["entry"] - t["created"], t["form"] - t["entry"] - pause, t["frame"] - t["form"]
+             t["entry"] - t["created"], t["start"] - t["entry"] - pause, t["frame"] - t["start"]
     }' "$report" "$floor_report" >>"$work/pairs.txt"
 done
 
@@ -114,7 +114,7 @@ awk -v time_limit=$time_limit -v pause=$clock_pause -v memory_limit=$memory_limi
   {
     n++
     beyond[n] = $1 - $2; floor_peak[n] = $3
-    printf "pair %d: start-up %.3f s (to WinMain %.3f, form %.3f, first frame %.3f), floor %.3f s, beyond %.3f s\n", \
+    printf "pair %d: start-up %.3f s (to WinMain %.3f, start %.3f, first frame %.3f), floor %.3f s, beyond %.3f s\n", \
            n, $1, $4, $5, $6, $2, $1 - $2
     if (n == 1 || $1 - $2 < low) low = $1 - $2
     if (n == 1 || $1 - $2 > high) high = $1 - $2

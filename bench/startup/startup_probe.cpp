@@ -4,7 +4,7 @@
 // Writes what it measured to the file named by argument 2:
 //   created  the process's creation time (GetProcessTimes)
 //   entry    WinMain entered
-//   form     the form's constructor returned (capture, start-up checks)
+//   start    the full-screen run's start returned (capture, start-up checks)
 //   frame    the first idle call returned: LogoIntroStart and the first
 //            LogoIntroFrame ran, and the frame was swapped
 //   peak     PeakWorkingSetSize at the end of the run, in bytes
@@ -13,7 +13,6 @@
 #include "framework/application.h"
 #include "framework/sysutils.h"
 #include "host/entry.h"
-#include "host/kestrunef.h"
 
 #include <psapi.h>
 #include <windows.h>
@@ -37,7 +36,7 @@ double Now()
 }
 
 struct Moments {
-    double created = 0, entry = 0, form = 0, frame = 0;
+    double created = 0, entry = 0, start = 0, frame = 0;
 };
 
 void WriteReport(const char* path, const Moments& moments)
@@ -47,8 +46,8 @@ void WriteReport(const char* path, const Moments& moments)
     const bool haveCounters = GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
     FILE* file = std::fopen(path, "w");
     if (!file) return;
-    std::fprintf(file, "created %.6f\nentry %.6f\nform %.6f\nframe %.6f\n", moments.created, moments.entry,
-                 moments.form, moments.frame);
+    std::fprintf(file, "created %.6f\nentry %.6f\nstart %.6f\nframe %.6f\n", moments.created, moments.entry,
+                 moments.start, moments.frame);
     if (haveCounters) std::fprintf(file, "peak %llu\n", (unsigned long long)counters.PeakWorkingSetSize);
     std::fclose(file);
 }
@@ -64,17 +63,19 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
         moments.created = Seconds(created);
     const char* reportPath = __argc > 2 ? __argv[2] : nullptr;
 
-    RunKestrune(RealSystemCalls(), [&moments] {
-        moments.form = Now();
+    EntryHooks hooks;
+    hooks.fullScreenStarted = [&moments](FullScreenRun& run) {
+        moments.start = Now();
         // A successful start installed the idle handler; its first call runs
         // the intro's start and first frame.
         if (TIdleEvent hostIdle = Application->OnIdle) {
-            Application->OnIdle = [hostIdle, &moments](TObject* sender, bool& done) {
+            Application->OnIdle = [hostIdle, &moments, &run](TObject* sender, bool& done) {
                 hostIdle(sender, done);
-                if (moments.frame == 0 && !Form1->run.startPending()) moments.frame = Now();
+                if (moments.frame == 0 && run.Playing().started) moments.frame = Now();
             };
         }
-    });
+    };
+    RunKestrune(RealSystemCalls(), hooks);
     if (reportPath) WriteReport(reportPath, moments);
     return 0;
 }

@@ -84,9 +84,9 @@ std::vector<DisplayMonitor> MonitorsWithoutMemory()
     throw std::bad_alloc();
 }
 
-// Once the form exists the start is over; the next large allocation is the
+// Once the full-screen run has started, the next large allocation is the
 // intro's, in the first idle call.
-void FailTheIntrosPicture()
+void FailTheIntrosPicture(FullScreenRun&)
 {
     FailNextAllocationFrom(512 * 1024);  // the logo's picture as a texture
 }
@@ -110,8 +110,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
     __argc -= 2;
 
     Report("before", BitsPerPixel());
-    // Registered before the application exists, so it runs after the
-    // application's teardown at exit.
+    // Runs at exit, after RunKestrune has torn everything down.
     std::atexit(ReportAfter);
     CloseHandle(CreateThread(nullptr, 0, WatchTheMode, nullptr, 0, nullptr));
     SetWindowsHookExA(WH_CBT, WatchForTheBox, nullptr, GetCurrentThreadId());
@@ -121,6 +120,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
     if (fault == "monitors") system.monitors = MonitorsWithoutMemory;
     if (fault == "texture") FailAllocationsFrom(4 * 1024 * 1024);
 
-    RunKestrune(system, fault == "picture" ? FailTheIntrosPicture : std::function<void()>());
+    EntryHooks hooks;
+    if (fault == "picture") hooks.fullScreenStarted = FailTheIntrosPicture;
+    RunKestrune(system, hooks);
     return 0;
 }

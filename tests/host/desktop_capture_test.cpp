@@ -60,7 +60,7 @@ TEST(DesktopCapture, TheScreenFillsTheTop768RowsAndTheRestStaysWhite)
     DesktopSnapshot desktop;
     {
         QuadrantBackdrop backdrop;
-        desktop = CaptureDesktop();
+        desktop = CaptureDesktop(RealSystemCalls());
     }
     ExpectDesktopPicture(*desktop.bitmap, "the screen");
     EXPECT_FLOAT_EQ(desktop.aspect,

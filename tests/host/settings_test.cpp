@@ -1,4 +1,4 @@
-// The stored settings: what the form reads at every start and what the
+// The stored settings: what every run reads at its start and what the
 // settings dialog's buttons write, under HKEY_LOCAL_MACHINE or, where the
 // user has a key of their own, HKEY_CURRENT_USER.
 #include "framework/application.h"
@@ -7,7 +7,9 @@
 #include "framework/strings.h"
 #include "framework/sysutils.h"
 #include "framework/wide_text.h"
-#include "host/kestrunef.h"
+#include "host/module_folder.h"
+#include "host/settings.h"
+#include "host/settings_dialog.h"
 #include "host/web_link.h"
 #include "shared/system_calls.h"
 #include "tests/deny_writing.h"
@@ -44,14 +46,8 @@ protected:
         if (customize) reg.WriteString("customize", customize);
     }
 
-    // A start without a switch: the constructor reads the settings, then
-    // asks the application to end.
-    TForm1* Start()
-    {
-        TForm1* form = nullptr;
-        app.CreateForm(form, CommandLine{}, system);
-        return form;
-    }
+    // The settings as a run reads them, in the dialog that shows them.
+    SettingsDialog* Start() { return new SettingsDialog(&app, ReadSettings(false), system); }
 
     static constexpr int kAbsent = -1000;
     SystemCalls system = RealSystemCalls();
@@ -65,12 +61,11 @@ TEST_F(SettingsTest, KeyAndValueNames)
 
 TEST_F(SettingsTest, NoStoredSettingsGiveTheDesignDefaults)
 {
-    TForm1* form = Start();
-    EXPECT_EQ(form->res->ItemIndex(), 0);
-    EXPECT_EQ(form->res->Item(0), "desktop resolution");
-    EXPECT_TRUE(form->sound->Checked());
-    EXPECT_EQ(form->customStrings->Lines().Count(), 0);
-    EXPECT_TRUE(app.Terminated());  // no switch: the run ends
+    SettingsDialog* form = Start();
+    EXPECT_EQ(form->resolutionList->ItemIndex(), 0);
+    EXPECT_EQ(form->resolutionList->Item(0), "desktop resolution");
+    EXPECT_TRUE(form->soundCheck->Checked());
+    EXPECT_EQ(form->customStringsMemo->Lines().Count(), 0);
 }
 
 TEST_F(SettingsTest, StoredSettingsAreReadIntoTheForm)
@@ -90,10 +85,10 @@ TEST_F(SettingsTest, StoredSettingsAreReadIntoTheForm)
     };
     for (const Case& c : cases) {
         Store(c.resolution, c.sound, c.customize);
-        TForm1* form = Start();
-        EXPECT_EQ(form->res->ItemIndex(), c.index) << c.resolution;
-        EXPECT_EQ(form->sound->Checked(), c.ticked) << c.sound;
-        TStrings& lines = form->customStrings->Lines();
+        SettingsDialog* form = Start();
+        EXPECT_EQ(form->resolutionList->ItemIndex(), c.index) << c.resolution;
+        EXPECT_EQ(form->soundCheck->Checked(), c.ticked) << c.sound;
+        TStrings& lines = form->customStringsMemo->Lines();
         ASSERT_EQ(lines.Count(), int(c.lines.size())) << (c.customize ? c.customize : "(none)");
         for (int i = 0; i < lines.Count(); ++i) EXPECT_EQ(lines[i], c.lines[size_t(i)]);
         delete form;
@@ -152,32 +147,32 @@ std::string StoredString(const char* name, HKEY root = HKEY_LOCAL_MACHINE)
 
 TEST_F(SettingsTest, OkStoresTheDialogAndClosesIt)
 {
-    TForm1* form = Start();
-    form->res->AddItem("1024x768x32");
-    form->res->SetItemIndex(1);
-    form->sound->SetChecked(false);
-    form->customStrings->Lines().Add("one, two");
-    form->customStrings->Lines().Add("");
-    form->customStrings->Lines().Add("three");
-    form->Button1Click(form->Button1);
+    SettingsDialog* form = Start();
+    form->resolutionList->AddItem("1024x768x32");
+    form->resolutionList->SetItemIndex(1);
+    form->soundCheck->SetChecked(false);
+    form->customStringsMemo->Lines().Add("one, two");
+    form->customStringsMemo->Lines().Add("");
+    form->customStringsMemo->Lines().Add("three");
+    form->SaveAndClose();
     EXPECT_EQ(StoredInteger("resolution"), 1u);
     EXPECT_EQ(StoredInteger("sound"), 0u);
     EXPECT_EQ(StoredString("customize"), "\"one, two\",,three");
 
     // Text typed into the field that names no item stores -1.
-    SetWindowTextA(form->res->Handle(), "1280x1024");
-    form->sound->SetChecked(true);
-    form->Button1Click(form->Button1);
+    SetWindowTextA(form->resolutionList->Handle(), "1280x1024");
+    form->soundCheck->SetChecked(true);
+    form->SaveAndClose();
     EXPECT_EQ(StoredInteger("resolution"), 0xFFFFFFFFu);
     EXPECT_EQ(StoredInteger("sound"), 1u);
 
     // And the next start reads back what was stored.
     delete form;
-    TForm1* next = Start();
-    EXPECT_EQ(next->res->ItemIndex(), -1);
-    ASSERT_EQ(next->customStrings->Lines().Count(), 3);
-    EXPECT_EQ(next->customStrings->Lines()[0], "one, two");
-    EXPECT_EQ(next->customStrings->Lines()[1], "");
+    SettingsDialog* next = Start();
+    EXPECT_EQ(next->resolutionList->ItemIndex(), -1);
+    ASSERT_EQ(next->customStringsMemo->Lines().Count(), 3);
+    EXPECT_EQ(next->customStringsMemo->Lines()[0], "one, two");
+    EXPECT_EQ(next->customStringsMemo->Lines()[1], "");
 }
 
 DWORD StoredType(const char* name, HKEY root = HKEY_LOCAL_MACHINE)
@@ -191,12 +186,11 @@ DWORD StoredType(const char* name, HKEY root = HKEY_LOCAL_MACHINE)
 // that closing the dialog shows as hiding it.
 class SettingsDialogTest : public SettingsTest {
 protected:
-    CommandLine commandLine;
-    TForm1* OpenDialog()
+    SettingsDialog* OpenDialog()
     {
         TForm* main = nullptr;
         app.CreateForm(main);
-        TForm1* form = new TForm1(&app, commandLine, system);
+        SettingsDialog* form = new SettingsDialog(&app, ReadSettings(false), system);
         form->Show();
         return form;
     }
@@ -204,8 +198,8 @@ protected:
 
 TEST_F(SettingsDialogTest, OkWritesEachValueWithItsRegistryTypeAndCloses)
 {
-    TForm1* form = OpenDialog();
-    form->Button1Click(form->Button1);
+    SettingsDialog* form = OpenDialog();
+    form->SaveAndClose();
     EXPECT_FALSE(form->Visible());
     struct Case {
         const char* name;
@@ -226,8 +220,8 @@ TEST_F(SettingsDialogTest, StoredCustomStringsSurviveOkUnchanged)
     };
     for (const char* text : texts) {
         Store(0, 1, text);
-        TForm1* form = OpenDialog();
-        form->Button1Click(form->Button1);
+        SettingsDialog* form = OpenDialog();
+        form->SaveAndClose();
         EXPECT_EQ(StoredString("customize"), text);
         delete form;
     }
@@ -236,9 +230,9 @@ TEST_F(SettingsDialogTest, StoredCustomStringsSurviveOkUnchanged)
 TEST_F(SettingsDialogTest, AStoredIndexBeyondTheListSelectsNothingAndOkWritesMinusOne)
 {
     Store(100000, 1, "a");
-    TForm1* form = OpenDialog();
-    EXPECT_EQ(form->res->ItemIndex(), -1);
-    form->Button1Click(form->Button1);
+    SettingsDialog* form = OpenDialog();
+    EXPECT_EQ(form->resolutionList->ItemIndex(), -1);
+    form->SaveAndClose();
     EXPECT_EQ(StoredInteger("resolution"), 0xFFFFFFFFu);
 }
 
@@ -268,14 +262,14 @@ TEST_F(SettingsDialogTest, TheLinkOpensTheMakersAddressAndCloses)
 {
     opened = OpenedAddress{};
     system.shellExecute = RecordOpen;
-    TForm1* form = OpenDialog();
-    form->Label2Click(form->Label2);
+    SettingsDialog* form = OpenDialog();
+    form->OpenWebLink();
 
     EXPECT_EQ(opened.calls, 1);
     EXPECT_EQ(opened.window, form->Handle());
     EXPECT_EQ(opened.operation, "open");
     EXPECT_EQ(opened.file, kWebAddress);
-    EXPECT_EQ(opened.file, form->Label2->Caption());
+    EXPECT_EQ(opened.file, form->webLink->Caption());
     EXPECT_FALSE(opened.parameters);
     EXPECT_FALSE(opened.directory);
     EXPECT_EQ(opened.show, SW_SHOWNORMAL);
@@ -301,7 +295,7 @@ std::string CurrentDir()
     return dir;
 }
 
-// The start makes the module's folder beside the executable the current
+// A run makes the module's folder beside the executable the current
 // directory, and stays where it is when there is no such folder.
 TEST_F(SettingsTest, TheModuleFolderBecomesTheCurrentDirectory)
 {
@@ -310,11 +304,11 @@ TEST_F(SettingsTest, TheModuleFolderBecomesTheCurrentDirectory)
     std::string before = CurrentDir();
     RemoveDirectoryA(folder.c_str());
 
-    delete Start();
+    EnterModuleFolder();
     EXPECT_EQ(CurrentDir(), before);
 
     ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
-    delete Start();
+    EnterModuleFolder();
     EXPECT_EQ(lstrcmpiA(CurrentDir().c_str(), folder.c_str()), 0) << CurrentDir();
 
     SetCurrentDirectoryA(before.c_str());
@@ -324,10 +318,10 @@ TEST_F(SettingsTest, TheModuleFolderBecomesTheCurrentDirectory)
 TEST_F(SettingsTest, DefaultEmptiesTheCustomStrings)
 {
     Store(0, 1, "keep,these");
-    TForm1* form = Start();
-    ASSERT_EQ(form->customStrings->Lines().Count(), 2);
-    form->Button2Click(form->Button2);
-    EXPECT_EQ(form->customStrings->Lines().Count(), 0);
+    SettingsDialog* form = Start();
+    ASSERT_EQ(form->customStringsMemo->Lines().Count(), 2);
+    form->RestoreDefaultStrings();
+    EXPECT_EQ(form->customStringsMemo->Lines().Count(), 0);
 }
 
 // A write refused for any other reason (here the user's own key) shows the
@@ -336,8 +330,8 @@ TEST_F(SettingsDialogTest, AnyOtherRefusedWriteShowsTheErrorAndKeepsTheDialogOpe
 {
     Store(0, 0, "user", HKEY_CURRENT_USER);
     ASSERT_TRUE(DenyWriting(HKEY_CURRENT_USER, kKey));
-    TForm1* form = OpenDialog();
-    EXPECT_EQ(MessageOf([&] { form->Button1Click(form->Button1); }), "Failed to set data for 'resolution'");
+    SettingsDialog* form = OpenDialog();
+    EXPECT_EQ(MessageOf([&] { form->SaveAndClose(); }), "Failed to set data for 'resolution'");
     EXPECT_TRUE(form->Visible());
     EXPECT_EQ(StoredType("resolution"), DWORD(REG_NONE));  // nothing went to the machine's key
 }
@@ -358,15 +352,15 @@ TEST_F(SettingsDialogTest, TheUsersKeyComesFirstAndOkWritesWhereTheSettingsCameF
     for (const Case& c : cases) {
         if (c.machine) Store(0, 0, "machine", HKEY_LOCAL_MACHINE);
         if (c.user) Store(0, 1, "user", HKEY_CURRENT_USER);
-        TForm1* form = OpenDialog();
-        ASSERT_EQ(form->customStrings->Lines().Count(), 1) << c.what;
-        EXPECT_EQ(form->customStrings->Lines()[0], c.readFrom == HKEY_CURRENT_USER ? "user" : "machine")
+        SettingsDialog* form = OpenDialog();
+        ASSERT_EQ(form->customStringsMemo->Lines().Count(), 1) << c.what;
+        EXPECT_EQ(form->customStringsMemo->Lines()[0], c.readFrom == HKEY_CURRENT_USER ? "user" : "machine")
             << c.what;
         const std::string otherBefore = StoredString("customize", c.other);
 
-        form->customStrings->Lines().Clear();
-        form->customStrings->Lines().Add("written");
-        form->Button1Click(form->Button1);
+        form->customStringsMemo->Lines().Clear();
+        form->customStringsMemo->Lines().Add("written");
+        form->SaveAndClose();
         EXPECT_FALSE(form->Visible()) << c.what;
         EXPECT_EQ(StoredString("customize", c.readFrom), "written") << c.what;
         EXPECT_EQ(StoredString("customize", c.other), otherBefore) << c.what;
@@ -381,9 +375,9 @@ TEST_F(SettingsDialogTest, OkFallsBackToTheUsersKeyWhenTheMachineRefusesAccess)
 {
     Store(0, 0, "machine");
     ASSERT_TRUE(DenyWriting(HKEY_LOCAL_MACHINE, kKey));
-    TForm1* form = OpenDialog();
-    form->sound->SetChecked(true);
-    form->Button1Click(form->Button1);
+    SettingsDialog* form = OpenDialog();
+    form->soundCheck->SetChecked(true);
+    form->SaveAndClose();
 
     EXPECT_FALSE(form->Visible());
     EXPECT_EQ(StoredType("resolution", HKEY_CURRENT_USER), DWORD(REG_DWORD));
@@ -393,8 +387,8 @@ TEST_F(SettingsDialogTest, OkFallsBackToTheUsersKeyWhenTheMachineRefusesAccess)
     EXPECT_EQ(StoredInteger("sound"), 0u);  // the machine's stay as they were
     delete form;
 
-    TForm1* next = OpenDialog();
-    EXPECT_TRUE(next->sound->Checked());
+    SettingsDialog* next = OpenDialog();
+    EXPECT_TRUE(next->soundCheck->Checked());
 }
 
 // A settings run (/c) that finds a value it cannot read shows the registry
@@ -404,7 +398,6 @@ protected:
     void SetUp() override
     {
         SettingsDialogTest::SetUp();
-        commandLine.mode = RunMode::Settings;  // /c
         app.OnException = [this](TObject*, const Exception& e) { shown.push_back(e.Message()); };
     }
     std::vector<std::string> shown;
@@ -444,14 +437,13 @@ TEST_F(SettingsRepairTest, AnUnreadableValueShowsItsErrorOnceAndTakesItsDefault)
             c.spoil(reg);
         }
         shown.clear();
-        TForm1* form = nullptr;
-        app.CreateForm(form, commandLine, system);
+        SettingsDialog* form = new SettingsDialog(&app, ReadSettings(true), system);
         EXPECT_EQ(shown, std::vector<std::string>{c.message}) << c.what;
-        EXPECT_EQ(form->res->ItemIndex(), c.index) << c.what;
-        EXPECT_EQ(form->sound->Checked(), c.ticked) << c.what;
-        EXPECT_EQ(form->customStrings->Lines().Count(), c.lines) << c.what;
+        EXPECT_EQ(form->resolutionList->ItemIndex(), c.index) << c.what;
+        EXPECT_EQ(form->soundCheck->Checked(), c.ticked) << c.what;
+        EXPECT_EQ(form->customStringsMemo->Lines().Count(), c.lines) << c.what;
 
-        form->Button1Click(form->Button1);
+        form->SaveAndClose();
         for (const char* name : {"resolution", "sound"})
             EXPECT_EQ(StoredType(name), DWORD(REG_DWORD)) << c.what << ": " << name;
         EXPECT_EQ(StoredType("customize"), DWORD(REG_SZ)) << c.what;

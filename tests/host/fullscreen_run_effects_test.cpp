@@ -1,20 +1,24 @@
-// The stages of a successful full-screen run, one idle call at a time, with
-// the real intro and the real Saver: the intro starts and draws its first
-// frame in the first call; the call in which the intro ends does nothing
-// else; the next call starts the Saver and draws its first frame. The test
-// sets the tick count, so it decides when the intro is over. It sits beside
-// a module folder holding "logo.dat", as kestrune.scr does.
+// The effects of a successful full-screen run, one idle call at a time,
+// with the real intro and the real turning desktop: the intro starts and
+// draws its first frame in the first call; the call in which the intro ends
+// does nothing else; the next call starts the turning desktop and draws its
+// first frame. The test sets the tick count, so it decides when the intro is
+// over. It sits beside a module folder holding "logo.dat", as kestrune.scr
+// does.
 #include "framework/application.h"
 #include "framework/bitmap.h"
 #include "framework/form.h"
 #include "framework/sysutils.h"
 #include "glview/glv.h"
-#include "host/kestrunef.h"
+#include "host/fullscreen_run.h"
+#include "host/module_folder.h"
+#include "host/settings.h"
 #include "intro/intro_state.h"
 #include "module/saver.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,36 +37,24 @@ LONG WINAPI KeepDisplayMode(DEVMODEA*, DWORD)
 
 std::vector<std::string> shownErrors;
 
-// A form in the state a passing full-screen start leaves: the view on it,
-// the desktop picture and a Saver holding both, the idle handler installed.
-class IdleStages : public ::testing::Test {
+// A run whose start passed: the view, the desktop picture and the effects
+// made, the idle work installed.
+class FullScreenEffects : public ::testing::Test {
 protected:
     void SetUp() override
     {
         system.restoreDisplayMode = KeepDisplayMode;
         system.tickCount = TestTicks;
         app.OnException = [](TObject*, const Exception& e) { shownErrors.push_back(e.Message()); };
-        // Another form is the main form; the start without a switch has
-        // asked the run to end, which these direct idle calls ignore.
-        app.CreateForm(main);
-        form = new TForm1(&app, CommandLine{}, system);
-        form->SetBorderStyle(bsNone);
-        form->SetBounds(0, 0, 640, 480);
-        form->Show();
-
-        RunState& run = form->run;
-        run.fullScreenRun = true;
-        run.mainView = std::make_unique<GLV>(form, 1);
-        run.desktopBitmap = std::make_unique<TBitmap>();
-        run.desktopBitmap->SetSize(1024, 1024);
-        run.activeSaver = std::make_unique<Saver>(system.tickCount);
-        run.activeSaver->glView = run.mainView.get();
-        run.activeSaver->deskBitmap = run.desktopBitmap.get();
-        app.OnIdle = [this](TObject* sender, bool& done) { form->AppIdle(sender, done); };
+        EnterModuleFolder();
+        run = std::make_unique<FullScreenRun>(ReadSettings(false), system);
+        ASSERT_TRUE(app.OnIdle) << "the start-up checks did not pass";
     }
-    void TearDown() override
+
+    void ExpectPlaying(std::size_t effect, bool started) const
     {
-        delete form;  // the teardown releases the Saver, the view and the picture
+        EXPECT_EQ(run->Playing().effect, effect);
+        EXPECT_EQ(run->Playing().started, started);
     }
 
     // One turn of the message loop with an empty queue, at the given tick.
@@ -79,25 +71,24 @@ protected:
 
     SystemCalls system = RealSystemCalls();
     TApplication app;
-    TForm* main = nullptr;
-    TForm1* form = nullptr;
+    std::unique_ptr<FullScreenRun> run;
 };
 
-TEST_F(IdleStages, IntroStartAndFirstFrameThenTheIntroAloneThenSaverStartAndFirstFrame)
+TEST_F(FullScreenEffects, IntroStartAndFirstFrameThenTheIntroAloneThenSaverStartAndFirstFrame)
 {
-    const RunState& run = form->run;
-    const Saver& saver = *run.activeSaver;
+    const FullScreenParts& parts = run->Parts();
+    const Saver& saver = parts.turningDesktop->TurningDesktop();
     const auto& textures = saver.textures;
 
     // Start: LogoIntroStart and the first intro frame (its fixed step of
     // 0.01 and the tick it records) in one call.
     IdleAt(50000);
-    ASSERT_NE(run.intro, nullptr);
-    const IntroState& intro = *run.intro;
-    EXPECT_EQ(intro.introView, run.mainView.get());
+    ASSERT_NE(parts.intro->State(), nullptr);
+    const IntroState& intro = *parts.intro->State();
+    EXPECT_EQ(intro.introView, parts.view.get());
     EXPECT_EQ(intro.lastTick, 50000u);
     EXPECT_FLOAT_EQ(intro.introTime, 0.01f);
-    EXPECT_EQ(run.stage, FullScreenStage::Intro);
+    ExpectPlaying(0, true);
     EXPECT_TRUE(textures.empty());
     EXPECT_EQ(saver.rotationAngle, 0.0f);
 
@@ -105,7 +96,7 @@ TEST_F(IdleStages, IntroStartAndFirstFrameThenTheIntroAloneThenSaverStartAndFirs
     IdleAt(50040);
     EXPECT_EQ(intro.lastTick, 50040u);
     EXPECT_FLOAT_EQ(intro.introTime, 0.01f + 40 / 1200.0f);
-    EXPECT_EQ(run.stage, FullScreenStage::Intro);
+    ExpectPlaying(0, true);
     EXPECT_TRUE(textures.empty());
     EXPECT_EQ(saver.rotationAngle, 0.0f);
 
@@ -113,7 +104,7 @@ TEST_F(IdleStages, IntroStartAndFirstFrameThenTheIntroAloneThenSaverStartAndFirs
     // nothing else: no texture made, no angle counted, no time step taken.
     IdleAt(62100);
     ASSERT_GT(intro.introTime, 10.0f);
-    EXPECT_EQ(run.stage, FullScreenStage::SaverStart);
+    ExpectPlaying(1, false);
     EXPECT_FALSE(intro.logoTexture || intro.introArchive);  // released
     EXPECT_TRUE(textures.empty());
     EXPECT_EQ(saver.rotationAngle, 0.0f);
@@ -122,7 +113,7 @@ TEST_F(IdleStages, IntroStartAndFirstFrameThenTheIntroAloneThenSaverStartAndFirs
     // Saver start: the desktop texture made, then the first frame (bound,
     // and turned by the first step's 0.01 degrees) in the same call.
     IdleAt(62120);
-    EXPECT_EQ(run.stage, FullScreenStage::Saver);
+    ExpectPlaying(1, true);
     ASSERT_EQ(textures.size(), 1u);
     EXPECT_TRUE(textures[0]->uploaded);
     EXPECT_EQ(textures[0]->rgba.imageWidth, 1024u);

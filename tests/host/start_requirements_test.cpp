@@ -1,8 +1,8 @@
-// What the full-screen start works out before the start-up checks: the
-// requirements raised to what the intro needs, and the display mode behind
-// the settings' selection.
+// What the full-screen start checks the machine against: the module's
+// requirements raised to what the intro needs.
+#include "host/start_requirements.h"
+
 #include "framework/strings.h"
-#include "host/fullscreen.h"
 
 #include <gtest/gtest.h>
 
@@ -60,41 +60,6 @@ TEST(RaiseRequirements, RaisesUnitsSizeAndAddsTheMultitextureExtensionOnce)
         ASSERT_EQ(extensions.Count(), int(c.raisedExtensions.size())) << c.what;
         for (int i = 0; i < extensions.Count(); ++i)
             EXPECT_EQ(extensions[i], c.raisedExtensions[size_t(i)]) << c.what << ", name " << i;
-    }
-}
-
-// A run whose table is full of recognisable rows.
-class SelectedDisplayModeTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        for (int i = 0; i < kModeTableRows; ++i) run.ModeTable.push_back({800 + i, 600 + i, 32, i % 3 * 30});
-    }
-    static constexpr int kModeTableRows = RunState::kModeTableRows;
-    RunState run{CommandLine{}, RealSystemCalls()};
-};
-
-TEST_F(SelectedDisplayModeTest, ItemZeroOrNoSelectionKeepsTheDesktopElseRowIndexMinusOne)
-{
-    struct Case {
-        int itemIndex;
-        DisplayMode expected;
-    } cases[] = {
-        {0, {0, 0, 0, 0}},
-        {-1, {0, 0, 0, 0}},
-        {1, {800, 600, 32, 0}},
-        {3, {802, 602, 32, 60}},
-        {kModeTableRows,
-         {800 + kModeTableRows - 1, 600 + kModeTableRows - 1, 32, (kModeTableRows - 1) % 3 * 30}},
-        // Past the table there is no row: the desktop's mode.
-        {kModeTableRows + 1, {0, 0, 0, 0}},
-    };
-    for (const Case& c : cases) {
-        DisplayMode mode = SelectedDisplayMode(run, c.itemIndex);
-        EXPECT_EQ(mode.pelsWidth, c.expected.pelsWidth) << c.itemIndex;
-        EXPECT_EQ(mode.pelsHeight, c.expected.pelsHeight) << c.itemIndex;
-        EXPECT_EQ(mode.bitsPerPel, c.expected.bitsPerPel) << c.itemIndex;
-        EXPECT_EQ(mode.displayFrequency, c.expected.displayFrequency) << c.itemIndex;
     }
 }
 

@@ -6,7 +6,9 @@
 #include "framework/application.h"
 #include "framework/form.h"
 #include "framework/wide_text.h"
-#include "host/kestrunef.h"
+#include "host/module_folder.h"
+#include "host/settings.h"
+#include "host/settings_dialog.h"
 #include "host/web_link.h"
 #include "shared/system_calls.h"
 
@@ -66,12 +68,12 @@ TEST(AboutLink, ReadsAboutKestruneAndOpensTheInstalledPageByItsFullPath)
     system.shellExecute = RecordOpen;
     TForm* main = nullptr;
     app.CreateForm(main);
-    TForm1* form = new TForm1(&app, CommandLine{}, system);
+    SettingsDialog* form = new SettingsDialog(&app, ReadSettings(false), system);
     form->Show();
-    EXPECT_EQ(form->Label2->Caption(), "About Kestrune");
+    EXPECT_EQ(form->webLink->Caption(), "About Kestrune");
 
     opened = Opened{};
-    form->Label2Click(form->Label2);
+    form->OpenWebLink();
     EXPECT_EQ(opened.calls, 1);
     EXPECT_EQ(opened.operation, L"open");
     EXPECT_EQ(opened.file, ExecutableFolder() + L"Orvanel\\about.html");

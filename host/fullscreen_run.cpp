@@ -1,0 +1,129 @@
+#include "host/fullscreen_run.h"
+
+#include "framework/application.h"
+#include "framework/control.h"
+#include "framework/strings.h"
+#include "framework/sysutils.h"
+#include "glview/setup_glv.h"
+#include "host/desktop_capture.h"
+#include "host/display_modes.h"
+#include "host/form_design.h"
+#include "host/monitor_covers.h"
+#include "host/start_requirements.h"
+#include "module/saver_module.h"
+
+FullScreenRun::FullScreenRun(const Settings& settings, const SystemCalls& system) : system_(system)
+{
+    TForm& window = *(parts_.window = std::make_unique<TForm>(nullptr));
+    ApplyFormDesign(window);
+    window.OnKeyDown = [this](TObject*, WORD&, TShiftState) { EndOnInput(); };
+    window.OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) { EndOnInput(); };
+    window.OnMouseMove = [this](TObject*, TShiftState, int, int) { CountMouseMove(); };
+
+    parts_.stopTimer = std::make_unique<TTimer>(nullptr);
+    parts_.stopTimer->SetEnabled(false);
+    parts_.stopTimer->SetInterval(30000);
+    parts_.stopTimer->OnTimer = [this](TObject*) { parts_.window->Close(); };
+
+    Start(SelectedDisplayMode(ListDisplayModes(system.enumDisplaySettings), settings.resolution));
+}
+
+void FullScreenRun::Start(const DisplayMode& mode)
+{
+    TForm& window = *parts_.window;
+    float desktopAspect = 4.0f / 3.0f;
+    if (SaverUsesDesktop()) {
+        DesktopSnapshot desktop = CaptureDesktop(system_);
+        parts_.desktopPicture = std::move(desktop.bitmap);
+        desktopAspect = desktop.aspect;
+    }
+    parts_.covers = CoverOtherMonitors(window, system_.monitors());
+
+    system_.setPriorityClass(GetCurrentProcess(), HIGH_PRIORITY_CLASS);
+
+    window.SetWindowState(wsMaximized);
+    window.SetBorderStyle(bsNone);
+    window.SetCursor(crNone);
+    window.Show();
+    inputEndsRun_ = true;
+
+    std::int32_t triangleRate = 0;
+    TStringList requiredExtensions;
+    Requirements requirements;
+    requirements.requiredExtensions = &requiredExtensions;
+    SaverRequirements(requirements);
+    RaiseRequirements(requirements);
+
+    // Made before the checks can change the mode, so that whatever raises
+    // after the change (the status log, the canvas, an allocation) still
+    // has it restored.
+    if (mode.pelsWidth > 0) parts_.modeChange.emplace(system_);
+    DisplayMode requested = mode;
+    const bool passed = SetupGLV(parts_.view, &window, requirements, requested, &triangleRate, system_);
+    // A run that made a view puts the display's own mode back at its end.
+    if (parts_.view && !parts_.modeChange) parts_.modeChange.emplace(system_);
+
+    if (closeRequested_) {
+        // Input came while the checks ran, before the window was the main one.
+        Application->Terminate();
+        return;
+    }
+
+    if (passed) {
+        window.SetCaption("Kestrune, " + parts_.view->glRenderer);
+        parts_.intro = std::make_unique<LogoIntroEffect>(parts_.view.get(), system_.tickCount);
+        parts_.turningDesktop = std::make_unique<TurningDesktopEffect>(MakeTurningDesktop(
+            parts_.view.get(), parts_.desktopPicture.get(), desktopAspect, triangleRate, system_.tickCount));
+        parts_.idle = std::make_unique<IdleWork>([this](TObject*, bool& done) {
+            done = false;
+            Idle();
+        });
+    } else {
+        window.SetFocus();
+        SetForegroundWindow(window.Handle());
+        parts_.stopTimer->SetEnabled(true);
+    }
+}
+
+void FullScreenRun::Idle()
+{
+    Effect* const sequence[] = {parts_.intro.get(), parts_.turningDesktop.get()};
+    // The turning desktop never ends; were it to, the run would just wait.
+    if (playing_ == std::size(sequence)) return;
+    try {
+        Effect& effect = *sequence[playing_];
+        if (!started_) {
+            if (playing_ == 0) {
+                parts_.window->SetFocus();
+                SetForegroundWindow(parts_.window->Handle());
+            }
+            effect.Start();
+            started_ = true;
+        }
+        if (!effect.Frame()) {
+            ++playing_;
+            started_ = false;
+        }
+    } catch (const std::exception& e) {
+        // An effect that fails would fail again on every idle: show the
+        // error once and end the run.
+        Application->OnIdle = nullptr;
+        Application->HandleException(ExceptionFrom(e));
+        parts_.window->Close();
+    }
+}
+
+void FullScreenRun::EndOnInput()
+{
+    if (!inputEndsRun_) return;
+    // Remembered for a start still running its checks, which ends the run
+    // as soon as they return.
+    closeRequested_ = true;
+    parts_.window->Close();
+}
+
+void FullScreenRun::CountMouseMove()
+{
+    if (!inputEndsRun_) return;
+    if (++mouseMoves_ > 5) EndOnInput();
+}

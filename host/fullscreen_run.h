@@ -1,0 +1,85 @@
+// The full-screen run (/s): the desktop snapshot, the black window over the
+// screen and over every other monitor, the start-up checks, then the logo
+// intro and the turning desktop until input ends the run.
+#pragma once
+
+#include "framework/bitmap.h"
+#include "framework/form.h"
+#include "framework/timer.h"
+#include "glview/display_mode.h"
+#include "glview/glv.h"
+#include "host/display_mode_change.h"
+#include "host/idle_work.h"
+#include "host/logo_intro_effect.h"
+#include "host/settings.h"
+#include "host/turning_desktop_effect.h"
+#include "shared/system_calls.h"
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// What a full-screen run owns, declared so that its destruction is the
+// run's teardown, last to first: the idle work stops; what draws goes while
+// the view's context is still current (the turning desktop, then the
+// intro); then the view, the display mode, the desktop picture, the other
+// monitors' covers, the stop timer and the window.
+struct FullScreenParts {
+    std::unique_ptr<TForm> window;
+    // Ends a run whose start-up checks failed, 30 seconds after they did.
+    std::unique_ptr<TTimer> stopTimer;
+    std::vector<std::unique_ptr<TForm>> covers;
+    std::unique_ptr<TBitmap> desktopPicture;
+    // Made when the checks are to change the display mode, before they can,
+    // or when they made a view.
+    std::optional<DisplayModeChange> modeChange;
+    std::unique_ptr<GLV> view;
+    std::unique_ptr<LogoIntroEffect> intro;
+    std::unique_ptr<TurningDesktopEffect> turningDesktop;
+    std::unique_ptr<IdleWork> idle;
+};
+
+class FullScreenRun {
+public:
+    // The whole start, with the display mode `settings` selects. Whatever
+    // it raises, it raises after the teardown of what it made. Input while
+    // the checks run ends the application's loop as soon as they return.
+    FullScreenRun(const Settings& settings, const SystemCalls& system);
+    FullScreenRun(const FullScreenRun&) = delete;
+    FullScreenRun& operator=(const FullScreenRun&) = delete;
+
+    TForm& Window() const { return *parts_.window; }
+    const FullScreenParts& Parts() const { return parts_; }
+
+    // Which effect plays (0 the intro, 1 the turning desktop) and whether it
+    // has started. The first idle call starts the intro and draws its first
+    // frame; idle calls draw it until a frame ends it; the next call starts
+    // the turning desktop, which draws a frame in every call from then on.
+    struct Progress {
+        std::size_t effect;
+        bool started;
+    };
+    Progress Playing() const { return {playing_, started_}; }
+
+    // Set once the window covers the screen: input ends the run from then on.
+    bool InputEndsRun() const { return inputEndsRun_; }
+    int MouseMoves() const { return mouseMoves_; }
+    bool CloseRequested() const { return closeRequested_; }
+
+private:
+    void Start(const DisplayMode& mode);
+    void Idle();
+    // Any key or button, or the sixth mouse move, once the window covers
+    // the screen.
+    void EndOnInput();
+    void CountMouseMove();
+
+    const SystemCalls& system_;
+    FullScreenParts parts_;
+    bool inputEndsRun_ = false;
+    bool closeRequested_ = false;
+    int mouseMoves_ = 0;
+    std::size_t playing_ = 0;
+    bool started_ = false;
+};

@@ -1,0 +1,57 @@
+#include "host/preview_run.h"
+
+#include "framework/application.h"
+#include "framework/canvas.h"
+#include "host/command_line.h"
+#include "host/form_design.h"
+#include "host/preview_logo.h"
+
+PreviewRun::PreviewRun(const std::string& previewWindowText) : logo_(LoadPreviewLogo())
+{
+    window_ = std::make_unique<TForm>(nullptr);
+    ApplyFormDesign(*window_);
+    window_->SetBorderStyle(bsNone);
+    window_->SetPosition(poDesigned);
+
+    copyTimer_ = std::make_unique<TTimer>(nullptr);
+    copyTimer_->SetEnabled(false);
+    copyTimer_->SetInterval(50);  // 20 copies a second
+    copyTimer_->OnTimer = [this](TObject*) { CopyLogo(); };
+
+    previewWindow_ = PreviewWindowOf(previewWindowText);
+    if (!IsWindow(previewWindow_)) {
+        Application->Terminate();
+        return;
+    }
+    window_->SetParentWindow(previewWindow_);
+    idle_ = std::make_unique<IdleWork>([this](TObject*, bool& done) {
+        done = false;
+        Idle();
+    });
+}
+
+void PreviewRun::Idle()
+{
+    if (firstIdlePending_) {
+        firstIdlePending_ = false;
+        window_->Hide();
+    }
+    CopyLogo();
+    // The next copies come on the timer's ticks: the loop waits in between
+    // instead of copying the same picture without pause.
+    Application->OnIdle = nullptr;
+    copyTimer_->SetEnabled(true);
+}
+
+void PreviewRun::CopyLogo()
+{
+    if (!IsWindow(previewWindow_)) {
+        Application->Terminate();
+        return;
+    }
+    HDC dc = GetDC(previewWindow_);
+    if (dc) {
+        BitBlt(dc, 5, 20, 140, 70, logo_->Canvas()->Handle(), 0, 0, SRCCOPY);
+        ReleaseDC(previewWindow_, dc);
+    }
+}

@@ -1,0 +1,31 @@
+#include "fullscreen_run_fixture.h"
+
+int restores = 0;
+
+namespace {
+
+LONG WINAPI CountRestore(DEVMODEA*, DWORD)
+{
+    ++restores;
+    return DISP_CHANGE_SUCCESSFUL;
+}
+
+}  // namespace
+
+void FullScreenRunTest::SetUp()
+{
+    restores = 0;
+    system.restoreDisplayMode = CountRestore;
+}
+
+std::unique_ptr<FullScreenRun> FullScreenRunTest::StartMainRun()
+{
+    auto run = Start();
+    app.SetMainForm(&run->Window());
+    return run;
+}
+
+std::unique_ptr<FullScreenRun> FullScreenRunTest::Start() const
+{
+    return std::make_unique<FullScreenRun>(ReadSettings(false), system);
+}

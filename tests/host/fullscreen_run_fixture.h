@@ -1,0 +1,29 @@
+// Full-screen runs started in the test's own process, as Windows starts the
+// saver with /s, with the display-mode restore counted.
+#pragma once
+
+#include "framework/application.h"
+#include "host/fullscreen_run.h"
+#include "host/settings.h"
+#include "shared/system_calls.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+extern int restores;
+
+class FullScreenRunTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+
+    // The run the stored settings select, as the entry starts it: its window
+    // becomes the application's main form once the start is over.
+    std::unique_ptr<FullScreenRun> StartMainRun();
+    // The same, with the window not the main form, so that closing it shows
+    // as hiding it.
+    std::unique_ptr<FullScreenRun> Start() const;
+
+    SystemCalls system = RealSystemCalls();
+    TApplication app;
+};

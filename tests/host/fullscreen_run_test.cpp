@@ -1,0 +1,403 @@
+// The whole full-screen run in one process, as Windows starts the saver
+// with /s: a passing start makes the effects and installs the idle work; a
+// key pressed while the start-up checks run ends the run when they return;
+// a start that raises after the display mode was changed has it restored;
+// input ends the run; the stop timer of a failed start.
+#include "fullscreen_run_fixture.h"
+
+#include "content/texture.h"
+#include "framework/application.h"
+#include "framework/bitmap.h"
+#include "framework/form.h"
+#include "glview/glv.h"
+#include "host/fullscreen_run.h"
+#include "host/settings_dialog.h"
+#include "intro/intro_state.h"
+#include "module/saver.h"
+#include "tests/allocation_fault.h"
+#include "tests/exception_message.h"
+
+#include "stored_settings.h"
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST_F(FullScreenRunTest, APassingStartMakesTheEffectsAndInstallsTheIdleWork)
+{
+    auto run = StartMainRun();
+    const FullScreenParts& parts = run->Parts();
+
+    EXPECT_FALSE(app.Terminated());
+    EXPECT_TRUE(app.OnIdle);
+    EXPECT_TRUE(run->InputEndsRun());
+    ASSERT_NE(parts.view, nullptr);
+    EXPECT_EQ(run->Window().Caption(), "Kestrune, " + parts.view->glRenderer);
+    EXPECT_FALSE(parts.stopTimer->Enabled());
+    ASSERT_NE(parts.turningDesktop, nullptr);
+    ASSERT_NE(parts.intro, nullptr);
+    EXPECT_EQ(parts.intro->State(), nullptr);  // made by the first idle call
+    const Saver& saver = parts.turningDesktop->TurningDesktop();
+    EXPECT_EQ(saver.glView, parts.view.get());
+    ASSERT_NE(parts.desktopPicture, nullptr);
+    EXPECT_EQ(saver.deskBitmap, parts.desktopPicture.get());
+    EXPECT_EQ(parts.desktopPicture->Width(), 1024);
+    EXPECT_EQ(parts.desktopPicture->Height(), 1024);
+    EXPECT_NE(saver.quadric, nullptr);
+    EXPECT_GT(saver.triangleRate, 0);
+    EXPECT_EQ(saver.dataFile, nullptr);  // no Orvanel.dat, and none needed
+    EXPECT_TRUE(saver.textures.empty());
+
+    // The teardown, once, when the run goes; the idle work goes with it.
+    run.reset();
+    EXPECT_EQ(restores, 1);
+    EXPECT_FALSE(app.OnIdle);
+}
+
+// The window during its start: the only visible window of this thread with
+// the design caption.
+BOOL CALLBACK FindStartingWindow(HWND window, LPARAM found)
+{
+    char caption[32] = {};
+    GetWindowTextA(window, caption, sizeof caption);
+    if (!IsWindowVisible(window) || std::string(caption) != "Settings") return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+bool keyPressed = false;
+
+// Runs inside the start-up checks, which let pending messages through.
+void CALLBACK PressKey(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    KillTimer(nullptr, timer);
+    HWND window = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), FindStartingWindow, reinterpret_cast<LPARAM>(&window));
+    if (!window) return;
+    SendMessageA(window, WM_KEYDOWN, 'A', 0);
+    keyPressed = true;
+}
+
+TEST_F(FullScreenRunTest, AKeyDuringTheChecksEndsTheRunWhenTheyReturn)
+{
+    keyPressed = false;
+    SetTimer(nullptr, 0, 1, PressKey);
+    auto run = StartMainRun();
+    const FullScreenParts& parts = run->Parts();
+
+    ASSERT_TRUE(keyPressed);
+    EXPECT_TRUE(run->CloseRequested());
+    EXPECT_TRUE(app.Terminated());
+    EXPECT_FALSE(app.OnIdle);
+    EXPECT_EQ(parts.turningDesktop, nullptr);
+    EXPECT_NE(parts.view, nullptr);  // the checks run to their end and make the view
+    EXPECT_EQ(run->Window().Caption(), "Settings");
+    EXPECT_FALSE(parts.stopTimer->Enabled());
+
+    run.reset();
+    EXPECT_EQ(restores, 1);
+}
+
+DWORD bitsAfterTheChange = 0;
+
+// The system changes the mode; what comes right after it runs out of memory.
+LONG WINAPI ChangeThenRunOutOfMemory(DEVMODEA* mode, DWORD flags)
+{
+    const LONG result = ChangeDisplaySettingsA(mode, flags);
+    bitsAfterTheChange = CurrentBitsPerPel();
+    if (result == DISP_CHANGE_SUCCESSFUL) throw std::bad_alloc();
+    return result;
+}
+
+bool viewGoneAtTheRestore = false;
+
+LONG WINAPI CountAndRestore(DEVMODEA* mode, DWORD flags)
+{
+    ++restores;
+    viewGoneAtTheRestore = wglGetCurrentContext() == nullptr;
+    return ChangeDisplaySettingsA(mode, flags);
+}
+
+TEST_F(FullScreenRunTest, ARaiseAfterTheModeChangeStillRestoresTheMode)
+{
+    const OtherDepth other = ModeOfAnotherDepth();
+    ASSERT_NE(other.entry, 0u) << "the display offers no mode of another depth";
+    ASSERT_TRUE(StoreSettings(other.entry));
+
+    system.changeDisplaySettings = ChangeThenRunOutOfMemory;
+    system.restoreDisplayMode = CountAndRestore;
+    viewGoneAtTheRestore = false;
+    const DWORD bitsBefore = CurrentBitsPerPel();
+
+    EXPECT_THROW(StartMainRun(), std::bad_alloc);
+
+    ForgetSettings();
+    EXPECT_NE(bitsAfterTheChange, bitsBefore);
+    EXPECT_EQ(restores, 1);
+    EXPECT_EQ(CurrentBitsPerPel(), bitsBefore);
+    EXPECT_TRUE(viewGoneAtTheRestore);
+    EXPECT_EQ(wglGetCurrentContext(), nullptr);
+}
+
+// The display mode goes back at the end of a run that made a view, or that
+// was to change the mode, and only then.
+TEST_F(FullScreenRunTest, TheDisplayModeIsRestoredWhenAViewExistsOrTheChecksChangedIt)
+{
+    const OtherDepth other = ModeOfAnotherDepth();
+    ASSERT_NE(other.entry, 0u) << "the display offers no mode of another depth";
+    struct Case {
+        const char* what;
+        DWORD resolution;
+        bool failBeforeTheChecks;
+        int restores;
+    } cases[] = {
+        {"view, desktop mode kept", 0, false, 1},
+        {"view, mode changed", other.entry, false, 1},
+        {"no view, desktop mode kept", 0, true, 0},
+    };
+    system.changeDisplaySettings = [](DEVMODEA*, DWORD) -> LONG { return DISP_CHANGE_SUCCESSFUL; };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(StoreSettings(c.resolution)) << c.what;
+        system.monitors =
+            c.failBeforeTheChecks ? +[]() -> std::vector<DisplayMonitor> { throw std::bad_alloc(); }
+                                  : RealSystemCalls().monitors;
+        restores = 0;
+        try {
+            Start();
+        } catch (const std::bad_alloc&) {
+            EXPECT_TRUE(c.failBeforeTheChecks) << c.what;
+        }
+        EXPECT_EQ(restores, c.restores) << c.what;
+    }
+    ForgetSettings();
+}
+
+// A start whose turning desktop cannot be made, here from an empty
+// Orvanel.dat, fails after the idle work would have gone in: the run that is
+// gone leaves the application no idle handler on it. The test program has no
+// module folder beside it, so the run reads the data file where it starts.
+TEST_F(FullScreenRunTest, AStartWhoseSaverCannotBeMadeLeavesNoIdleHandler)
+{
+    char temp[MAX_PATH] = {}, previous[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, temp);
+    const std::string folder =
+        std::string(temp) + "kestrune-damaged-" + std::to_string(GetCurrentProcessId());
+    ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
+    const std::string dataFile = folder + "\\Orvanel.dat";
+    std::ofstream(dataFile.c_str(), std::ios::binary).close();
+    GetCurrentDirectoryA(MAX_PATH, previous);
+    SetCurrentDirectoryA(folder.c_str());
+
+    const std::string message = MessageOf([&] { StartMainRun(); });
+
+    SetCurrentDirectoryA(previous);
+    DeleteFileA(dataFile.c_str());
+    RemoveDirectoryA(folder.c_str());
+    EXPECT_EQ(message.rfind("Damaged archive Orvanel.dat", 0), 0u) << message;
+    EXPECT_FALSE(app.OnIdle);
+    EXPECT_EQ(restores, 1);
+}
+
+// Runs whose window is not the application's main form, so that closing it
+// shows as hiding it.
+class FullScreenInputTest : public FullScreenRunTest {
+protected:
+    void SetUp() override
+    {
+        FullScreenRunTest::SetUp();
+        app.CreateForm(mainStandIn);
+        run = Start();
+    }
+
+    TForm& Window() const { return run->Window(); }
+    bool Closed() const { return !Window().Visible(); }
+    void SendMouseMoves(int count)
+    {
+        for (int i = 0; i < count; ++i) SendMessageA(Window().Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(i, i));
+    }
+
+    TForm* mainStandIn = nullptr;
+    std::unique_ptr<FullScreenRun> run;
+};
+
+// Any key or button ends a full-screen run; the same input leaves the
+// settings dialog open.
+TEST_F(FullScreenInputTest, InputClosesOnlyAFullScreenRun)
+{
+    struct Case {
+        const char* what;
+        UINT message;
+        WPARAM wParam;
+    } cases[] = {
+        {"key", WM_KEYDOWN, 'A'},
+        {"modifier alone", WM_KEYDOWN, VK_SHIFT},
+        {"system key", WM_SYSKEYDOWN, VK_MENU},
+        {"left button", WM_LBUTTONDOWN, MK_LBUTTON},
+        {"right button", WM_RBUTTONDOWN, MK_RBUTTON},
+        {"middle button", WM_MBUTTONDOWN, MK_MBUTTON},
+        {"X1 button", WM_XBUTTONDOWN, MAKEWPARAM(MK_XBUTTON1, XBUTTON1)},
+        {"X2 button", WM_XBUTTONDOWN, MAKEWPARAM(MK_XBUTTON2, XBUTTON2)},
+    };
+    SettingsDialog dialog(&app, ReadSettings(false), system);
+    for (bool fullScreen : {false, true}) {
+        TForm& target = fullScreen ? Window() : static_cast<TForm&>(dialog);
+        for (const Case& c : cases) {
+            target.Show();
+            SendMessageA(target.Handle(), c.message, c.wParam, 0);
+            EXPECT_EQ(!target.Visible(), fullScreen) << c.what << ", full screen " << fullScreen;
+        }
+    }
+}
+
+TEST_F(FullScreenInputTest, TheSixthMouseMoveClosesAFullScreenRun)
+{
+    // The system may have sent a move of its own to the window that came up
+    // under the pointer; it counts like any other.
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    const int already = run->MouseMoves();
+    ASSERT_LT(already, 5);
+    SendMouseMoves(5 - already);
+    EXPECT_EQ(run->MouseMoves(), 5);
+    EXPECT_FALSE(Closed());
+    SendMouseMoves(1);
+    EXPECT_EQ(run->MouseMoves(), 6);
+    EXPECT_TRUE(Closed());
+    Window().Show();
+    SendMouseMoves(1);  // and every later one
+    EXPECT_TRUE(Closed());
+}
+
+TEST_F(FullScreenInputTest, MouseMovesOutsideAFullScreenRunCloseNothing)
+{
+    SettingsDialog dialog(&app, ReadSettings(false), system);
+    dialog.Show();
+    for (int i = 0; i < 10; ++i) SendMessageA(dialog.Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(i, i));
+    EXPECT_TRUE(dialog.Visible());
+}
+
+TEST_F(FullScreenInputTest, TheStopTimerIsDisabledAndClosesTheWindow)
+{
+    TTimer& stop = *run->Parts().stopTimer;
+    EXPECT_FALSE(stop.Enabled());
+    EXPECT_EQ(stop.Interval(), 30000u);
+    stop.OnTimer(&stop);
+    EXPECT_TRUE(Closed());
+}
+
+std::vector<std::string> shownErrors;
+
+// An effect that raises would raise again on every idle call; the run shows
+// the error once and ends instead. Here the intro's start runs out of
+// memory for its particles, every time it would be tried.
+TEST_F(FullScreenInputTest, AFailingEffectShowsItsErrorOnceAndEndsTheRun)
+{
+    shownErrors.clear();
+    app.OnException = [](TObject*, const Exception& e) { shownErrors.push_back(e.Message()); };
+
+    // The loop calls the handler for as long as it is installed.
+    FailAllocationsFrom(SparkCount * sizeof(Vector3));
+    for (int call = 0; call < 3 && app.OnIdle; ++call) {
+        bool done = true;
+        TIdleEvent idle = app.OnIdle;
+        idle(&app, done);
+    }
+    StopFailingAllocations();
+
+    EXPECT_EQ(run->Playing().effect, 0u);
+    EXPECT_FALSE(run->Playing().started);
+    EXPECT_EQ(run->Parts().intro->State(), nullptr);
+    EXPECT_EQ(shownErrors, std::vector<std::string>{"Out of memory"});
+    EXPECT_FALSE(app.OnIdle);
+    EXPECT_TRUE(Closed());
+}
+
+// What happened during a teardown, in order.
+std::vector<std::string> events;
+
+struct Restore {
+    bool nullMode;
+    DWORD flags;
+    bool contextGone;
+};
+std::vector<Restore> recordedRestores;
+
+LONG WINAPI RecordRestore(DEVMODEA* mode, DWORD flags)
+{
+    recordedRestores.push_back({mode == nullptr, flags, wglGetCurrentContext() == nullptr});
+    events.push_back("display mode restored");
+    return DISP_CHANGE_SUCCESSFUL;
+}
+
+class WatchedBitmap : public TBitmap {
+public:
+    ~WatchedBitmap() override { events.push_back("desktop bitmap freed"); }
+};
+
+// The parts of a run, put together by hand: their destruction is the run's
+// teardown. The turning desktop goes while the view's context is still
+// current, so its textures are really deleted; then the view and the
+// display mode; then the desktop bitmap. A second context sharing the
+// view's objects tells afterwards whether the texture was deleted.
+TEST(FullScreenTeardown, TurningDesktopFirstThenViewThenDisplayModeThenDesktopBitmap)
+{
+    events.clear();
+    recordedRestores.clear();
+    SystemCalls system = RealSystemCalls();
+    system.restoreDisplayMode = RecordRestore;
+    TApplication app;
+    HGLRC witness = nullptr;
+    GLuint name = 0;
+    HDC surface = nullptr;
+    {
+        FullScreenParts parts;
+        parts.window = std::make_unique<TForm>(nullptr);
+        parts.window->SetBorderStyle(bsNone);
+        parts.window->SetBounds(0, 0, 64, 64);
+        parts.window->Show();
+        parts.desktopPicture = std::make_unique<WatchedBitmap>();
+        parts.modeChange.emplace(system);
+        parts.view = std::make_unique<GLV>(parts.window.get(), 1);
+        surface = parts.view->deviceContext;
+        witness = wglCreateContext(surface);
+        ASSERT_NE(witness, nullptr);
+        ASSERT_TRUE(wglShareLists(parts.view->renderingContext, witness));
+
+        TBitmap picture;
+        picture.SetSize(4, 4);
+        auto saver = std::make_unique<Saver>(system.tickCount);
+        saver->glView = parts.view.get();
+        saver->textures.push_back(std::make_unique<Texture>(picture, false, 0));
+        saver->textures[0]->Bind();
+        name = saver->textures[0]->glName;
+        ASSERT_TRUE(glIsTexture(name));
+        parts.turningDesktop = std::make_unique<TurningDesktopEffect>(std::move(saver));
+        parts.intro = std::make_unique<LogoIntroEffect>(parts.view.get(), system.tickCount);
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"display mode restored", "desktop bitmap freed"}));
+    ASSERT_EQ(recordedRestores.size(), 1u);
+    EXPECT_TRUE(recordedRestores[0].nullMode);
+    EXPECT_EQ(recordedRestores[0].flags, DWORD(CDS_FULLSCREEN));
+    EXPECT_TRUE(recordedRestores[0].contextGone);
+    EXPECT_EQ(wglGetCurrentContext(), nullptr);
+
+    HWND window = CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 8, 8, nullptr, nullptr,
+                                  nullptr, nullptr);
+    HDC dc = GetDC(window);
+    PIXELFORMATDESCRIPTOR pfd = GLV::PixelFormatFor(1);
+    SetPixelFormat(dc, ChoosePixelFormat(dc, &pfd), &pfd);
+    ASSERT_TRUE(wglMakeCurrent(dc, witness));
+    EXPECT_FALSE(glIsTexture(name));
+    wglMakeCurrent(nullptr, nullptr);
+    wglDeleteContext(witness);
+    ReleaseDC(window, dc);
+    DestroyWindow(window);
+}
+
+}  // namespace

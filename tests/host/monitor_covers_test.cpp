@@ -1,0 +1,201 @@
+// The other monitors' covers during a full-screen run: black, topmost and
+// without a cursor over every monitor but the primary one, ending the run on
+// input as the run's window does, and gone on every way out.
+#include "fullscreen_run_fixture.h"
+
+#include "framework/application.h"
+#include "framework/form.h"
+#include "host/fullscreen_run.h"
+#include "tests/exception_message.h"
+
+#include "saver_process.h"
+#include "stored_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<DisplayMonitor> OneMonitor()
+{
+    return {{RECT{0, 0, 1024, 768}, true}};
+}
+
+// The primary monitor in the middle of the list, one to its right, one to
+// its left and lower.
+std::vector<DisplayMonitor> ThreeMonitors()
+{
+    return {
+        {RECT{1024, 0, 2304, 1024}, false}, {RECT{0, 0, 1024, 768}, true}, {RECT{-800, 168, 0, 768}, false}};
+}
+
+// The visible top-level windows of this process apart from `window`.
+std::vector<HWND> OtherWindows(HWND window)
+{
+    std::vector<HWND> windows = VisibleWindows(GetCurrentProcessId());
+    windows.erase(std::remove(windows.begin(), windows.end(), window), windows.end());
+    return windows;
+}
+
+// Full-screen starts whose window is not the application's main window, so
+// that closing it shows as hiding it.
+class MonitorCoverTest : public FullScreenRunTest {
+protected:
+    void SetUp() override
+    {
+        FullScreenRunTest::SetUp();
+        app.CreateForm(mainStandIn);
+    }
+    void TearDown() override { ForgetSettings(); }
+    TForm* mainStandIn = nullptr;
+};
+
+TEST_F(MonitorCoverTest, EveryOtherMonitorIsCoveredInBlackOnTopWithoutACursor)
+{
+    system.monitors = ThreeMonitors;
+    auto run = Start();
+    TForm* window = &run->Window();
+    std::vector<HWND> covers = OtherWindows(window->Handle());
+    ASSERT_EQ(covers.size(), 2u);
+    const RECT expected[] = {{1024, 0, 2304, 1024}, {-800, 168, 0, 768}};
+    for (size_t i = 0; i < covers.size(); ++i) {
+        SCOPED_TRACE(i);
+        RECT r;
+        GetWindowRect(covers[i], &r);
+        EXPECT_TRUE(std::find_if(std::begin(expected), std::end(expected),
+                                 [&](const RECT& e) { return EqualRect(&e, &r); }) != std::end(expected));
+        EXPECT_TRUE(GetWindowLongPtrA(covers[i], GWL_EXSTYLE) & WS_EX_TOPMOST);
+        const LONG_PTR style = GetWindowLongPtrA(covers[i], GWL_STYLE);
+        EXPECT_TRUE(style & WS_POPUP);
+        EXPECT_FALSE(style & (WS_CAPTION | WS_THICKFRAME));
+
+        // Its background paints black, and the pointer over it is hidden.
+        HDC screen = GetDC(nullptr);
+        HDC memory = CreateCompatibleDC(screen);
+        HBITMAP bitmap = CreateCompatibleBitmap(screen, 8, 8);
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        SetPixel(memory, 4, 4, RGB(255, 255, 255));
+        SendMessageA(covers[i], WM_ERASEBKGND, reinterpret_cast<WPARAM>(memory), 0);
+        EXPECT_EQ(GetPixel(memory, 4, 4), RGB(0, 0, 0));
+        SelectObject(memory, old);
+        DeleteObject(bitmap);
+        DeleteDC(memory);
+        ReleaseDC(nullptr, screen);
+        ::SetCursor(LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW)));
+        SendMessageA(covers[i], WM_SETCURSOR, reinterpret_cast<WPARAM>(covers[i]),
+                     MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        EXPECT_EQ(GetCursor(), nullptr);
+    }
+    run.reset();
+}
+
+// The test display is one screen: the system lists one primary monitor,
+// which a run leaves uncovered.
+TEST_F(MonitorCoverTest, TheSystemListsTheDisplayAsOnePrimaryMonitor)
+{
+    const std::vector<DisplayMonitor> monitors = RealSystemCalls().monitors();
+    ASSERT_EQ(monitors.size(), 1u);
+    EXPECT_TRUE(monitors[0].primary);
+    const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    EXPECT_TRUE(EqualRect(&monitors[0].area, &screen));
+    auto run = Start();
+    TForm* window = &run->Window();
+    EXPECT_TRUE(OtherWindows(window->Handle()).empty());
+    run.reset();
+}
+
+TEST_F(MonitorCoverTest, OneMonitorGetsNoCover)
+{
+    system.monitors = OneMonitor;
+    auto run = Start();
+    TForm* window = &run->Window();
+    EXPECT_TRUE(OtherWindows(window->Handle()).empty());
+    run.reset();
+}
+
+// Input on a cover follows the window's rules: any key or button ends the
+// run, and mouse moves count together with the window's own.
+TEST_F(MonitorCoverTest, InputOnACoverEndsTheRunAsOnTheForm)
+{
+    struct Case {
+        const char* what;
+        UINT message;
+        WPARAM wParam;
+        int windowMoves;  // mouse moves on the window first
+    } cases[] = {
+        {"a key", WM_KEYDOWN, 'A', 0},
+        {"an X button", WM_XBUTTONDOWN, MAKEWPARAM(MK_XBUTTON1, XBUTTON1), 0},
+        {"the sixth move, three of them on the window", WM_MOUSEMOVE, 0, 3},
+    };
+    system.monitors = ThreeMonitors;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto run = Start();
+        TForm* window = &run->Window();
+        std::vector<HWND> covers = OtherWindows(window->Handle());
+        covers.erase(std::remove(covers.begin(), covers.end(), mainStandIn->Handle()), covers.end());
+        ASSERT_EQ(covers.size(), 2u);
+        // The system may have sent a move of its own to a window that came
+        // up under the pointer; it counts like any other.
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+        auto mouseMoves = [&] { return run->MouseMoves(); };
+        while (mouseMoves() < c.windowMoves)
+            SendMessageA(window->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(mouseMoves(), 0));
+        const int sends = c.message == WM_MOUSEMOVE ? 6 - mouseMoves() : 1;
+        for (int i = 0; i < sends; ++i) {
+            EXPECT_TRUE(window->Visible()) << "before input " << i;
+            const int before = mouseMoves();
+            SendMessageA(covers[size_t(i) % 2], c.message, c.wParam, MAKELPARAM(i, i));
+            if (c.message == WM_MOUSEMOVE) {
+                EXPECT_EQ(mouseMoves(), before + 1);
+            }
+        }
+        EXPECT_FALSE(window->Visible());
+        run.reset();
+    }
+}
+
+TEST_F(MonitorCoverTest, TheCoversGoOnEveryWayOut)
+{
+    system.monitors = ThreeMonitors;
+    // Each way out closes the window; the covers go with the teardown,
+    // when the run goes.
+    {
+        SCOPED_TRACE("a key");
+        auto run = Start();
+        TForm* window = &run->Window();
+        ASSERT_EQ(OtherWindows(window->Handle()).size(), 2u);
+        SendMessageA(window->Handle(), WM_KEYDOWN, 'A', 0);
+        EXPECT_FALSE(window->Visible());
+        run.reset();
+        EXPECT_EQ(OtherWindows(mainStandIn->Handle()).size(), 0u);
+    }
+    {
+        SCOPED_TRACE("the stop timer of a failed start");
+        system.readTimestamp = [] { return std::uint64_t(1000); };  // no clock: too slow a processor
+        auto run = Start();
+        TForm* window = &run->Window();
+        EXPECT_TRUE(run->Parts().stopTimer->Enabled());
+        ASSERT_EQ(OtherWindows(window->Handle()).size(), 2u);
+        run->Parts().stopTimer->OnTimer(run->Parts().stopTimer.get());
+        EXPECT_FALSE(window->Visible());
+        run.reset();
+        EXPECT_EQ(OtherWindows(mainStandIn->Handle()).size(), 0u);
+    }
+    {
+        SCOPED_TRACE("an error during the start");
+        system.readTimestamp = RealSystemCalls().readTimestamp;
+        system.changeDisplaySettings = [](DEVMODEA*, DWORD) -> LONG { return DISP_CHANGE_FAILED; };
+        const OtherDepth other = ModeOfAnotherDepth();
+        ASSERT_NE(other.entry, 0u);
+        ASSERT_TRUE(StoreSettings(other.entry));
+        EXPECT_EQ(MessageOf([&] { Start(); }), "Change resolution failed!");
+        EXPECT_EQ(OtherWindows(mainStandIn->Handle()).size(), 0u);
+    }
+}
+
+}  // namespace
