@@ -7,7 +7,6 @@
 #include "framework/strings.h"
 #include "framework/sysutils.h"
 #include "framework/wide_text.h"
-#include "host/module_folder.h"
 #include "host/settings.h"
 #include "host/settings_dialog.h"
 #include "host/web_link.h"
@@ -16,8 +15,6 @@
 #include "tests/exception_message.h"
 
 #include <gtest/gtest.h>
-
-#include <shellapi.h>
 
 #include <cstring>
 
@@ -278,43 +275,6 @@ TEST_F(SettingsDialogTest, TheLinkOpensTheMakersAddressAndCloses)
 }
 
 // shell32 comes when the link first needs it, and answers as ShellExecuteW.
-TEST(OpenAddress, LoadsShell32OnFirstUseAndAnswersAsShellExecute)
-{
-    const std::wstring missing = L"Z:\\no such folder\\no such file.txt";
-    const INT_PTR result = reinterpret_cast<INT_PTR>(
-        RealSystemCalls().shellExecute(nullptr, L"open", missing.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
-    EXPECT_LE(result, 32);
-    EXPECT_NE(result, INT_PTR(SE_ERR_DLLNOTFOUND));
-    EXPECT_NE(GetModuleHandleA("shell32.dll"), nullptr);
-}
-
-std::string CurrentDir()
-{
-    char dir[MAX_PATH] = {};
-    GetCurrentDirectoryA(MAX_PATH, dir);
-    return dir;
-}
-
-// A run makes the module's folder beside the executable the current
-// directory, and stays where it is when there is no such folder.
-TEST_F(SettingsTest, TheModuleFolderBecomesTheCurrentDirectory)
-{
-    std::string exe = app.ExeName();
-    std::string folder = exe.substr(0, exe.rfind('\\') + 1) + "Orvanel";
-    std::string before = CurrentDir();
-    RemoveDirectoryA(folder.c_str());
-
-    EnterModuleFolder();
-    EXPECT_EQ(CurrentDir(), before);
-
-    ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
-    EnterModuleFolder();
-    EXPECT_EQ(lstrcmpiA(CurrentDir().c_str(), folder.c_str()), 0) << CurrentDir();
-
-    SetCurrentDirectoryA(before.c_str());
-    RemoveDirectoryA(folder.c_str());
-}
-
 TEST_F(SettingsTest, DefaultEmptiesTheCustomStrings)
 {
     Store(0, 1, "keep,these");

@@ -1,12 +1,18 @@
-// The system's own calls where the program wraps them: the monitor list when
-// memory runs out while the system's enumeration fills it.
+// The system's own calls: every slot of the table filled; and where the
+// program wraps them, the monitor list when memory runs out while the
+// system's enumeration fills it, the link's ShellExecuteW loaded on demand,
+// and the named mutex that one process of a kind claims.
 #include "shared/system_calls.h"
 #include "tests/allocation_fault.h"
 
 #include <gtest/gtest.h>
 
+#include <shellapi.h>
+
 #include <algorithm>
+#include <cstring>
 #include <new>
+#include <string>
 #include <vector>
 
 namespace {
@@ -41,6 +47,52 @@ TEST(MonitorList, RunningOutOfMemoryRaisesAfterTheEnumeration)
         StopCountingAllocations();
         EXPECT_TRUE(SameMonitors(RealSystemCalls().monitors(), monitors)) << "after allocation " << failing;
     }
+}
+
+// A slot the table's set-up forgot would be called as a null pointer.
+TEST(SystemCallTable, EverySlotOfTheSystemsOwnTableIsFilled)
+{
+    const SystemCalls& calls = RealSystemCalls();
+    const void* const slots[] = {
+        reinterpret_cast<const void*>(calls.enumDisplaySettings),
+        reinterpret_cast<const void*>(calls.changeDisplaySettings),
+        reinterpret_cast<const void*>(calls.restoreDisplayMode),
+        reinterpret_cast<const void*>(calls.readTimestamp),
+        reinterpret_cast<const void*>(calls.pause),
+        reinterpret_cast<const void*>(calls.totalPhysicalMemory),
+        reinterpret_cast<const void*>(calls.tickCount),
+        reinterpret_cast<const void*>(calls.shellExecute),
+        reinterpret_cast<const void*>(calls.monitors),
+        reinterpret_cast<const void*>(calls.getDC),
+        reinterpret_cast<const void*>(calls.releaseDC),
+        reinterpret_cast<const void*>(calls.systemMetrics),
+        reinterpret_cast<const void*>(calls.claimMutex),
+        reinterpret_cast<const void*>(calls.setPriorityClass),
+    };
+    static_assert(sizeof slots / sizeof slots[0] * sizeof(void*) == sizeof(SystemCalls),
+                  "a slot of the table is missing here");
+    for (size_t i = 0; i < sizeof slots / sizeof slots[0]; ++i) EXPECT_NE(slots[i], nullptr) << "slot " << i;
+}
+
+// shell32 comes when the link first needs it, and answers as ShellExecuteW.
+TEST(OpenAddress, LoadsShell32OnFirstUseAndAnswersAsShellExecute)
+{
+    const std::wstring missing = L"Z:\\no such folder\\no such file.txt";
+    const INT_PTR result = reinterpret_cast<INT_PTR>(
+        RealSystemCalls().shellExecute(nullptr, L"open", missing.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+    EXPECT_LE(result, 32);
+    EXPECT_NE(result, INT_PTR(SE_ERR_DLLNOTFOUND));
+    EXPECT_NE(GetModuleHandleA("shell32.dll"), nullptr);
+}
+
+// The first claim of a name succeeds and keeps the mutex; every later one,
+// in this process or another, finds it taken.
+TEST(NamedMutex, TheFirstClaimSucceedsAndLaterOnesFindItTaken)
+{
+    const std::string name = "KESTRUNE_TEST_MUTEX_" + std::to_string(GetCurrentProcessId());
+    EXPECT_TRUE(RealSystemCalls().claimMutex(name.c_str()));
+    EXPECT_FALSE(RealSystemCalls().claimMutex(name.c_str()));
+    EXPECT_TRUE(RealSystemCalls().claimMutex((name + "_other").c_str()));
 }
 
 }  // namespace
