@@ -83,17 +83,73 @@ std::unique_ptr<TBitmap> QuadrantScreen(int width, int height)
     return screen;
 }
 
+// The screen the system-call table shows the capture: a picture of its own.
+struct StandInScreen {
+    HDC dc = nullptr;
+    int width = 0, height = 0;
+    int released = 0;
+};
+StandInScreen standIn;
+
+HDC WINAPI StandInDC(HWND window)
+{
+    EXPECT_EQ(window, nullptr);  // the whole screen
+    return standIn.dc;
+}
+
+int WINAPI ReleaseStandIn(HWND window, HDC dc)
+{
+    EXPECT_EQ(window, nullptr);
+    EXPECT_EQ(dc, standIn.dc);
+    ++standIn.released;
+    return 1;
+}
+
+int WINAPI StandInMetrics(int index)
+{
+    return index == SM_CXSCREEN ? standIn.width : index == SM_CYSCREEN ? standIn.height : 0;
+}
+
+// Every screen size, read through the system-call table as the run reads
+// it, comes out scaled into the top 768 rows, with the screen's proportions
+// and its device context released.
 TEST(DesktopCapture, EveryScreenSizeIsScaledIntoTheTop768Rows)
 {
+    SystemCalls system = RealSystemCalls();
+    system.getDC = StandInDC;
+    system.releaseDC = ReleaseStandIn;
+    system.systemMetrics = StandInMetrics;
     struct Size {
         int width, height;
-    } sizes[] = {{1600, 1200}, {640, 480}, {1280, 1024}, {1024, 768}};
+    } sizes[] = {{1600, 1200}, {640, 480}, {1280, 1024}, {1024, 768}, {1280, 720}};
     for (const Size& s : sizes) {
+        const std::string what = std::to_string(s.width) + " x " + std::to_string(s.height);
         const std::unique_ptr<TBitmap> screen = QuadrantScreen(s.width, s.height);
-        const std::unique_ptr<TBitmap> desk(
-            CaptureDesktopFrom(screen->Canvas()->Handle(), s.width, s.height));
-        ExpectDesktopPicture(*desk, std::to_string(s.width) + " x " + std::to_string(s.height));
+        standIn = {screen->Canvas()->Handle(), s.width, s.height, 0};
+        const DesktopSnapshot desktop = CaptureDesktop(system);
+        ExpectDesktopPicture(*desktop.bitmap, what);
+        EXPECT_FLOAT_EQ(desktop.aspect, float(s.width) / float(s.height)) << what;
+        EXPECT_EQ(standIn.released, 1) << what;
     }
+}
+
+// A screen that reports no size leaves the picture white, at 4:3.
+TEST(DesktopCapture, AScreenOfNoSizeGivesAWhitePictureAtFourToThree)
+{
+    SystemCalls system = RealSystemCalls();
+    system.getDC = StandInDC;
+    system.releaseDC = ReleaseStandIn;
+    system.systemMetrics = StandInMetrics;
+    const std::unique_ptr<TBitmap> screen = QuadrantScreen(64, 48);
+    standIn = {screen->Canvas()->Handle(), 0, 0, 0};
+    const DesktopSnapshot desktop = CaptureDesktop(system);
+    EXPECT_FLOAT_EQ(desktop.aspect, 4.0f / 3.0f);
+    EXPECT_EQ(standIn.released, 1);
+    ASSERT_EQ(desktop.bitmap->Width(), 1024);
+    int notWhite = 0;
+    for (int y = 0; y < 1024; y += 8)
+        for (int x = 0; x < 1024; x += 8) notWhite += desktop.bitmap->Pixel(x, y) != 0xFFFFFF;
+    EXPECT_EQ(notWhite, 0);
 }
 
 }  // namespace
