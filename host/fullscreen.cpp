@@ -6,7 +6,7 @@
 #include "framework/form.h"
 #include "framework/strings.h"
 #include "framework/sysutils.h"
-#include "glview/setup_glv.h"
+#include "glview/setup_gl_view.h"
 #include "host/desktop_capture.h"
 #include "host/kestrunef.h"
 #include "host/monitor_covers.h"
@@ -90,7 +90,7 @@ void StartFullScreen(TForm1& form)
     // after the change (the status log, the canvas, an allocation) still
     // has it restored at teardown.
     run.displayModeChanged = mode.pelsWidth > 0;
-    const bool passed = SetupGLV(run.mainView, &form, requirements, mode, &triangleRate, run.system);
+    const bool passed = SetUpGlView(run.mainView, &form, requirements, mode, &triangleRate, run.system);
 
     if (run.closeRequested) {
         // Input came while the checks ran, before the form was the main one.

@@ -7,7 +7,7 @@
 #include "framework/bitmap.h"
 #include "framework/form.h"
 #include "glview/display_mode.h"
-#include "glview/glv.h"
+#include "glview/gl_view.h"
 #include "host/command_line.h"
 #include "intro/intro_state.h"
 #include "module/saver.h"
@@ -52,7 +52,7 @@ struct RunState {
     // Black windows over the monitors beside the primary one.
     std::vector<std::unique_ptr<TForm>> monitorCovers;
     // Made by the start-up checks.
-    std::unique_ptr<GLV> mainView;
+    std::unique_ptr<GlView> mainView;
     std::unique_ptr<IntroState> intro;
     std::unique_ptr<Saver> activeSaver;
     int mouseMoves = 0;

@@ -6,7 +6,7 @@
 #include "content/datfile.h"
 #include "content/texture.h"
 #include "framework/bitmap.h"
-#include "glview/glv.h"
+#include "glview/gl_view.h"
 #include "intro/saved_attributes.h"
 #include "shared/shared.h"
 
@@ -37,7 +37,7 @@ struct IntroState {
     // before the resources, so that it goes after them.
     std::optional<SavedAttributes> savedAttributes;
 
-    GLV* introView = nullptr;
+    GlView* introView = nullptr;
     std::unique_ptr<Vector3[]> sparkPos;
     std::unique_ptr<Vector3[]> sparkVel;
     float sparkLife[SparkCount] = {};

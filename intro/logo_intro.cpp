@@ -237,7 +237,7 @@ void UpdateAndDrawSparks(IntroState& state, float edge, float frameScale)
 
 }  // namespace
 
-void LogoIntroStart(IntroState& state, GLV* view)
+void LogoIntroStart(IntroState& state, GlView* view)
 {
     state.introView = view;
     std::srand(static_cast<unsigned>(std::time(nullptr)));

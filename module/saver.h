@@ -5,7 +5,7 @@
 #include "content/datfile.h"
 #include "content/texture.h"
 #include "framework/bitmap.h"
-#include "glview/glv.h"
+#include "glview/gl_view.h"
 
 #include <windows.h>
 
@@ -22,7 +22,7 @@ struct QuadricDeleter {
 struct Saver {
     std::vector<std::unique_ptr<Texture>> textures;
     TBitmap* deskBitmap = nullptr;  // the host's
-    GLV* glView = nullptr;          // the host's
+    GlView* glView = nullptr;       // the host's
     std::unique_ptr<GLUquadric, QuadricDeleter> quadric;
     std::unique_ptr<DatFile> dataFile;
     std::int32_t triangleRate = 0;

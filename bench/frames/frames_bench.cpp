@@ -75,7 +75,7 @@ int main()
                    ArchiveBytes({{"logo1.bmp", logo}, {"smoke.bmp", smoke}, {"shine.bmp", shine}}));
 
     GLWindow window(Width, Height);
-    GLV& view = window.View();
+    GlView& view = window.View();
 
     TBitmap desk;
     desk.SetPixelFormat(pf24bit);

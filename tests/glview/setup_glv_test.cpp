@@ -1,4 +1,4 @@
-#include "glview/setup_glv.h"
+#include "glview/setup_gl_view.h"
 
 #include "framework/application.h"
 #include "framework/bitmap.h"
@@ -156,17 +156,17 @@ struct Session {
         delete form;
     }
 
-    bool Run() { return SetupGLV(view, form, requirements, mode, &figure, FakeCalls()); }
+    bool Run() { return SetUpGlView(view, form, requirements, mode, &figure, FakeCalls()); }
 
     // A slot value that no run stores.
-    static GLV* Sentinel()
+    static GlView* Sentinel()
     {
         static int object;
-        return reinterpret_cast<GLV*>(&object);
+        return reinterpret_cast<GlView*>(&object);
     }
 
     TForm* form = nullptr;
-    std::unique_ptr<GLV> view;
+    std::unique_ptr<GlView> view;
     TStringList required;
     Requirements requirements;
     DisplayMode mode;
@@ -183,7 +183,7 @@ const Limits& ImplementationLimits()
         TForm* form = NewForm(64, 64);
         Limits l;
         {
-            GLV view(form, 1);
+            GlView view(form, 1);
             l.size = GLInteger(GL_MAX_TEXTURE_SIZE);
             l.units = GLInteger(0x84E2);  // GL_MAX_TEXTURE_UNITS_ARB
         }
@@ -213,7 +213,7 @@ Band Scan(const TBitmap& picture, int line, int fromX, int toX)
 
 }  // namespace
 
-TEST(SetupGLV, EveryCheckPassingKeepsTheViewAndFigureAndDrawsNothing)
+TEST(SetUpGlView, EveryCheckPassingKeepsTheViewAndFigureAndDrawsNothing)
 {
     Session s;
     s.requirements.minCpuMHz = 730;  // each minimum equal to the machine's figure
@@ -242,7 +242,7 @@ TEST(SetupGLV, EveryCheckPassingKeepsTheViewAndFigureAndDrawsNothing)
     for (double c : eye) EXPECT_NEAR(c, 0.0, 1e-5);
 }
 
-TEST(SetupGLV, FailingClockCheckDrawsLinesOneToFourAndSix)
+TEST(SetUpGlView, FailingClockCheckDrawsLinesOneToFourAndSix)
 {
     Session s;
     fake.stamps = Stamps(349999999, 7300000);
@@ -282,7 +282,7 @@ TEST(SetupGLV, FailingClockCheckDrawsLinesOneToFourAndSix)
     EXPECT_EQ(Difference(*shown, *expected), "");
 }
 
-TEST(SetupGLV, ViewFailureLogsItsMessageAndLeavesTheSlot)
+TEST(SetUpGlView, ViewFailureLogsItsMessageAndLeavesTheSlot)
 {
     Session s;
     TakePixelFormat(s.form);
@@ -300,7 +300,7 @@ TEST(SetupGLV, ViewFailureLogsItsMessageAndLeavesTheSlot)
     EXPECT_EQ(Difference(*Capture(s.form), *expected), "");
 }
 
-TEST(SetupGLV, TheFirstFailingCheckEndsTheLog)
+TEST(SetUpGlView, TheFirstFailingCheckEndsTheLog)
 {
     const Limits limits = ImplementationLimits();
     const std::string size = std::to_string(limits.size) + "x" + std::to_string(limits.size);
@@ -399,7 +399,7 @@ TEST(SetupGLV, TheFirstFailingCheckEndsTheLog)
         if (c.openGLLine) {
             lines.push_back({5, 16, "RAM", kWhite});
             lines.push_back({5, 400, "129 Mb", kPass});
-            const GLV& v = *s.view;
+            const GlView& v = *s.view;
             lines.push_back(
                 {6, 16, "OpenGL " + v.glVersion + " (" + v.glRenderer + " " + v.glVendor + ")", kWhite});
         }
@@ -408,7 +408,7 @@ TEST(SetupGLV, TheFirstFailingCheckEndsTheLog)
     }
 }
 
-TEST(SetupGLV, ChosenModeIsFoundSetAndReported)
+TEST(SetUpGlView, ChosenModeIsFoundSetAndReported)
 {
     struct Case {
         DisplayMode asked;
@@ -455,7 +455,7 @@ TEST(SetupGLV, ChosenModeIsFoundSetAndReported)
     }
 }
 
-TEST(SetupGLV, ModeFailuresReachTheCallerWithNothingDrawn)
+TEST(SetUpGlView, ModeFailuresReachTheCallerWithNothingDrawn)
 {
     struct Case {
         std::vector<FakeSystem::Mode> modes;
@@ -500,7 +500,7 @@ TEST(SetupGLV, ModeFailuresReachTheCallerWithNothingDrawn)
 
 // The system's own clock, memory and time-stamp counter, over the real
 // one-second pause, on the desktop's mode.
-TEST(SetupGLV, SystemMeasurementsQualifyThisMachine)
+TEST(SetUpGlView, SystemMeasurementsQualifyThisMachine)
 {
     Session s;
     s.requirements.minCpuMHz = 100;
@@ -510,7 +510,7 @@ TEST(SetupGLV, SystemMeasurementsQualifyThisMachine)
     s.requirements.minTriangleRate = 1;
 
     const DWORD start = GetTickCount();
-    EXPECT_TRUE(SetupGLV(s.view, s.form, s.requirements, s.mode, &s.figure, RealSystemCalls()));
+    EXPECT_TRUE(SetUpGlView(s.view, s.form, s.requirements, s.mode, &s.figure, RealSystemCalls()));
     EXPECT_GE(GetTickCount() - start, 990u);
     EXPECT_GT(s.figure, 0);
     EXPECT_EQ(fake.stampsRead, 0u);

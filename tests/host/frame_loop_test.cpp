@@ -9,7 +9,7 @@
 #include "framework/image.h"
 #include "framework/sysutils.h"
 #include "framework/timer.h"
-#include "glview/glv.h"
+#include "glview/gl_view.h"
 #include "host/kestrunef.h"
 #include "module/saver.h"
 #include "tests/allocation_fault.h"
@@ -243,13 +243,13 @@ protected:
     }
 
     // A view on a surface of its own, as the start-up checks make one.
-    std::unique_ptr<GLV> NewView()
+    std::unique_ptr<GlView> NewView()
     {
         TForm* surface = new TForm(&app);
         surface->SetBorderStyle(bsNone);
         surface->SetBounds(0, 0, 64, 64);
         surface->Show();
-        return std::make_unique<GLV>(surface, 1);
+        return std::make_unique<GlView>(surface, 1);
     }
 };
 

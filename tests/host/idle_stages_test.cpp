@@ -8,7 +8,7 @@
 #include "framework/bitmap.h"
 #include "framework/form.h"
 #include "framework/sysutils.h"
-#include "glview/glv.h"
+#include "glview/gl_view.h"
 #include "host/kestrunef.h"
 #include "intro/intro_state.h"
 #include "module/saver.h"
@@ -52,7 +52,7 @@ protected:
 
         RunState& run = form->run;
         run.fullScreenRun = true;
-        run.mainView = std::make_unique<GLV>(form, 1);
+        run.mainView = std::make_unique<GlView>(form, 1);
         run.desktopBitmap = std::make_unique<TBitmap>();
         run.desktopBitmap->SetSize(1024, 1024);
         run.activeSaver = std::make_unique<Saver>(system.tickCount);

@@ -68,7 +68,7 @@ struct AllocationLimit {
     ~AllocationLimit() { StopFailingAllocations(); }
 };
 
-void StartTheIntro(IntroState& intro, GLV& view, ArchiveKind kind)
+void StartTheIntro(IntroState& intro, GlView& view, ArchiveKind kind)
 {
     if (kind != UnallocatablePicture) {
         LogoIntroStart(intro, &view);
