@@ -4,7 +4,7 @@
 
 #include "content/rgba_image.h"
 #include "framework/bitmap.h"
-#include "shared/shared.h"
+#include "shared/vector3.h"
 
 // Final: its destructor is not virtual, and its owners delete it as a Texture.
 class Texture final {

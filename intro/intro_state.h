@@ -8,7 +8,7 @@
 #include "framework/bitmap.h"
 #include "glview/gl_view.h"
 #include "intro/saved_attributes.h"
-#include "shared/shared.h"
+#include "shared/vector3.h"
 
 #include <cstdint>
 #include <memory>

@@ -17,6 +17,7 @@
 #include "glview/multitexture.h"
 #include "intro/logo_probe.h"
 #include "shared/frame_step.h"
+#include "shared/random_half.h"
 
 #include <windows.h>
 
