@@ -16,6 +16,7 @@
 #include <GL/glu.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -42,12 +43,10 @@ void Check(StatusLog& log, const char* label, const std::string& value, bool pas
     if (!passes) throw Exception(failure);
 }
 
-// `required` may be null: no extensions are required then.
-void CheckExtensions(StatusLog& log, const TStrings* required, const TStrings& available)
+void CheckExtensions(StatusLog& log, const std::vector<std::string>& required, const TStrings& available)
 {
     log.Heading("Checking required extensions...");
-    for (int i = 0; required && i < required->Count(); ++i) {
-        const std::string name = (*required)[i];
+    for (const std::string& name : required) {
         log.Write(StatusLog::kNameX, name, StatusLog::kTextColour);
         if (!HasExtension(available, name)) {
             log.Value("failed", StatusLog::kFailColour);
@@ -143,8 +142,8 @@ void Measure(StatusLog& log, const GlView& view, const Requirements& requirement
 
 }  // namespace
 
-bool SetUpGlView(std::unique_ptr<GlView>& view, TForm* control, Requirements& requirements, DisplayMode& mode,
-                 std::int32_t* figure, const SystemCalls& system)
+bool SetUpGlView(std::unique_ptr<GlView>& view, TForm* control, const Requirements& requirements,
+                 DisplayMode& mode, std::int32_t* figure, const SystemCalls& system)
 {
     StatusLog log(control->Width(), control->Height(), control->ClientRect());
 

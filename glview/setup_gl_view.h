@@ -19,5 +19,5 @@
 // check passed. Raises "Selected resolution not found!" and "Change
 // resolution failed!" to the caller, with nothing drawn. The display modes,
 // the time-stamp counter, the pause and the memory size come from `system`.
-bool SetUpGlView(std::unique_ptr<GlView>& view, TForm* control, Requirements& requirements, DisplayMode& mode,
-                 std::int32_t* figure, const SystemCalls& system);
+bool SetUpGlView(std::unique_ptr<GlView>& view, TForm* control, const Requirements& requirements,
+                 DisplayMode& mode, std::int32_t* figure, const SystemCalls& system);

@@ -12,16 +12,23 @@
 #include "host/monitor_covers.h"
 #include "module/saver_module.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <string>
+#include <vector>
 
-void RaiseRequirements(Requirements& requirements)
+Requirements RaiseRequirements(Requirements requirements)
 {
     if (requirements.minTextureUnits < 2) requirements.minTextureUnits = 2;
     if (requirements.minTextureSize < 512) requirements.minTextureSize = 512;
-    if (requirements.requiredExtensions->IndexOf("GL_ARB_multitexture") < 0)
-        requirements.requiredExtensions->Add("GL_ARB_multitexture");
+    std::vector<std::string>& extensions = requirements.requiredExtensions;
+    const char* const multitexture = "GL_ARB_multitexture";
+    if (std::none_of(extensions.begin(), extensions.end(),
+                     [&](const std::string& name) { return SameTextLocale(name, multitexture); }))
+        extensions.push_back(multitexture);
+    return requirements;
 }
 
 DisplayMode SelectedDisplayMode(const RunState& run, int itemIndex)
@@ -79,11 +86,7 @@ void StartFullScreen(TForm1& form)
     run.fullScreenRun = true;
 
     std::int32_t triangleRate = 0;
-    TStringList requiredExtensions;
-    Requirements requirements;
-    requirements.requiredExtensions = &requiredExtensions;
-    SaverRequirements(requirements);
-    RaiseRequirements(requirements);
+    const Requirements requirements = RaiseRequirements(SaverRequirements());
 
     DisplayMode mode = SelectedDisplayMode(run, form.res->ItemIndex());
     // Marked before the checks can change the mode, so that whatever raises

@@ -11,8 +11,9 @@ class TForm1;
 void StartFullScreen(TForm1& form);
 
 // The module's requirements raised to what the logo intro needs: at least
-// 2 texture units, textures of 512, and the multitexture extension.
-void RaiseRequirements(Requirements& requirements);
+// 2 texture units, textures of 512, and the multitexture extension (added
+// unless listed in any letter case).
+Requirements RaiseRequirements(Requirements requirements);
 
 // The display mode behind the settings' selection: the desktop's for item 0
 // or no selection, else ModeTable row index - 1.

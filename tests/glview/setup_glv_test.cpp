@@ -146,8 +146,7 @@ struct Session {
         fake.stamps = Stamps(733400000, 7300000);
         fake.memory = 134217728;
         form = NewForm(kWidth, kHeight);
-        required.Add("GL_ARB_multitexture");
-        requirements.requiredExtensions = &required;
+        requirements.requiredExtensions = {"GL_ARB_multitexture"};
     }
     ~Session()
     {
@@ -167,7 +166,6 @@ struct Session {
 
     TForm* form = nullptr;
     std::unique_ptr<GlView> view;
-    TStringList required;
     Requirements requirements;
     DisplayMode mode;
     std::int32_t figure = -7;
@@ -221,8 +219,7 @@ TEST(SetUpGlView, EveryCheckPassingKeepsTheViewAndFigureAndDrawsNothing)
     s.requirements.minTextureSize = ImplementationLimits().size;
     s.requirements.minTextureUnits = ImplementationLimits().units;
     s.requirements.minTriangleRate = 1000000;
-    s.required.Clear();
-    s.required.Add("gl_arb_MULTITEXTURE");  // any letter case
+    s.requirements.requiredExtensions = {"gl_arb_MULTITEXTURE"};  // any letter case
     const auto before = Capture(s.form);
 
     EXPECT_TRUE(s.Run());
@@ -313,7 +310,7 @@ TEST(SetUpGlView, TheFirstFailingCheckEndsTheLog)
     };
     struct Case {
         const char* name;
-        std::function<void(Requirements&, TStrings&)> require;
+        std::function<void(Requirements&)> require;
         std::vector<Line> lines;  // after the OpenGL line, or from "RAM" on when it has none
         bool openGLLine;
         std::int32_t figure;
@@ -324,16 +321,13 @@ TEST(SetUpGlView, TheFirstFailingCheckEndsTheLog)
     };
     const Case cases[] = {
         {"memory",
-         [](Requirements& r, TStrings&) { r.minRamMB = 130; },
+         [](Requirements& r) { r.minRamMB = 130; },
          {{5, 16, "RAM", kWhite}, {5, 400, "129 Mb", kFail}, {7, 16, "Exception: You need more RAM!", kFail}},
          false,
          -7},
         {"extension",
-         [](Requirements&, TStrings& ext) {
-             ext.Clear();
-             ext.Add("gl_arb_MULTITEXTURE");
-             ext.Add("GL_KESTRUNE_absent");
-             ext.Add("GL_EXT_never_reached");
+         [](Requirements& r) {
+             r.requiredExtensions = {"gl_arb_MULTITEXTURE", "GL_KESTRUNE_absent", "GL_EXT_never_reached"};
          },
          {{7, 16, "Checking required extensions...", kWhite},
           {8, 48, "gl_arb_MULTITEXTURE", kWhite},
@@ -344,8 +338,8 @@ TEST(SetUpGlView, TheFirstFailingCheckEndsTheLog)
          true,
          -7},
         {"texture size",
-         [&](Requirements& r, TStrings& ext) {
-             ext.Clear();  // no entries: only the heading
+         [&](Requirements& r) {
+             r.requiredExtensions.clear();  // no entries: only the heading
              r.minTextureSize = limits.size + 1;
          },
          {{7, 16, "Checking required extensions...", kWhite},
@@ -356,7 +350,7 @@ TEST(SetUpGlView, TheFirstFailingCheckEndsTheLog)
          true,
          -7},
         {"texture units",
-         [&](Requirements& r, TStrings&) {
+         [&](Requirements& r) {
              r.minTextureSize = limits.size;
              r.minTextureUnits = limits.units + 1;
          },
@@ -367,7 +361,7 @@ TEST(SetUpGlView, TheFirstFailingCheckEndsTheLog)
                           {13, 16, "Exception: You need a new Graphics Card!", kFail}}),
          true, -7},
         {"throughput",
-         [&](Requirements& r, TStrings&) {
+         [&](Requirements& r) {
              r.minTextureUnits = limits.units;
              r.minTriangleRate = 1000001;
          },
@@ -386,7 +380,7 @@ TEST(SetUpGlView, TheFirstFailingCheckEndsTheLog)
         Session s;
         s.requirements.minCpuMHz = 730;
         s.requirements.minRamMB = 129;
-        c.require(s.requirements, s.required);
+        c.require(s.requirements);
 
         EXPECT_FALSE(s.Run());
         ASSERT_NE(s.view, nullptr);
