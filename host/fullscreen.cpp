@@ -17,6 +17,7 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 Requirements RaiseRequirements(Requirements requirements)
@@ -45,24 +46,19 @@ void RequestClose(TForm1& form)
 
 namespace {
 
-// The Saver with the view, the desktop, a quadric, the measured figure and,
-// when there is one, the module's data file.
+// The Saver with the view, the desktop, the measured figure and, when there
+// is one, the module's data file.
 std::unique_ptr<Saver> MakeSaver(RunState& run, std::int32_t triangleRate)
 {
-    auto saver = std::make_unique<Saver>(run.system.tickCount);
     std::srand(unsigned(std::time(nullptr)));
-    saver->glView = run.mainView.get();
-    saver->deskBitmap = run.desktopBitmap.get();
-    saver->desktopAspect = run.desktopAspect;
-    saver->quadric.reset(gluNewQuadric());
-    saver->triangleRate = triangleRate;
-
+    std::unique_ptr<DatFile> dataFile;
     const std::string dataFileName = SaverName() + ".dat";
     if (FileExists(dataFileName))
-        saver->dataFile = std::make_unique<DatFile>(dataFileName);
+        dataFile = std::make_unique<DatFile>(dataFileName);
     else if (SaverNeedsDataFile())
         throw Exception("Can't find " + dataFileName);
-    return saver;
+    return std::make_unique<Saver>(*run.mainView, *run.desktopBitmap, run.desktopAspect, triangleRate,
+                                   std::move(dataFile), run.system.tickCount);
 }
 
 }  // namespace

@@ -130,9 +130,7 @@ int main()
     SetTestTick(tick += 20000);
     LogoIntroFrame(introState);
 
-    Saver saver(RealSystemCalls().tickCount);
-    saver.deskBitmap = &desk;
-    saver.glView = &view;
+    Saver saver(view, desk, 4.0f / 3.0f, 0, nullptr, RealSystemCalls().tickCount);
     saver.Start();
     auto saverFrame = [&] { saver.DrawFrame(); };
     saverFrame();

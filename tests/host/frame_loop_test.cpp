@@ -298,11 +298,10 @@ TEST_F(TeardownTest, SaverFirstThenViewThenDesktopBitmap)
 
     TBitmap picture;
     picture.SetSize(4, 4);
-    auto saver = std::make_unique<Saver>(system.tickCount);
-    saver->glView = run().mainView.get();
-    saver->textures.push_back(std::make_unique<Texture>(picture, false, 0));
-    saver->textures[0]->Bind();
-    const GLuint name = saver->textures[0]->glName;
+    auto saver = std::make_unique<Saver>(*run().mainView, picture, 4.0f / 3.0f, 0, nullptr, system.tickCount);
+    saver->Start();
+    saver->Textures()[0]->Bind();
+    const GLuint name = saver->Textures()[0]->glName;
     ASSERT_TRUE(glIsTexture(name));
     run().activeSaver = std::move(saver);
     run().desktopBitmap = std::make_unique<WatchedBitmap>();

@@ -62,15 +62,15 @@ TEST_F(FullScreenStartTest, APassingStartMakesTheSaverAndInstallsTheIdleHandler)
     EXPECT_EQ(form->Caption(), "Kestrune, " + run.mainView->glRenderer);
     EXPECT_FALSE(form->stop->Enabled());
     ASSERT_NE(run.activeSaver, nullptr);
-    EXPECT_EQ(run.activeSaver->glView, run.mainView.get());
+    EXPECT_EQ(&run.activeSaver->View(), run.mainView.get());
     ASSERT_NE(run.desktopBitmap, nullptr);
-    EXPECT_EQ(run.activeSaver->deskBitmap, run.desktopBitmap.get());
+    EXPECT_EQ(&run.activeSaver->Desktop(), run.desktopBitmap.get());
     EXPECT_EQ(run.desktopBitmap->Width(), 1024);
     EXPECT_EQ(run.desktopBitmap->Height(), 1024);
-    EXPECT_NE(run.activeSaver->quadric, nullptr);
-    EXPECT_GT(run.activeSaver->triangleRate, 0);
-    EXPECT_EQ(run.activeSaver->dataFile, nullptr);  // no Orvanel.dat, and none needed
-    EXPECT_TRUE(run.activeSaver->textures.empty());
+    EXPECT_NE(run.activeSaver->Quadric(), nullptr);
+    EXPECT_GT(run.activeSaver->TriangleRate(), 0);
+    EXPECT_EQ(run.activeSaver->DataFile(), nullptr);  // no Orvanel.dat, and none needed
+    EXPECT_TRUE(run.activeSaver->Textures().empty());
 
     // The teardown that deleting the form runs (and runs only once).
     form->FormDestroy(form);

@@ -55,9 +55,8 @@ protected:
         run.mainView = std::make_unique<GlView>(form, 1);
         run.desktopBitmap = std::make_unique<TBitmap>();
         run.desktopBitmap->SetSize(1024, 1024);
-        run.activeSaver = std::make_unique<Saver>(system.tickCount);
-        run.activeSaver->glView = run.mainView.get();
-        run.activeSaver->deskBitmap = run.desktopBitmap.get();
+        run.activeSaver = std::make_unique<Saver>(*run.mainView, *run.desktopBitmap, 4.0f / 3.0f, 0, nullptr,
+                                                  system.tickCount);
         app.OnIdle = [this](TObject* sender, bool& done) { form->AppIdle(sender, done); };
     }
     void TearDown() override
@@ -87,7 +86,7 @@ TEST_F(IdleStages, IntroStartAndFirstFrameThenTheIntroAloneThenSaverStartAndFirs
 {
     const RunState& run = form->run;
     const Saver& saver = *run.activeSaver;
-    const auto& textures = saver.textures;
+    const auto& textures = saver.Textures();
 
     // Start: LogoIntroStart and the first intro frame (its fixed step of
     // 0.01 and the tick it records) in one call.
@@ -99,7 +98,7 @@ TEST_F(IdleStages, IntroStartAndFirstFrameThenTheIntroAloneThenSaverStartAndFirs
     EXPECT_FLOAT_EQ(intro.introTime, 0.01f);
     EXPECT_EQ(run.stage, FullScreenStage::Intro);
     EXPECT_TRUE(textures.empty());
-    EXPECT_EQ(saver.rotationAngle, 0.0f);
+    EXPECT_EQ(saver.RotationAngle(), 0.0f);
 
     // Intro: one frame per call, and nothing of the Saver.
     IdleAt(50040);
@@ -107,7 +106,7 @@ TEST_F(IdleStages, IntroStartAndFirstFrameThenTheIntroAloneThenSaverStartAndFirs
     EXPECT_FLOAT_EQ(intro.introTime, 0.01f + 40 / 1200.0f);
     EXPECT_EQ(run.stage, FullScreenStage::Intro);
     EXPECT_TRUE(textures.empty());
-    EXPECT_EQ(saver.rotationAngle, 0.0f);
+    EXPECT_EQ(saver.RotationAngle(), 0.0f);
 
     // Twelve seconds later the intro's frame ends it, and the call does
     // nothing else: no texture made, no angle counted, no time step taken.
@@ -116,8 +115,8 @@ TEST_F(IdleStages, IntroStartAndFirstFrameThenTheIntroAloneThenSaverStartAndFirs
     EXPECT_EQ(run.stage, FullScreenStage::SaverStart);
     EXPECT_FALSE(intro.logoTexture || intro.introArchive);  // released
     EXPECT_TRUE(textures.empty());
-    EXPECT_EQ(saver.rotationAngle, 0.0f);
-    EXPECT_EQ(saver.lastFrameTick, 0u);
+    EXPECT_EQ(saver.RotationAngle(), 0.0f);
+    EXPECT_EQ(saver.LastFrameTick(), 0u);
 
     // Saver start: the desktop texture made, then the first frame (bound,
     // and turned by the first step's 0.01 degrees) in the same call.
@@ -126,15 +125,15 @@ TEST_F(IdleStages, IntroStartAndFirstFrameThenTheIntroAloneThenSaverStartAndFirs
     ASSERT_EQ(textures.size(), 1u);
     EXPECT_TRUE(textures[0]->uploaded);
     EXPECT_EQ(textures[0]->rgba.imageWidth, 1024u);
-    EXPECT_FLOAT_EQ(saver.rotationAngle, 0.01f);
-    EXPECT_EQ(saver.lastFrameTick, 62120u);
+    EXPECT_FLOAT_EQ(saver.RotationAngle(), 0.01f);
+    EXPECT_EQ(saver.LastFrameTick(), 62120u);
     EXPECT_EQ(intro.lastTick, 62100u);  // the ended intro is not called again
 
     // Saver: a frame per call, with no second start.
     IdleAt(63120);
     EXPECT_EQ(textures.size(), 1u);
-    EXPECT_FLOAT_EQ(saver.rotationAngle, 1.01f);
-    EXPECT_EQ(saver.lastFrameTick, 63120u);
+    EXPECT_FLOAT_EQ(saver.RotationAngle(), 1.01f);
+    EXPECT_EQ(saver.LastFrameTick(), 63120u);
 }
 
 }  // namespace

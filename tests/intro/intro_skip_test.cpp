@@ -115,9 +115,7 @@ TEST_P(IntroSkip, NothingIsHeldAndTheDesktopStartsAtOnce)
 
     TBitmap desk;
     PaintDesktop(desk);
-    Saver saver(TestTicks);
-    saver.deskBitmap = &desk;
-    saver.glView = &window.View();
+    Saver saver(window.View(), desk, 4.0f / 3.0f, 0, nullptr, TestTicks);
     saver.Start();
     saver.DrawFrame();
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
