@@ -13,9 +13,18 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 constexpr int SparkCount = 500;
 constexpr int SmokeCount = 20;
+
+// One puff of smoke or one spark.
+struct Particle {
+    Vector3 position;
+    Vector3 velocity;
+    // 1 when born at the reveal edge, then fading; below 0.1 it may be born again.
+    float life = 0.0f;
+};
 
 // The figures one frame derives from the state.
 struct IntroFrameFigures {
@@ -38,12 +47,8 @@ struct IntroState {
     std::optional<SavedAttributes> savedAttributes;
 
     GlView* introView = nullptr;
-    std::unique_ptr<Vector3[]> sparkPos;
-    std::unique_ptr<Vector3[]> sparkVel;
-    float sparkLife[SparkCount] = {};
-    std::unique_ptr<Vector3[]> smokePos;
-    std::unique_ptr<Vector3[]> smokeVel;
-    float smokeLife[SmokeCount] = {};
+    std::vector<Particle> sparks;  // SparkCount of them from the start to the end
+    std::vector<Particle> smoke;   // SmokeCount of them
     std::unique_ptr<DatFile> introArchive;
     std::unique_ptr<Texture> logoTexture;
     std::unique_ptr<Texture> smokeTexture;

@@ -338,7 +338,7 @@ TEST_F(FrameLoopTest, AFailingStageShowsItsErrorOnceAndEndsTheRun)
     form->Show();
 
     // The loop calls the handler for as long as it is installed.
-    FailAllocationsFrom(SparkCount * sizeof(Vector3));
+    FailAllocationsFrom(SparkCount * sizeof(Particle));
     for (int call = 0; call < 3 && app.OnIdle; ++call) {
         bool done = true;
         TIdleEvent idle = app.OnIdle;

@@ -100,7 +100,7 @@ TEST_P(IntroSkip, NothingIsHeldAndTheDesktopStartsAtOnce)
     EXPECT_EQ(GLInteger(GLAttribStackDepth), baseDepth);
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
     EXPECT_FALSE(s.logoTexture || s.smokeTexture || s.shineTexture || s.introArchive);
-    EXPECT_FALSE(s.sparkPos || s.sparkVel || s.smokePos || s.smokeVel);
+    EXPECT_TRUE(s.sparks.empty() && s.smoke.empty());
 
     EXPECT_FALSE(LogoIntroFrame(*intro));
     EXPECT_EQ(GLInteger(GLAttribStackDepth), baseDepth);
