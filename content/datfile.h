@@ -15,7 +15,7 @@
 
 #include "framework/bitmap.h"
 #include "framework/strings.h"
-#include "shared/shared.h"
+#include "shared/vector3.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "framework/bitmap.h"
-#include "shared/shared.h"
+#include "shared/vector3.h"
 
 #include <cstdint>
 #include <vector>

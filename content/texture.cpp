@@ -18,8 +18,6 @@ Texture::Texture(TBitmap& bitmap, bool mipmap_, int alphaMode) : mipmap(mipmap_)
 
 Texture::~Texture()
 {
-    // Through the table of operations; from inside the destructor that call
-    // always reaches Texture::Release.
     if (uploaded) Release();
 }
 

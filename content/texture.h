@@ -4,26 +4,25 @@
 
 #include "content/rgba_image.h"
 #include "framework/bitmap.h"
-#include "shared/shared.h"
+#include "shared/vector3.h"
 
-// Final: its destructor is not virtual, and its owners delete it as a Texture.
-class Texture final {
+class Texture {
 public:
     // Copies the bitmap's pixels (24, 32 or 8 bits per pixel); alphaMode 0
     // gives alpha 255, 1, 2 and 3 the red, green or blue value, others 255.
     Texture(TBitmap& bitmap, bool mipmap, int alphaMode);
-    ~Texture();  // not virtual: destroyed through its exact type
+    ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
     // Raises Exception "gluBuild2DMipmaps failed: <reason>" when GLU refuses
     // the picture; a failed upload leaves no texture object and nothing bound.
-    virtual void Upload();
-    virtual void Release();
-    virtual void Update();
-    virtual void Bind();
-    virtual void DrawPixels();
-    virtual Vector3 SampleColor(float u, float v);
+    void Upload();
+    void Release();
+    void Update();
+    void Bind();
+    void DrawPixels();
+    Vector3 SampleColor(float u, float v);
 
     unsigned int glName = 0;
     bool mipmap;

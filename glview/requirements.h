@@ -2,9 +2,9 @@
 // start-up checks measure it against.
 #pragma once
 
-#include "framework/strings.h"
-
 #include <cstdint>
+#include <string>
+#include <vector>
 
 struct Requirements {
     std::int32_t minCpuMHz = 0;
@@ -12,5 +12,5 @@ struct Requirements {
     std::int32_t minTextureSize = 0;
     std::int32_t minTextureUnits = 0;
     std::int32_t minTriangleRate = 0;
-    TStringList* requiredExtensions = nullptr;  // created and owned by the caller
+    std::vector<std::string> requiredExtensions;
 };

@@ -2,9 +2,8 @@
 
 #include "framework/application.h"
 #include "framework/control.h"
-#include "framework/strings.h"
 #include "framework/sysutils.h"
-#include "glview/setup_glv.h"
+#include "glview/setup_gl_view.h"
 #include "host/desktop_capture.h"
 #include "host/display_modes.h"
 #include "host/form_design.h"
@@ -48,18 +47,14 @@ void FullScreenRun::Start(const DisplayMode& mode)
     inputEndsRun_ = true;
 
     std::int32_t triangleRate = 0;
-    TStringList requiredExtensions;
-    Requirements requirements;
-    requirements.requiredExtensions = &requiredExtensions;
-    SaverRequirements(requirements);
-    RaiseRequirements(requirements);
+    const Requirements requirements = RaiseRequirements(SaverRequirements());
 
     // Made before the checks can change the mode, so that whatever raises
     // after the change (the status log, the canvas, an allocation) still
     // has it restored.
     if (mode.pelsWidth > 0) parts_.modeChange.emplace(system_);
     DisplayMode requested = mode;
-    const bool passed = SetupGLV(parts_.view, &window, requirements, requested, &triangleRate, system_);
+    const bool passed = SetUpGlView(parts_.view, &window, requirements, requested, &triangleRate, system_);
     // A run that made a view puts the display's own mode back at its end.
     if (parts_.view && !parts_.modeChange) parts_.modeChange.emplace(system_);
 
@@ -73,7 +68,7 @@ void FullScreenRun::Start(const DisplayMode& mode)
         window.SetCaption("Kestrune, " + parts_.view->glRenderer);
         parts_.intro = std::make_unique<LogoIntroEffect>(parts_.view.get(), system_.tickCount);
         parts_.turningDesktop = std::make_unique<TurningDesktopEffect>(MakeTurningDesktop(
-            parts_.view.get(), parts_.desktopPicture.get(), desktopAspect, triangleRate, system_.tickCount));
+            *parts_.view, *parts_.desktopPicture, desktopAspect, triangleRate, system_.tickCount));
         parts_.idle = std::make_unique<IdleWork>([this](TObject*, bool& done) {
             done = false;
             Idle();

@@ -7,7 +7,7 @@
 #include "framework/form.h"
 #include "framework/timer.h"
 #include "glview/display_mode.h"
-#include "glview/glv.h"
+#include "glview/gl_view.h"
 #include "host/display_mode_change.h"
 #include "host/idle_work.h"
 #include "host/logo_intro_effect.h"
@@ -34,7 +34,7 @@ struct FullScreenParts {
     // Made when the checks are to change the display mode, before they can,
     // or when they made a view.
     std::optional<DisplayModeChange> modeChange;
-    std::unique_ptr<GLV> view;
+    std::unique_ptr<GlView> view;
     std::unique_ptr<LogoIntroEffect> intro;
     std::unique_ptr<TurningDesktopEffect> turningDesktop;
     std::unique_ptr<IdleWork> idle;

@@ -1,7 +1,7 @@
 // The logo intro as the first effect of a full-screen run.
 #pragma once
 
-#include "glview/glv.h"
+#include "glview/gl_view.h"
 #include "host/effect.h"
 #include "intro/intro_state.h"
 
@@ -11,7 +11,7 @@
 class LogoIntroEffect : public Effect {
 public:
     // Plays on `view`, stepping by `ticks`.
-    LogoIntroEffect(GLV* view, std::uint32_t (*ticks)()) : view_(view), ticks_(ticks) {}
+    LogoIntroEffect(GlView* view, std::uint32_t (*ticks)()) : view_(view), ticks_(ticks) {}
 
     // A start that raises leaves no intro state.
     void Start() override;
@@ -21,7 +21,7 @@ public:
     const IntroState* State() const { return state_.get(); }
 
 private:
-    GLV* view_;
+    GlView* view_;
     std::uint32_t (*ticks_)();
     std::unique_ptr<IntroState> state_;
 };

@@ -7,21 +7,15 @@
 #include <cstdlib>
 #include <ctime>
 
-std::unique_ptr<Saver> MakeTurningDesktop(GLV* view, TBitmap* desktop, float aspect,
+std::unique_ptr<Saver> MakeTurningDesktop(GlView& view, TBitmap& desktop, float aspect,
                                           std::int32_t triangleRate, std::uint32_t (*ticks)())
 {
-    auto saver = std::make_unique<Saver>(ticks);
     std::srand(unsigned(std::time(nullptr)));
-    saver->glView = view;
-    saver->deskBitmap = desktop;
-    saver->desktopAspect = aspect;
-    saver->quadric.reset(gluNewQuadric());
-    saver->triangleRate = triangleRate;
-
+    std::unique_ptr<DatFile> dataFile;
     const std::string dataFileName = SaverName() + ".dat";
     if (FileExists(dataFileName))
-        saver->dataFile = std::make_unique<DatFile>(dataFileName);
+        dataFile = std::make_unique<DatFile>(dataFileName);
     else if (SaverNeedsDataFile())
         throw Exception("Can't find " + dataFileName);
-    return saver;
+    return std::make_unique<Saver>(view, desktop, aspect, triangleRate, std::move(dataFile), ticks);
 }

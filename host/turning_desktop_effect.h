@@ -2,7 +2,7 @@
 #pragma once
 
 #include "framework/bitmap.h"
-#include "glview/glv.h"
+#include "glview/gl_view.h"
 #include "host/effect.h"
 #include "module/saver.h"
 
@@ -31,5 +31,5 @@ private:
 // `aspect`) on `view`, with the measured triangle figure and, when there is
 // one, the module's data file from the current folder. Raises "Can't find
 // <name>.dat" when the module needs that file and it is missing.
-std::unique_ptr<Saver> MakeTurningDesktop(GLV* view, TBitmap* desktop, float aspect,
+std::unique_ptr<Saver> MakeTurningDesktop(GlView& view, TBitmap& desktop, float aspect,
                                           std::int32_t triangleRate, std::uint32_t (*ticks)());

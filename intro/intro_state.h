@@ -6,16 +6,25 @@
 #include "content/datfile.h"
 #include "content/texture.h"
 #include "framework/bitmap.h"
-#include "glview/glv.h"
+#include "glview/gl_view.h"
 #include "intro/saved_attributes.h"
-#include "shared/shared.h"
+#include "shared/vector3.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 constexpr int SparkCount = 500;
 constexpr int SmokeCount = 20;
+
+// One puff of smoke or one spark.
+struct Particle {
+    Vector3 position;
+    Vector3 velocity;
+    // 1 when born at the reveal edge, then fading; below 0.1 it may be born again.
+    float life = 0.0f;
+};
 
 // The figures one frame derives from the state.
 struct IntroFrameFigures {
@@ -37,13 +46,9 @@ struct IntroState {
     // before the resources, so that it goes after them.
     std::optional<SavedAttributes> savedAttributes;
 
-    GLV* introView = nullptr;
-    std::unique_ptr<Vector3[]> sparkPos;
-    std::unique_ptr<Vector3[]> sparkVel;
-    float sparkLife[SparkCount] = {};
-    std::unique_ptr<Vector3[]> smokePos;
-    std::unique_ptr<Vector3[]> smokeVel;
-    float smokeLife[SmokeCount] = {};
+    GlView* introView = nullptr;
+    std::vector<Particle> sparks;  // SparkCount of them from the start to the end
+    std::vector<Particle> smoke;   // SmokeCount of them
     std::unique_ptr<DatFile> introArchive;
     std::unique_ptr<Texture> logoTexture;
     std::unique_ptr<Texture> smokeTexture;

@@ -17,6 +17,7 @@
 #include "glview/multitexture.h"
 #include "intro/logo_probe.h"
 #include "shared/frame_step.h"
+#include "shared/random_half.h"
 
 #include <windows.h>
 
@@ -26,6 +27,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -40,7 +42,7 @@ float RandomHalfF()
 }
 
 // Textures first, then the archive their pictures came from, then the
-// particle arrays; last the GL attributes the start saved.
+// particles; last the GL attributes the start saved.
 void ReleaseResources(IntroState& state)
 {
     state.logoTexture.reset();
@@ -48,20 +50,18 @@ void ReleaseResources(IntroState& state)
     state.shineTexture.reset();
     state.logoBitmap = nullptr;
     state.introArchive.reset();
-    state.sparkPos.reset();
-    state.sparkVel.reset();
-    state.smokePos.reset();
-    state.smokeVel.reset();
+    state.sparks = std::vector<Particle>();
+    state.smoke = std::vector<Particle>();
     state.savedAttributes.reset();
 }
 
-void SeedParticles(std::unique_ptr<Vector3[]>& pos, std::unique_ptr<Vector3[]>& vel, float* life, int count)
+// At rest off to the right of the logo, each with a life of its own.
+void SeedParticles(std::vector<Particle>& particles, int count)
 {
-    pos.reset(new Vector3[count]);
-    vel.reset(new Vector3[count]);
-    for (int i = 0; i < count; ++i) {
-        pos[i] = Vector3(4.0f, float(10 * RandomHalf()), 0.0f);
-        life[i] = float(RandomHalf() + 0.5);
+    particles.assign(std::size_t(count), Particle());
+    for (Particle& p : particles) {
+        p.position = Vector3(4.0f, float(10 * RandomHalf()), 0.0f);
+        p.life = float(RandomHalf() + 0.5);
     }
 }
 
@@ -169,10 +169,10 @@ void DrawShine(float edge, float fade)
 
 void UpdateAndDrawSmoke(IntroState& state, float edge, float frameScale)
 {
-    for (int i = 0; i < SmokeCount; ++i) {
-        Vector3& pos = state.smokePos[i];
-        Vector3& vel = state.smokeVel[i];
-        float& life = state.smokeLife[i];
+    for (Particle& puff : state.smoke) {
+        Vector3& pos = puff.position;
+        Vector3& vel = puff.velocity;
+        float& life = puff.life;
         if (life < 0.1f && edge < SpawnLimit) {
             pos = Vector3(edge + 0.02f, 0.5f * RandomHalfF(), 0.0f);
             vel = Vector3(0.05f * RandomHalfF(), 0.05f, 0.0f);
@@ -205,10 +205,10 @@ void UpdateAndDrawSmoke(IntroState& state, float edge, float frameScale)
 
 void UpdateAndDrawSparks(IntroState& state, float edge, float frameScale)
 {
-    for (int i = 0; i < SparkCount; ++i) {
-        Vector3& pos = state.sparkPos[i];
-        Vector3& vel = state.sparkVel[i];
-        float& life = state.sparkLife[i];
+    for (Particle& spark : state.sparks) {
+        Vector3& pos = spark.position;
+        Vector3& vel = spark.velocity;
+        float& life = spark.life;
         if (life < 0.1f && edge < SpawnLimit) {
             pos = Vector3(edge + 0.02f, 0.5f * RandomHalfF(), 0.0f);
             const float z = RandomHalfF();
@@ -237,15 +237,15 @@ void UpdateAndDrawSparks(IntroState& state, float edge, float frameScale)
 
 }  // namespace
 
-void LogoIntroStart(IntroState& state, GLV* view)
+void LogoIntroStart(IntroState& state, GlView* view)
 {
     state.introView = view;
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     state.savedAttributes.emplace();
     bool loaded;
     try {
-        SeedParticles(state.sparkPos, state.sparkVel, state.sparkLife, SparkCount);
-        SeedParticles(state.smokePos, state.smokeVel, state.smokeLife, SmokeCount);
+        SeedParticles(state.sparks, SparkCount);
+        SeedParticles(state.smoke, SmokeCount);
         loaded = LoadPictures(state);
     } catch (...) {
         // Out of memory: leave nothing behind, so that a later call starts clean.

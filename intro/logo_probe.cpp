@@ -1,7 +1,7 @@
 #include "intro/logo_probe.h"
 
 #include "framework/canvas.h"
-#include "shared/shared.h"
+#include "shared/vector3.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "content/datfile.h"
 #include "content/texture.h"
 #include "framework/bitmap.h"
-#include "glview/glv.h"
+#include "glview/gl_view.h"
 
 #include <windows.h>
 
@@ -19,26 +19,14 @@ struct QuadricDeleter {
     void operator()(GLUquadric* quadric) const { gluDeleteQuadric(quadric); }
 };
 
-struct Saver {
-    std::vector<std::unique_ptr<Texture>> textures;
-    TBitmap* deskBitmap = nullptr;  // the host's
-    GLV* glView = nullptr;          // the host's
-    std::unique_ptr<GLUquadric, QuadricDeleter> quadric;
-    std::unique_ptr<DatFile> dataFile;
-    std::int32_t triangleRate = 0;
-    // The captured screen's width over its height. The picture keeps these
-    // proportions whatever the view's: it spans y from -1.5 to 1.5 and x
-    // from -1.5 times this to 1.5 times this (-2 to 2 for a 4:3 screen).
-    float desktopAspect = 4.0f / 3.0f;
-
-    // Accumulated rotation of the desktop picture, in degrees.
-    float rotationAngle = 0.0f;
-    // The tick count at the end of the previous FrameSeconds call; 0 before the first.
-    std::uint32_t lastFrameTick = 0;
-    // The millisecond tick count, read once per frame.
-    std::uint32_t (*tickCount)();
-
-    explicit Saver(std::uint32_t (*ticks)()) : tickCount(ticks) {}
+class Saver {
+public:
+    // What it draws with: the host's view and desktop picture, which must
+    // outlive it; the captured screen's width over its height; the measured
+    // triangle rate; the module's data file, when there is one; and the
+    // millisecond tick count, read once per frame. Makes its own quadric.
+    Saver(GlView& view, TBitmap& desktop, float desktopAspect, std::int32_t triangleRate,
+          std::unique_ptr<DatFile> dataFile, std::uint32_t (*tickCount)());
     // Releases the quadric, every texture first to last, the data file.
     ~Saver();
     Saver(const Saver&) = delete;
@@ -48,6 +36,32 @@ struct Saver {
     void DrawFrame();
     // Seconds since the previous call (0.01 on the first).
     float FrameSeconds();
+
+    const GlView& View() const { return view_; }
+    const TBitmap& Desktop() const { return desktop_; }
+    GLUquadric* Quadric() const { return quadric_.get(); }
+    std::int32_t TriangleRate() const { return triangleRate_; }
+    const DatFile* DataFile() const { return dataFile_.get(); }
+    const std::vector<std::unique_ptr<Texture>>& Textures() const { return textures_; }
+    float RotationAngle() const { return rotationAngle_; }
+    std::uint32_t LastFrameTick() const { return lastFrameTick_; }
+
+private:
+    GlView& view_;
+    TBitmap& desktop_;
+    // The picture keeps these proportions whatever the view's: it spans y
+    // from -1.5 to 1.5 and x from -1.5 times this to 1.5 times this (-2 to 2
+    // for a 4:3 screen).
+    const float desktopAspect_;
+    const std::int32_t triangleRate_;
+    std::unique_ptr<DatFile> dataFile_;
+    std::uint32_t (*const tickCount_)();
+    std::unique_ptr<GLUquadric, QuadricDeleter> quadric_;
+    std::vector<std::unique_ptr<Texture>> textures_;
+    // Accumulated rotation of the desktop picture, in degrees.
+    float rotationAngle_ = 0.0f;
+    // The tick count at the end of the previous FrameSeconds call; 0 before the first.
+    std::uint32_t lastFrameTick_ = 0;
 };
 
 // The picture's angle `seconds` later: one degree per second, kept within

@@ -17,13 +17,15 @@ bool SaverHasSoundOption()
     return false;
 }
 
-void SaverRequirements(Requirements& requirements)
+Requirements SaverRequirements()
 {
+    Requirements requirements;
     requirements.minCpuMHz = 350;
     requirements.minRamMB = 50;
     requirements.minTextureSize = 1024;  // the desktop picture is one 1024 x 1024 texture
     requirements.minTextureUnits = 1;
     requirements.minTriangleRate = 1000;
+    return requirements;
 }
 
 bool SaverHasCustomStrings()

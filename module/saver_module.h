@@ -10,7 +10,7 @@
 std::string SaverName();
 bool SaverUsesDesktop();
 bool SaverHasSoundOption();
-void SaverRequirements(Requirements& requirements);
+Requirements SaverRequirements();
 bool SaverHasCustomStrings();
 void SaverDefaultStrings(TStrings& strings);
 void SaverParseStrings(TStrings& strings);

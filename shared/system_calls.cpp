@@ -1,6 +1,6 @@
 #include "shared/system_calls.h"
 
-#include "shared/shared.h"
+#include "shared/timestamp.h"
 
 #include <shellapi.h>  // the error value only: nothing of shell32 is linked
 

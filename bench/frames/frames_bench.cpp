@@ -75,7 +75,7 @@ int main()
                    ArchiveBytes({{"logo1.bmp", logo}, {"smoke.bmp", smoke}, {"shine.bmp", shine}}));
 
     GLWindow window(Width, Height);
-    GLV& view = window.View();
+    GlView& view = window.View();
 
     TBitmap desk;
     desk.SetPixelFormat(pf24bit);
@@ -130,9 +130,7 @@ int main()
     SetTestTick(tick += 20000);
     LogoIntroFrame(introState);
 
-    Saver saver(RealSystemCalls().tickCount);
-    saver.deskBitmap = &desk;
-    saver.glView = &view;
+    Saver saver(view, desk, 4.0f / 3.0f, 0, nullptr, RealSystemCalls().tickCount);
     saver.Start();
     auto saverFrame = [&] { saver.DrawFrame(); };
     saverFrame();

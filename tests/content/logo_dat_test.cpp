@@ -3,6 +3,7 @@
 #include "content/datfile.h"
 
 #include "framework/bitmap.h"
+#include "shared/vector3.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "framework/canvas.h"
 #include "framework/graphics.h"
 #include "framework/sysutils.h"
-#include "glview/glv.h"
+#include "glview/gl_view.h"
 #include "tests/screen_pixels.h"
 
 #include <GL/gl.h>
@@ -26,7 +26,7 @@ TForm* NewForm(int clientWidth, int clientHeight)
 void TakePixelFormat(TForm* form)
 {
     HDC dc = GetDC(form->Handle());
-    const PIXELFORMATDESCRIPTOR wanted = GLV::PixelFormatFor(1);
+    const PIXELFORMATDESCRIPTOR wanted = GlView::PixelFormatFor(1);
     const int chosen = ChoosePixelFormat(dc, &wanted);
     PIXELFORMATDESCRIPTOR pfd = {};
     const int count = DescribePixelFormat(dc, 1, sizeof(pfd), &pfd);

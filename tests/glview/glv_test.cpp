@@ -1,4 +1,4 @@
-#include "glview/glv.h"
+#include "glview/gl_view.h"
 
 #include "framework/application.h"
 #include "framework/form.h"
@@ -52,7 +52,7 @@ GLint MatrixMode()
 
 }  // namespace
 
-TEST(GLVPixelFormat, FlagsSetDoubleBufferingAndStencil)
+TEST(GlViewPixelFormat, FlagsSetDoubleBufferingAndStencil)
 {
     struct Case {
         int flags;
@@ -69,7 +69,7 @@ TEST(GLVPixelFormat, FlagsSetDoubleBufferingAndStencil)
         {0x7FFFFFFC, 0x24, 0},
     };
     for (const Case& c : cases) {
-        const PIXELFORMATDESCRIPTOR pfd = GLV::PixelFormatFor(c.flags);
+        const PIXELFORMATDESCRIPTOR pfd = GlView::PixelFormatFor(c.flags);
         EXPECT_EQ(pfd.dwFlags, c.dwFlags) << c.flags;
         EXPECT_EQ(pfd.cStencilBits, c.stencil) << c.flags;
         // The rest of the template does not follow the flags.
@@ -85,18 +85,18 @@ TEST(GLVPixelFormat, FlagsSetDoubleBufferingAndStencil)
     }
 }
 
-class GLVOnForm : public ::testing::Test {
+class GlViewOnForm : public ::testing::Test {
 protected:
     void SetUp() override { form = NewForm(800, 600); }
     void TearDown() override { delete form; }
     TForm* form = nullptr;
 };
 
-TEST_F(GLVOnForm, ConstructionMakesACurrentContextWithCameraAndProjection)
+TEST_F(GlViewOnForm, ConstructionMakesACurrentContextWithCameraAndProjection)
 {
     ASSERT_EQ(form->ClientWidth(), 800);
     ASSERT_EQ(form->ClientHeight(), 600);
-    GLV view(form, 1);
+    GlView view(form, 1);
 
     EXPECT_EQ(view.hostControl, form);
     EXPECT_EQ(wglGetCurrentContext(), view.renderingContext);
@@ -132,9 +132,9 @@ TEST_F(GLVOnForm, ConstructionMakesACurrentContextWithCameraAndProjection)
         EXPECT_FALSE(glIsEnabled(capability)) << std::hex << capability;
 }
 
-TEST_F(GLVOnForm, StringsAndExtensionListComeFromTheContext)
+TEST_F(GlViewOnForm, StringsAndExtensionListComeFromTheContext)
 {
-    GLV view(form, 1);
+    GlView view(form, 1);
     EXPECT_EQ(view.glRenderer, reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     EXPECT_EQ(view.glVersion, reinterpret_cast<const char*>(glGetString(GL_VERSION)));
     EXPECT_EQ(view.glVendor, reinterpret_cast<const char*>(glGetString(GL_VENDOR)));
@@ -154,9 +154,9 @@ TEST_F(GLVOnForm, StringsAndExtensionListComeFromTheContext)
     EXPECT_TRUE(HasExtension(*view.extensionList, "GL_ARB_multitexture"));
 }
 
-TEST_F(GLVOnForm, LoadsTheMultitextureEntryPoints)
+TEST_F(GlViewOnForm, LoadsTheMultitextureEntryPoints)
 {
-    GLV view(form, 1);
+    GlView view(form, 1);
     ASSERT_NE(glActiveTextureARB, nullptr);
     ASSERT_NE(glMultiTexCoord2fARB, nullptr);
     const GLenum kTexture1 = 0x84C1, kActiveTexture = 0x84E0, kCurrentTextureCoords = 0x0B03;
@@ -172,9 +172,9 @@ TEST_F(GLVOnForm, LoadsTheMultitextureEntryPoints)
     glActiveTextureARB(kTexture1 - 1);
 }
 
-TEST_F(GLVOnForm, ResizeFollowsTheClientSizeAndLeavesTheCameraAlone)
+TEST_F(GlViewOnForm, ResizeFollowsTheClientSizeAndLeavesTheCameraAlone)
 {
-    GLV view(form, 1);
+    GlView view(form, 1);
     const Matrix camera = CurrentMatrix(GL_MODELVIEW_MATRIX);
 
     struct Case {
@@ -194,9 +194,9 @@ TEST_F(GLVOnForm, ResizeFollowsTheClientSizeAndLeavesTheCameraAlone)
     }
 }
 
-TEST_F(GLVOnForm, DestructionUnbindsResizeAndDeletesTheContext)
+TEST_F(GlViewOnForm, DestructionUnbindsResizeAndDeletesTheContext)
 {
-    auto view = std::make_unique<GLV>(form, 1);
+    auto view = std::make_unique<GlView>(form, 1);
     ASSERT_TRUE(bool(form->OnResize));
     view.reset();
     EXPECT_FALSE(bool(form->OnResize));
@@ -206,14 +206,14 @@ TEST_F(GLVOnForm, DestructionUnbindsResizeAndDeletesTheContext)
     EXPECT_EQ(form->ClientWidth(), 640);
 }
 
-TEST_F(GLVOnForm, RefusedPixelFormatRaisesBeforeAnyContext)
+TEST_F(GlViewOnForm, RefusedPixelFormatRaisesBeforeAnyContext)
 {
     TakePixelFormat(form);
     wglMakeCurrent(nullptr, nullptr);
     bool earlierHandlerRan = false;
     form->OnResize = [&](TObject*) { earlierHandlerRan = true; };
     try {
-        GLV view(form, 1);
+        GlView view(form, 1);
         FAIL() << "constructed on a window with another pixel format";
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), "SetPixelFormat failed");
@@ -240,13 +240,13 @@ bool UnderAContext()
     return lastContext != nullptr;
 }
 
-TEST_F(GLVOnForm, AFailureAfterTheContextExistsReleasesIt)
+TEST_F(GlViewOnForm, AFailureAfterTheContextExistsReleasesIt)
 {
     wglMakeCurrent(nullptr, nullptr);
     int allocations = 0;
     {
         FailAllocationNumber(0, UnderAContext);
-        GLV counted(form, 1);
+        GlView counted(form, 1);
         allocations = StopCountingAllocations();
     }
     ASSERT_GE(allocations, 3) << "the strings and the extension list allocate";
@@ -258,7 +258,7 @@ TEST_F(GLVOnForm, AFailureAfterTheContextExistsReleasesIt)
     for (int n : std::set<int>{1, 2, allocations / 2, allocations}) {
         lastContext = nullptr;
         FailAllocationNumber(n, UnderAContext);
-        EXPECT_THROW(GLV view(form, 1), std::bad_alloc) << "allocation " << n;
+        EXPECT_THROW(GlView view(form, 1), std::bad_alloc) << "allocation " << n;
         StopCountingAllocations();
         const HGLRC made = lastContext;
         ASSERT_NE(made, nullptr) << "allocation " << n;

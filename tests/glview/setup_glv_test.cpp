@@ -1,4 +1,4 @@
-#include "glview/setup_glv.h"
+#include "glview/setup_gl_view.h"
 
 #include "framework/application.h"
 #include "framework/bitmap.h"
@@ -146,8 +146,7 @@ struct Session {
         fake.stamps = Stamps(733400000, 7300000);
         fake.memory = 134217728;
         form = NewForm(kWidth, kHeight);
-        required.Add("GL_ARB_multitexture");
-        requirements.requiredExtensions = &required;
+        requirements.requiredExtensions = {"GL_ARB_multitexture"};
     }
     ~Session()
     {
@@ -156,18 +155,17 @@ struct Session {
         delete form;
     }
 
-    bool Run() { return SetupGLV(view, form, requirements, mode, &figure, FakeCalls()); }
+    bool Run() { return SetUpGlView(view, form, requirements, mode, &figure, FakeCalls()); }
 
     // A slot value that no run stores.
-    static GLV* Sentinel()
+    static GlView* Sentinel()
     {
         static int object;
-        return reinterpret_cast<GLV*>(&object);
+        return reinterpret_cast<GlView*>(&object);
     }
 
     TForm* form = nullptr;
-    std::unique_ptr<GLV> view;
-    TStringList required;
+    std::unique_ptr<GlView> view;
     Requirements requirements;
     DisplayMode mode;
     std::int32_t figure = -7;
@@ -183,7 +181,7 @@ const Limits& ImplementationLimits()
         TForm* form = NewForm(64, 64);
         Limits l;
         {
-            GLV view(form, 1);
+            GlView view(form, 1);
             l.size = GLInteger(GL_MAX_TEXTURE_SIZE);
             l.units = GLInteger(0x84E2);  // GL_MAX_TEXTURE_UNITS_ARB
         }
@@ -213,7 +211,7 @@ Band Scan(const TBitmap& picture, int line, int fromX, int toX)
 
 }  // namespace
 
-TEST(SetupGLV, EveryCheckPassingKeepsTheViewAndFigureAndDrawsNothing)
+TEST(SetUpGlView, EveryCheckPassingKeepsTheViewAndFigureAndDrawsNothing)
 {
     Session s;
     s.requirements.minCpuMHz = 730;  // each minimum equal to the machine's figure
@@ -221,8 +219,7 @@ TEST(SetupGLV, EveryCheckPassingKeepsTheViewAndFigureAndDrawsNothing)
     s.requirements.minTextureSize = ImplementationLimits().size;
     s.requirements.minTextureUnits = ImplementationLimits().units;
     s.requirements.minTriangleRate = 1000000;
-    s.required.Clear();
-    s.required.Add("gl_arb_MULTITEXTURE");  // any letter case
+    s.requirements.requiredExtensions = {"gl_arb_MULTITEXTURE"};  // any letter case
     const auto before = Capture(s.form);
 
     EXPECT_TRUE(s.Run());
@@ -242,7 +239,7 @@ TEST(SetupGLV, EveryCheckPassingKeepsTheViewAndFigureAndDrawsNothing)
     for (double c : eye) EXPECT_NEAR(c, 0.0, 1e-5);
 }
 
-TEST(SetupGLV, FailingClockCheckDrawsLinesOneToFourAndSix)
+TEST(SetUpGlView, FailingClockCheckDrawsLinesOneToFourAndSix)
 {
     Session s;
     fake.stamps = Stamps(349999999, 7300000);
@@ -282,7 +279,7 @@ TEST(SetupGLV, FailingClockCheckDrawsLinesOneToFourAndSix)
     EXPECT_EQ(Difference(*shown, *expected), "");
 }
 
-TEST(SetupGLV, ViewFailureLogsItsMessageAndLeavesTheSlot)
+TEST(SetUpGlView, ViewFailureLogsItsMessageAndLeavesTheSlot)
 {
     Session s;
     TakePixelFormat(s.form);
@@ -300,7 +297,7 @@ TEST(SetupGLV, ViewFailureLogsItsMessageAndLeavesTheSlot)
     EXPECT_EQ(Difference(*Capture(s.form), *expected), "");
 }
 
-TEST(SetupGLV, TheFirstFailingCheckEndsTheLog)
+TEST(SetUpGlView, TheFirstFailingCheckEndsTheLog)
 {
     const Limits limits = ImplementationLimits();
     const std::string size = std::to_string(limits.size) + "x" + std::to_string(limits.size);
@@ -313,7 +310,7 @@ TEST(SetupGLV, TheFirstFailingCheckEndsTheLog)
     };
     struct Case {
         const char* name;
-        std::function<void(Requirements&, TStrings&)> require;
+        std::function<void(Requirements&)> require;
         std::vector<Line> lines;  // after the OpenGL line, or from "RAM" on when it has none
         bool openGLLine;
         std::int32_t figure;
@@ -324,16 +321,13 @@ TEST(SetupGLV, TheFirstFailingCheckEndsTheLog)
     };
     const Case cases[] = {
         {"memory",
-         [](Requirements& r, TStrings&) { r.minRamMB = 130; },
+         [](Requirements& r) { r.minRamMB = 130; },
          {{5, 16, "RAM", kWhite}, {5, 400, "129 Mb", kFail}, {7, 16, "Exception: You need more RAM!", kFail}},
          false,
          -7},
         {"extension",
-         [](Requirements&, TStrings& ext) {
-             ext.Clear();
-             ext.Add("gl_arb_MULTITEXTURE");
-             ext.Add("GL_KESTRUNE_absent");
-             ext.Add("GL_EXT_never_reached");
+         [](Requirements& r) {
+             r.requiredExtensions = {"gl_arb_MULTITEXTURE", "GL_KESTRUNE_absent", "GL_EXT_never_reached"};
          },
          {{7, 16, "Checking required extensions...", kWhite},
           {8, 48, "gl_arb_MULTITEXTURE", kWhite},
@@ -344,8 +338,8 @@ TEST(SetupGLV, TheFirstFailingCheckEndsTheLog)
          true,
          -7},
         {"texture size",
-         [&](Requirements& r, TStrings& ext) {
-             ext.Clear();  // no entries: only the heading
+         [&](Requirements& r) {
+             r.requiredExtensions.clear();  // no entries: only the heading
              r.minTextureSize = limits.size + 1;
          },
          {{7, 16, "Checking required extensions...", kWhite},
@@ -356,7 +350,7 @@ TEST(SetupGLV, TheFirstFailingCheckEndsTheLog)
          true,
          -7},
         {"texture units",
-         [&](Requirements& r, TStrings&) {
+         [&](Requirements& r) {
              r.minTextureSize = limits.size;
              r.minTextureUnits = limits.units + 1;
          },
@@ -367,7 +361,7 @@ TEST(SetupGLV, TheFirstFailingCheckEndsTheLog)
                           {13, 16, "Exception: You need a new Graphics Card!", kFail}}),
          true, -7},
         {"throughput",
-         [&](Requirements& r, TStrings&) {
+         [&](Requirements& r) {
              r.minTextureUnits = limits.units;
              r.minTriangleRate = 1000001;
          },
@@ -386,7 +380,7 @@ TEST(SetupGLV, TheFirstFailingCheckEndsTheLog)
         Session s;
         s.requirements.minCpuMHz = 730;
         s.requirements.minRamMB = 129;
-        c.require(s.requirements, s.required);
+        c.require(s.requirements);
 
         EXPECT_FALSE(s.Run());
         ASSERT_NE(s.view, nullptr);
@@ -399,7 +393,7 @@ TEST(SetupGLV, TheFirstFailingCheckEndsTheLog)
         if (c.openGLLine) {
             lines.push_back({5, 16, "RAM", kWhite});
             lines.push_back({5, 400, "129 Mb", kPass});
-            const GLV& v = *s.view;
+            const GlView& v = *s.view;
             lines.push_back(
                 {6, 16, "OpenGL " + v.glVersion + " (" + v.glRenderer + " " + v.glVendor + ")", kWhite});
         }
@@ -408,7 +402,7 @@ TEST(SetupGLV, TheFirstFailingCheckEndsTheLog)
     }
 }
 
-TEST(SetupGLV, ChosenModeIsFoundSetAndReported)
+TEST(SetUpGlView, ChosenModeIsFoundSetAndReported)
 {
     struct Case {
         DisplayMode asked;
@@ -455,7 +449,7 @@ TEST(SetupGLV, ChosenModeIsFoundSetAndReported)
     }
 }
 
-TEST(SetupGLV, ModeFailuresReachTheCallerWithNothingDrawn)
+TEST(SetUpGlView, ModeFailuresReachTheCallerWithNothingDrawn)
 {
     struct Case {
         std::vector<FakeSystem::Mode> modes;
@@ -500,7 +494,7 @@ TEST(SetupGLV, ModeFailuresReachTheCallerWithNothingDrawn)
 
 // The system's own clock, memory and time-stamp counter, over the real
 // one-second pause, on the desktop's mode.
-TEST(SetupGLV, SystemMeasurementsQualifyThisMachine)
+TEST(SetUpGlView, SystemMeasurementsQualifyThisMachine)
 {
     Session s;
     s.requirements.minCpuMHz = 100;
@@ -510,7 +504,7 @@ TEST(SetupGLV, SystemMeasurementsQualifyThisMachine)
     s.requirements.minTriangleRate = 1;
 
     const DWORD start = GetTickCount();
-    EXPECT_TRUE(SetupGLV(s.view, s.form, s.requirements, s.mode, &s.figure, RealSystemCalls()));
+    EXPECT_TRUE(SetUpGlView(s.view, s.form, s.requirements, s.mode, &s.figure, RealSystemCalls()));
     EXPECT_GE(GetTickCount() - start, 990u);
     EXPECT_GT(s.figure, 0);
     EXPECT_EQ(fake.stampsRead, 0u);

@@ -9,7 +9,7 @@
 #include "framework/bitmap.h"
 #include "framework/form.h"
 #include "framework/sysutils.h"
-#include "glview/glv.h"
+#include "glview/gl_view.h"
 #include "host/fullscreen_run.h"
 #include "host/module_folder.h"
 #include "host/settings.h"
@@ -78,7 +78,7 @@ TEST_F(FullScreenEffects, IntroStartAndFirstFrameThenTheIntroAloneThenSaverStart
 {
     const FullScreenParts& parts = run->Parts();
     const Saver& saver = parts.turningDesktop->TurningDesktop();
-    const auto& textures = saver.textures;
+    const auto& textures = saver.Textures();
 
     // Start: LogoIntroStart and the first intro frame (its fixed step of
     // 0.01 and the tick it records) in one call.
@@ -90,7 +90,7 @@ TEST_F(FullScreenEffects, IntroStartAndFirstFrameThenTheIntroAloneThenSaverStart
     EXPECT_FLOAT_EQ(intro.introTime, 0.01f);
     ExpectPlaying(0, true);
     EXPECT_TRUE(textures.empty());
-    EXPECT_EQ(saver.rotationAngle, 0.0f);
+    EXPECT_EQ(saver.RotationAngle(), 0.0f);
 
     // Intro: one frame per call, and nothing of the Saver.
     IdleAt(50040);
@@ -98,7 +98,7 @@ TEST_F(FullScreenEffects, IntroStartAndFirstFrameThenTheIntroAloneThenSaverStart
     EXPECT_FLOAT_EQ(intro.introTime, 0.01f + 40 / 1200.0f);
     ExpectPlaying(0, true);
     EXPECT_TRUE(textures.empty());
-    EXPECT_EQ(saver.rotationAngle, 0.0f);
+    EXPECT_EQ(saver.RotationAngle(), 0.0f);
 
     // Twelve seconds later the intro's frame ends it, and the call does
     // nothing else: no texture made, no angle counted, no time step taken.
@@ -107,8 +107,8 @@ TEST_F(FullScreenEffects, IntroStartAndFirstFrameThenTheIntroAloneThenSaverStart
     ExpectPlaying(1, false);
     EXPECT_FALSE(intro.logoTexture || intro.introArchive);  // released
     EXPECT_TRUE(textures.empty());
-    EXPECT_EQ(saver.rotationAngle, 0.0f);
-    EXPECT_EQ(saver.lastFrameTick, 0u);
+    EXPECT_EQ(saver.RotationAngle(), 0.0f);
+    EXPECT_EQ(saver.LastFrameTick(), 0u);
 
     // Saver start: the desktop texture made, then the first frame (bound,
     // and turned by the first step's 0.01 degrees) in the same call.
@@ -117,15 +117,15 @@ TEST_F(FullScreenEffects, IntroStartAndFirstFrameThenTheIntroAloneThenSaverStart
     ASSERT_EQ(textures.size(), 1u);
     EXPECT_TRUE(textures[0]->uploaded);
     EXPECT_EQ(textures[0]->rgba.imageWidth, 1024u);
-    EXPECT_FLOAT_EQ(saver.rotationAngle, 0.01f);
-    EXPECT_EQ(saver.lastFrameTick, 62120u);
+    EXPECT_FLOAT_EQ(saver.RotationAngle(), 0.01f);
+    EXPECT_EQ(saver.LastFrameTick(), 62120u);
     EXPECT_EQ(intro.lastTick, 62100u);  // the ended intro is not called again
 
     // Saver: a frame per call, with no second start.
     IdleAt(63120);
     EXPECT_EQ(textures.size(), 1u);
-    EXPECT_FLOAT_EQ(saver.rotationAngle, 1.01f);
-    EXPECT_EQ(saver.lastFrameTick, 63120u);
+    EXPECT_FLOAT_EQ(saver.RotationAngle(), 1.01f);
+    EXPECT_EQ(saver.LastFrameTick(), 63120u);
 }
 
 }  // namespace

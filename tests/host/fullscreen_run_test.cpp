@@ -9,7 +9,7 @@
 #include "framework/application.h"
 #include "framework/bitmap.h"
 #include "framework/form.h"
-#include "glview/glv.h"
+#include "glview/gl_view.h"
 #include "host/fullscreen_run.h"
 #include "host/settings_dialog.h"
 #include "intro/intro_state.h"
@@ -44,15 +44,15 @@ TEST_F(FullScreenRunTest, APassingStartMakesTheEffectsAndInstallsTheIdleWork)
     ASSERT_NE(parts.intro, nullptr);
     EXPECT_EQ(parts.intro->State(), nullptr);  // made by the first idle call
     const Saver& saver = parts.turningDesktop->TurningDesktop();
-    EXPECT_EQ(saver.glView, parts.view.get());
+    EXPECT_EQ(&saver.View(), parts.view.get());
     ASSERT_NE(parts.desktopPicture, nullptr);
-    EXPECT_EQ(saver.deskBitmap, parts.desktopPicture.get());
+    EXPECT_EQ(&saver.Desktop(), parts.desktopPicture.get());
     EXPECT_EQ(parts.desktopPicture->Width(), 1024);
     EXPECT_EQ(parts.desktopPicture->Height(), 1024);
-    EXPECT_NE(saver.quadric, nullptr);
-    EXPECT_GT(saver.triangleRate, 0);
-    EXPECT_EQ(saver.dataFile, nullptr);  // no Orvanel.dat, and none needed
-    EXPECT_TRUE(saver.textures.empty());
+    EXPECT_NE(saver.Quadric(), nullptr);
+    EXPECT_GT(saver.TriangleRate(), 0);
+    EXPECT_EQ(saver.DataFile(), nullptr);  // no Orvanel.dat, and none needed
+    EXPECT_TRUE(saver.Textures().empty());
 
     // The teardown, once, when the run goes; the idle work goes with it.
     run.reset();
@@ -302,7 +302,7 @@ TEST_F(FullScreenInputTest, AFailingEffectShowsItsErrorOnceAndEndsTheRun)
     app.OnException = [](TObject*, const Exception& e) { shownErrors.push_back(e.Message()); };
 
     // The loop calls the handler for as long as it is installed.
-    FailAllocationsFrom(SparkCount * sizeof(Vector3));
+    FailAllocationsFrom(SparkCount * sizeof(Particle));
     for (int call = 0; call < 3 && app.OnIdle; ++call) {
         bool done = true;
         TIdleEvent idle = app.OnIdle;
@@ -363,19 +363,18 @@ TEST(FullScreenTeardown, TurningDesktopFirstThenViewThenDisplayModeThenDesktopBi
         parts.window->Show();
         parts.desktopPicture = std::make_unique<WatchedBitmap>();
         parts.modeChange.emplace(system);
-        parts.view = std::make_unique<GLV>(parts.window.get(), 1);
+        parts.view = std::make_unique<GlView>(parts.window.get(), 1);
         surface = parts.view->deviceContext;
         witness = wglCreateContext(surface);
         ASSERT_NE(witness, nullptr);
         ASSERT_TRUE(wglShareLists(parts.view->renderingContext, witness));
 
-        TBitmap picture;
-        picture.SetSize(4, 4);
-        auto saver = std::make_unique<Saver>(system.tickCount);
-        saver->glView = parts.view.get();
-        saver->textures.push_back(std::make_unique<Texture>(picture, false, 0));
-        saver->textures[0]->Bind();
-        name = saver->textures[0]->glName;
+        parts.desktopPicture->SetSize(4, 4);
+        auto saver = std::make_unique<Saver>(*parts.view, *parts.desktopPicture, 4.0f / 3.0f, 0, nullptr,
+                                             system.tickCount);
+        saver->Start();
+        saver->Textures()[0]->Bind();
+        name = saver->Textures()[0]->glName;
         ASSERT_TRUE(glIsTexture(name));
         parts.turningDesktop = std::make_unique<TurningDesktopEffect>(std::move(saver));
         parts.intro = std::make_unique<LogoIntroEffect>(parts.view.get(), system.tickCount);
@@ -390,7 +389,7 @@ TEST(FullScreenTeardown, TurningDesktopFirstThenViewThenDisplayModeThenDesktopBi
     HWND window = CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 8, 8, nullptr, nullptr,
                                   nullptr, nullptr);
     HDC dc = GetDC(window);
-    PIXELFORMATDESCRIPTOR pfd = GLV::PixelFormatFor(1);
+    PIXELFORMATDESCRIPTOR pfd = GlView::PixelFormatFor(1);
     SetPixelFormat(dc, ChoosePixelFormat(dc, &pfd), &pfd);
     ASSERT_TRUE(wglMakeCurrent(dc, witness));
     EXPECT_FALSE(glIsTexture(name));

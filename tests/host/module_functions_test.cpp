@@ -16,21 +16,15 @@ TEST(ModuleFunctionsTest, NameAndOptions)
     EXPECT_FALSE(SaverNeedsDataFile());
 }
 
-TEST(ModuleFunctionsTest, RequirementsFillTheFiguresAndLeaveTheExtensionsAlone)
+TEST(ModuleFunctionsTest, RequirementsAreTheFiguresAndNoExtensions)
 {
-    TStringList extensions;
-    extensions.Add("GL_EXT_abgr");
-    Requirements r;
-    r.requiredExtensions = &extensions;
-    SaverRequirements(r);
+    const Requirements r = SaverRequirements();
     EXPECT_EQ(r.minCpuMHz, 350);
     EXPECT_EQ(r.minRamMB, 50);
     EXPECT_EQ(r.minTextureSize, 1024);
     EXPECT_EQ(r.minTextureUnits, 1);
     EXPECT_EQ(r.minTriangleRate, 1000);
-    EXPECT_EQ(r.requiredExtensions, &extensions);
-    ASSERT_EQ(extensions.Count(), 1);
-    EXPECT_EQ(extensions[0], "GL_EXT_abgr");
+    EXPECT_TRUE(r.requiredExtensions.empty());
 }
 
 TEST(ModuleFunctionsTest, CustomStringsAreEmptiedByDefaultsAndIgnoredByParsing)

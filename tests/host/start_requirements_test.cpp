@@ -2,8 +2,6 @@
 // requirements raised to what the intro needs.
 #include "host/start_requirements.h"
 
-#include "framework/strings.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -41,25 +39,20 @@ TEST(RaiseRequirements, RaisesUnitsSizeAndAddsTheMultitextureExtensionOnce)
          {"GL_ARB_multitexture_extra", "GL_ARB_multitexture"}},
     };
     for (const Case& c : cases) {
-        TStringList extensions;
-        for (const std::string& name : c.extensions) extensions.Add(name);
         Requirements r;
         r.minTextureUnits = c.units;
         r.minTextureSize = c.size;
         r.minCpuMHz = 500;
         r.minTriangleRate = 77;
-        r.requiredExtensions = &extensions;
+        r.requiredExtensions = c.extensions;
 
-        RaiseRequirements(r);
+        const Requirements raised = RaiseRequirements(r);
 
-        EXPECT_EQ(r.minTextureUnits, c.raisedUnits) << c.what;
-        EXPECT_EQ(r.minTextureSize, c.raisedSize) << c.what;
-        EXPECT_EQ(r.minCpuMHz, 500) << c.what;
-        EXPECT_EQ(r.minTriangleRate, 77) << c.what;
-        EXPECT_EQ(r.requiredExtensions, &extensions) << c.what;
-        ASSERT_EQ(extensions.Count(), int(c.raisedExtensions.size())) << c.what;
-        for (int i = 0; i < extensions.Count(); ++i)
-            EXPECT_EQ(extensions[i], c.raisedExtensions[size_t(i)]) << c.what << ", name " << i;
+        EXPECT_EQ(raised.minTextureUnits, c.raisedUnits) << c.what;
+        EXPECT_EQ(raised.minTextureSize, c.raisedSize) << c.what;
+        EXPECT_EQ(raised.minCpuMHz, 500) << c.what;
+        EXPECT_EQ(raised.minTriangleRate, 77) << c.what;
+        EXPECT_EQ(raised.requiredExtensions, c.raisedExtensions) << c.what;
     }
 }
 

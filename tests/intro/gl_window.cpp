@@ -14,7 +14,7 @@ GLWindow::GLWindow(int width, int height) : width_(width), height_(height), form
     form_->SetBounds(0, 0, width, height);
     form_->SetColor(clBlack);
     form_->Show();
-    view_ = std::make_unique<GLV>(form_, 1);
+    view_ = std::make_unique<GlView>(form_, 1);
     if (form_->ClientWidth() != width || form_->ClientHeight() != height)
         throw std::runtime_error("the test window did not get its size");
 }

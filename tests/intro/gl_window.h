@@ -1,9 +1,9 @@
 // Test support for drawing tests: a borderless form of a chosen client size
-// at the screen's top-left corner with a double-buffered GLV on it, reading
+// at the screen's top-left corner with a double-buffered GlView on it, reading
 // the shown frame back.
 #pragma once
 
-#include "glview/glv.h"
+#include "glview/gl_view.h"
 
 #include <cstdint>
 #include <memory>
@@ -22,7 +22,7 @@ public:
     GLWindow(const GLWindow&) = delete;
     GLWindow& operator=(const GLWindow&) = delete;
 
-    GLV& View() { return *view_; }
+    GlView& View() { return *view_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
 
@@ -34,7 +34,7 @@ public:
 private:
     int width_, height_;
     TForm* form_;
-    std::unique_ptr<GLV> view_;
+    std::unique_ptr<GlView> view_;
 };
 
 // glGetIntegerv of one value.

@@ -158,23 +158,21 @@ TEST_F(IntroRun, StartSavesTheAttributesAndSeedsOutOfSight)
 
     struct System {
         const char* name;
-        const Vector3* pos;
-        const Vector3* vel;
-        const float* life;
+        const std::vector<Particle>& particles;
         int count;
     };
-    const System systems[] = {{"sparks", S().sparkPos.get(), S().sparkVel.get(), S().sparkLife, SparkCount},
-                              {"smoke", S().smokePos.get(), S().smokeVel.get(), S().smokeLife, SmokeCount}};
+    const System systems[] = {{"sparks", S().sparks, SparkCount}, {"smoke", S().smoke, SmokeCount}};
     for (const System& s : systems) {
-        ASSERT_TRUE(s.pos && s.vel) << s.name;
+        ASSERT_EQ(s.particles.size(), std::size_t(s.count)) << s.name;
         for (int i = 0; i < s.count; ++i) {
-            EXPECT_EQ(s.pos[i].x, 4.0f) << s.name << i;
-            EXPECT_GE(s.pos[i].y, -5.0f) << s.name << i;
-            EXPECT_LE(s.pos[i].y, 4.99f) << s.name << i;
-            EXPECT_EQ(s.pos[i].z, 0.0f) << s.name << i;
-            EXPECT_EQ(s.vel[i].Length(), 0.0) << s.name << i;
-            EXPECT_GE(s.life[i], 0.0f) << s.name << i;
-            EXPECT_LE(s.life[i], 0.999f) << s.name << i;
+            const Particle& p = s.particles[std::size_t(i)];
+            EXPECT_EQ(p.position.x, 4.0f) << s.name << i;
+            EXPECT_GE(p.position.y, -5.0f) << s.name << i;
+            EXPECT_LE(p.position.y, 4.99f) << s.name << i;
+            EXPECT_EQ(p.position.z, 0.0f) << s.name << i;
+            EXPECT_EQ(p.velocity.Length(), 0.0) << s.name << i;
+            EXPECT_GE(p.life, 0.0f) << s.name << i;
+            EXPECT_LE(p.life, 0.999f) << s.name << i;
         }
     }
     EXPECT_EQ(S().lastTick, 0u);
@@ -203,30 +201,27 @@ TEST_F(IntroRun, AFrameWithinTheSameTickMovesNothing)
 {
     ASSERT_NO_FATAL_FAILURE(StartAndFirstFrame());
     const float timeBefore = S().introTime;
-    std::vector<Vector3> pos(S().sparkPos.get(), S().sparkPos.get() + SparkCount);
-    std::vector<Vector3> vel(S().sparkVel.get(), S().sparkVel.get() + SparkCount);
-    std::vector<float> life(S().sparkLife, S().sparkLife + SparkCount);
-    std::vector<Vector3> smokePos(S().smokePos.get(), S().smokePos.get() + SmokeCount);
-    std::vector<float> smokeLife(S().smokeLife, S().smokeLife + SmokeCount);
+    const std::vector<Particle> sparks = S().sparks;
+    const std::vector<Particle> smoke = S().smoke;
 
     ASSERT_TRUE(FrameAt(tick));
 
     EXPECT_EQ(S().lastFrame.timeStep, 0.0f);
     EXPECT_EQ(S().introTime, timeBefore);
     int living = 0;
-    for (int i = 0; i < SparkCount; ++i) {
-        if (life[i] < 0.1f) continue;  // free for spawning: may be moved to the edge
+    for (std::size_t i = 0; i < sparks.size(); ++i) {
+        if (sparks[i].life < 0.1f) continue;  // free for spawning: may be moved to the edge
         ++living;
-        EXPECT_EQ(S().sparkPos[i].x, pos[i].x) << i;
-        EXPECT_EQ(S().sparkPos[i].y, pos[i].y) << i;
-        EXPECT_EQ(S().sparkVel[i].y, vel[i].y) << i;
-        EXPECT_EQ(S().sparkLife[i], life[i]) << i;
+        EXPECT_EQ(S().sparks[i].position.x, sparks[i].position.x) << i;
+        EXPECT_EQ(S().sparks[i].position.y, sparks[i].position.y) << i;
+        EXPECT_EQ(S().sparks[i].velocity.y, sparks[i].velocity.y) << i;
+        EXPECT_EQ(S().sparks[i].life, sparks[i].life) << i;
     }
     EXPECT_GT(living, 100);
-    for (int i = 0; i < SmokeCount; ++i) {
-        if (smokeLife[i] < 0.1f) continue;
-        EXPECT_EQ(S().smokePos[i].y, smokePos[i].y) << i;
-        EXPECT_EQ(S().smokeLife[i], smokeLife[i]) << i;
+    for (std::size_t i = 0; i < smoke.size(); ++i) {
+        if (smoke[i].life < 0.1f) continue;
+        EXPECT_EQ(S().smoke[i].position.y, smoke[i].position.y) << i;
+        EXPECT_EQ(S().smoke[i].life, smoke[i].life) << i;
     }
 }
 
@@ -335,16 +330,14 @@ TEST_F(IntroRun, SparksMoveAlongTheirVelocity)
     GLWindow& w = window;
     const float edgeBefore = S().lastFrame.sweepX;
     const std::vector<Rgb> before = w.ReadShown();
-    const std::vector<Vector3> pos(S().sparkPos.get(), S().sparkPos.get() + SparkCount);
-    const std::vector<Vector3> vel(S().sparkVel.get(), S().sparkVel.get() + SparkCount);
-    const std::vector<float> life(S().sparkLife, S().sparkLife + SparkCount);
+    const std::vector<Particle> sparks = S().sparks;
 
     tick += 120;
     ASSERT_TRUE(FrameAt(tick));
     ASSERT_FLOAT_EQ(S().lastFrame.frameScale, 10.0f);
     const float edgeAfter = S().lastFrame.sweepX;
     const std::vector<Rgb> after = w.ReadShown();
-    const std::vector<float> lifeAfter(S().sparkLife, S().sparkLife + SparkCount);
+    const std::vector<Particle> sparksAfter = S().sparks;
 
     const double horizon = OnScreen(w, Vector3(0, -0.2f, 0)).y;  // the logo and the shafts lie above
     // Below the logo and away from the bar.
@@ -355,22 +348,23 @@ TEST_F(IntroRun, SparksMoveAlongTheirVelocity)
     };
 
     int probed = 0, shownBefore = 0, shownAfter = 0;
-    for (int i = 0; i < SparkCount; ++i) {
-        if (life[i] < 0.3f) continue;  // born long enough before: no spawn in between
-        Vector3 v = vel[i];
+    for (std::size_t i = 0; i < sparks.size(); ++i) {
+        const Particle& spark = sparks[i];
+        if (spark.life < 0.3f) continue;  // born long enough before: no spawn in between
+        Vector3 v = spark.velocity;
         v.y = float(v.y - 0.002 * 10);
-        const Vector3 next = pos[i] + v * 1.6f;
-        EXPECT_NEAR(S().sparkPos[i].x, next.x, 1e-5) << "spark " << i;
-        EXPECT_NEAR(S().sparkPos[i].y, next.y, 1e-5) << "spark " << i;
-        EXPECT_NEAR(S().sparkPos[i].z, next.z, 1e-5) << "spark " << i;
+        const Vector3 next = spark.position + v * 1.6f;
+        EXPECT_NEAR(sparksAfter[i].position.x, next.x, 1e-5) << "spark " << i;
+        EXPECT_NEAR(sparksAfter[i].position.y, next.y, 1e-5) << "spark " << i;
+        EXPECT_NEAR(sparksAfter[i].position.z, next.z, 1e-5) << "spark " << i;
 
         // A streak is wide enough to light a pixel only when it does not run flat.
-        const ScreenPoint from = OnScreen(w, pos[i]), to = OnScreen(w, next);
+        const ScreenPoint from = OnScreen(w, spark.position), to = OnScreen(w, next);
         if (std::abs(v.y) < 0.5 * v.Length() || std::hypot(to.x - from.x, to.y - from.y) < 8) continue;
-        if (!clear(pos[i], from, edgeBefore) || !clear(next, to, edgeAfter)) continue;
+        if (!clear(spark.position, from, edgeBefore) || !clear(next, to, edgeAfter)) continue;
         ++probed;
-        shownBefore += BrightestNear(w, before, from) >= int(0.5 * life[i] * 765);
-        shownAfter += BrightestNear(w, after, to) >= int(0.5 * lifeAfter[i] * 765);
+        shownBefore += BrightestNear(w, before, from) >= int(0.5 * spark.life * 765);
+        shownAfter += BrightestNear(w, after, to) >= int(0.5 * sparksAfter[i].life * 765);
     }
     ASSERT_GE(probed, 5);
     EXPECT_GE(shownBefore * 10, probed * 9) << shownBefore << " of " << probed << " shown where they were";
@@ -390,7 +384,7 @@ TEST_F(IntroRun, TheIntroEndsOnTheFirstFrameAfterTwelveSeconds)
     for (;;) {
         const float timeBefore = S().introTime;
         if (timeBefore > 9.8f) lastShown = window.ReadShown();
-        std::vector<float> life(S().sparkLife, S().sparkLife + SparkCount);
+        const std::vector<Particle> sparks = S().sparks;
         tick += 40;
         if (!FrameAt(tick)) {
             EXPECT_LE(timeBefore, 10.0f);
@@ -403,8 +397,8 @@ TEST_F(IntroRun, TheIntroEndsOnTheFirstFrameAfterTwelveSeconds)
             EXPECT_EQ(edge, 0.5f);
         }
         if (edge >= 0.4f) {
-            for (int i = 0; i < SparkCount; ++i)
-                ASSERT_LE(S().sparkLife[i], life[i]) << "spark " << i << " born at edge " << edge;
+            for (std::size_t i = 0; i < sparks.size(); ++i)
+                ASSERT_LE(S().sparks[i].life, sparks[i].life) << "spark " << i << " born at edge " << edge;
         }
         if (edge >= 0.45f && S().introTime <= 7.0f) {
             EXPECT_EQ(S().logoAlpha, 1.0f);
@@ -422,7 +416,7 @@ TEST_F(IntroRun, TheIntroEndsOnTheFirstFrameAfterTwelveSeconds)
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
     for (GLuint name : names) EXPECT_FALSE(glIsTexture(name)) << name;
     EXPECT_FALSE(S().logoTexture || S().smokeTexture || S().shineTexture || S().introArchive);
-    EXPECT_FALSE(S().sparkPos || S().sparkVel || S().smokePos || S().smokeVel);
+    EXPECT_TRUE(S().sparks.empty() && S().smoke.empty());
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 
     const std::vector<Rgb> shown = window.ReadShown();

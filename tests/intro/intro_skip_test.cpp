@@ -68,7 +68,7 @@ struct AllocationLimit {
     ~AllocationLimit() { StopFailingAllocations(); }
 };
 
-void StartTheIntro(IntroState& intro, GLV& view, ArchiveKind kind)
+void StartTheIntro(IntroState& intro, GlView& view, ArchiveKind kind)
 {
     if (kind != UnallocatablePicture) {
         LogoIntroStart(intro, &view);
@@ -100,7 +100,7 @@ TEST_P(IntroSkip, NothingIsHeldAndTheDesktopStartsAtOnce)
     EXPECT_EQ(GLInteger(GLAttribStackDepth), baseDepth);
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
     EXPECT_FALSE(s.logoTexture || s.smokeTexture || s.shineTexture || s.introArchive);
-    EXPECT_FALSE(s.sparkPos || s.sparkVel || s.smokePos || s.smokeVel);
+    EXPECT_TRUE(s.sparks.empty() && s.smoke.empty());
 
     EXPECT_FALSE(LogoIntroFrame(*intro));
     EXPECT_EQ(GLInteger(GLAttribStackDepth), baseDepth);
@@ -115,9 +115,7 @@ TEST_P(IntroSkip, NothingIsHeldAndTheDesktopStartsAtOnce)
 
     TBitmap desk;
     PaintDesktop(desk);
-    Saver saver(TestTicks);
-    saver.deskBitmap = &desk;
-    saver.glView = &window.View();
+    Saver saver(window.View(), desk, 4.0f / 3.0f, 0, nullptr, TestTicks);
     saver.Start();
     saver.DrawFrame();
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));

@@ -33,10 +33,10 @@ TEST(IntroSmallLogo, OnlyTheBrightHalfGivesLife)
     for (int frame = 0; frame < 40; ++frame) {
         ASSERT_TRUE(LogoIntroFrame(s));
         ASSERT_EQ(glGetError(), GLenum(GL_NO_ERROR));
-        for (int i = 0; i < SparkCount; ++i) {
-            if (s.sparkLife[i] < 0.9f || s.sparkPos[i].x > 1.0f) continue;  // not born at the edge
+        for (std::size_t i = 0; i < s.sparks.size(); ++i) {
+            if (s.sparks[i].life < 0.9f || s.sparks[i].position.x > 1.0f) continue;  // not born at the edge
             ++born;
-            const float y = s.sparkPos[i].y;
+            const float y = s.sparks[i].position.y;
             EXPECT_GT(y, -0.2f - 0.01f) << "spark " << i << " lives below the logo";
             EXPECT_LT(y, 0.0f + 0.04f) << "spark " << i << " lives in the dark half";
             if (y < 0.0f) ++bornBelowZero;

@@ -33,9 +33,9 @@ TEST(IntroStartOutOfMemory, RaisesAndLeavesNothingBehind)
     WriteWholeFile("logo.dat", archive);
     const int baseDepth = GLInteger(GLAttribStackDepth);
 
-    // The start's first four allocations are the particle arrays: sparks'
-    // positions and velocities, then the smoke's.
-    for (int failing = 1; failing <= 4; ++failing) {
+    // The start's first two allocations are the particles: the sparks, then
+    // the smoke.
+    for (int failing = 1; failing <= 2; ++failing) {
         auto intro = std::make_unique<IntroState>(TestTicks);
         FailAllocationNumber(failing, EveryAllocation);
         EXPECT_THROW(LogoIntroStart(*intro, &window.View()), std::bad_alloc) << failing;
@@ -43,7 +43,7 @@ TEST(IntroStartOutOfMemory, RaisesAndLeavesNothingBehind)
 
         EXPECT_EQ(GLInteger(GLAttribStackDepth), baseDepth) << failing;
         EXPECT_FALSE(glIsEnabled(GL_BLEND)) << failing;
-        EXPECT_FALSE(intro->sparkPos || intro->sparkVel || intro->smokePos || intro->smokeVel) << failing;
+        EXPECT_TRUE(intro->sparks.empty() && intro->smoke.empty()) << failing;
         EXPECT_FALSE(intro->logoTexture || intro->smokeTexture || intro->shineTexture || intro->introArchive)
             << failing;
         intro.reset();

@@ -3,6 +3,9 @@
 // frames turn the picture by, over days of turning.
 #include "module/saver.h"
 
+#include "framework/bitmap.h"
+
+#include "gl_window.h"
 #include "test_ticks.h"
 
 #include <gtest/gtest.h>
@@ -23,11 +26,13 @@ TEST(FrameSeconds, StepsFollowTheTicks)
         {0xFFFFE010u, 0.016f}, {0xFFFFF398u, 5.0f},    // a pause is not capped
         {0xFFFFFFF0u, 3.16f},  {0x00000010u, 0.032f},  // across the wrap
     };
-    Saver saver(TestTicks);
+    GLWindow window(160, 120);
+    TBitmap desk;
+    Saver saver(window.View(), desk, 4.0f / 3.0f, 0, nullptr, TestTicks);
     for (const Step& s : steps) {
         SetTestTick(s.tick);
         EXPECT_NEAR(saver.FrameSeconds(), s.seconds, 1e-4) << s.tick;
-        EXPECT_EQ(saver.lastFrameTick, s.tick);
+        EXPECT_EQ(saver.LastFrameTick(), s.tick);
     }
 }
 
@@ -36,7 +41,9 @@ TEST(FrameSeconds, StepsFollowTheTicks)
 // the picture by 60 degrees (a float far above 360 would lose the steps).
 TEST(TurnedAngle, KeepsAdvancingByTheElapsedSecondsAfterDays)
 {
-    Saver saver(TestTicks);
+    GLWindow window(160, 120);
+    TBitmap desk;
+    Saver saver(window.View(), desk, 4.0f / 3.0f, 0, nullptr, TestTicks);
     std::uint32_t tick = 1000;
     SetTestTick(tick);
     saver.FrameSeconds();

@@ -20,13 +20,14 @@ TEST(SaverLifecycle, DestroyedBeforeStartReleasesQuadricAndDataFile)
     FreshFolder folder("saver_lifecycle_test.dir");
     WriteWholeFile("Orvanel.dat", ArchiveBytes({{"logo1.bmp", logo}}));
     GLWindow window(160, 120);
+    TBitmap desk;
 
     for (bool withDataFile : {false, true}) {
-        auto saver = std::make_unique<Saver>(TestTicks);
-        saver->glView = &window.View();
-        saver->quadric.reset(gluNewQuadric());
-        ASSERT_TRUE(saver->quadric);
-        if (withDataFile) saver->dataFile = std::make_unique<DatFile>("Orvanel.dat");
+        auto saver = std::make_unique<Saver>(
+            window.View(), desk, 4.0f / 3.0f, 0,
+            withDataFile ? std::make_unique<DatFile>("Orvanel.dat") : nullptr, TestTicks);
+        ASSERT_TRUE(saver->Quadric());
+        EXPECT_EQ(saver->DataFile() != nullptr, withDataFile);
         saver.reset();
         EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << withDataFile;
     }
@@ -40,12 +41,10 @@ TEST(SaverLifecycle, StartCopiesTheDesktopWithoutTouchingGL)
     desk.SetSize(1024, 1024);
     desk.ScanLine(0)[2] = 7;  // red of the top-left pixel
 
-    auto saver = std::make_unique<Saver>(TestTicks);
-    saver->deskBitmap = &desk;
-    saver->glView = &window.View();
+    auto saver = std::make_unique<Saver>(window.View(), desk, 4.0f / 3.0f, 0, nullptr, TestTicks);
     saver->Start();
-    ASSERT_EQ(saver->textures.size(), 1u);
-    const Texture& picture = *saver->textures.front();
+    ASSERT_EQ(saver->Textures().size(), 1u);
+    const Texture& picture = *saver->Textures().front();
     EXPECT_FALSE(picture.uploaded);
     EXPECT_EQ(picture.rgba.imageWidth, 1024u);
     EXPECT_EQ(picture.rgba.imageHeight, 1024u);

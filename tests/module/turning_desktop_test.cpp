@@ -78,13 +78,7 @@ void ExpectShown(const GLWindow& w, const std::vector<Rgb>& frame, std::initiali
 // case moves on.
 class TurningDesktop : public ::testing::Test {
 protected:
-    TurningDesktop()
-    {
-        PaintDesktop(desk);
-        saver->deskBitmap = &desk;
-        saver->glView = &window.View();
-        saver->quadric.reset(gluNewQuadric());
-    }
+    TurningDesktop() { PaintDesktop(desk); }
 
     void Frame(std::uint32_t at)
     {
@@ -97,7 +91,7 @@ protected:
     void Begin()
     {
         saver->Start();
-        ASSERT_EQ(saver->textures.size(), 1u);
+        ASSERT_EQ(saver->Textures().size(), 1u);
         ASSERT_NO_FATAL_FAILURE(Frame(tick));
     }
 
@@ -111,15 +105,16 @@ protected:
     // still current.
     GLWindow window{640, 480};
     TBitmap desk;
-    std::unique_ptr<Saver> saver = std::make_unique<Saver>(TestTicks);
+    std::unique_ptr<Saver> saver =
+        std::make_unique<Saver>(window.View(), desk, 4.0f / 3.0f, 0, nullptr, TestTicks);
     std::uint32_t tick = 50000;
 };
 
 TEST_F(TurningDesktop, TheFirstFrameShowsTheDesktopUprightAndWhole)
 {
     ASSERT_NO_FATAL_FAILURE(Begin());
-    EXPECT_FLOAT_EQ(saver->rotationAngle, 0.01f);
-    EXPECT_EQ(saver->lastFrameTick, tick);
+    EXPECT_FLOAT_EQ(saver->RotationAngle(), 0.01f);
+    EXPECT_EQ(saver->LastFrameTick(), tick);
 
     const std::vector<Rgb> shown = window.ReadShown();
     ExpectShown(window, shown,
@@ -145,7 +140,7 @@ TEST_F(TurningDesktop, AfterNinetySecondsItIsTurnedAQuarterCounterClockwise)
 {
     ASSERT_NO_FATAL_FAILURE(Begin());
     ASSERT_NO_FATAL_FAILURE(TurnFor(90));
-    EXPECT_NEAR(saver->rotationAngle, 90.01f, 1e-3);
+    EXPECT_NEAR(saver->RotationAngle(), 90.01f, 1e-3);
     // Turned a quarter left, the top-left quadrant lies at the bottom left;
     // the turned picture is 3 units wide, and the view's sides are black.
     const std::vector<Rgb> shown = window.ReadShown();
@@ -177,7 +172,7 @@ TEST_F(TurningDesktop, AfterThreeHundredSixtySecondsItIsUprightAgain)
 {
     ASSERT_NO_FATAL_FAILURE(Begin());
     ASSERT_NO_FATAL_FAILURE(TurnFor(360));
-    EXPECT_NEAR(saver->rotationAngle, 0.01f, 1e-3);  // a whole turn on: the angle stays within one turn
+    EXPECT_NEAR(saver->RotationAngle(), 0.01f, 1e-3);  // a whole turn on: the angle stays within one turn
     const std::vector<Rgb> shown = window.ReadShown();
     ExpectShown(window, shown,
                 {{"top left", -1.0, 0.75, Red},
@@ -204,10 +199,7 @@ TEST(PictureShape, TheQuadKeepsTheCapturedScreensProportions)
         GLWindow window(c.viewWidth, c.viewHeight);
         TBitmap desk;
         PaintDesktop(desk);
-        Saver saver(TestTicks);
-        saver.deskBitmap = &desk;
-        saver.glView = &window.View();
-        saver.desktopAspect = float(c.screenWidth) / float(c.screenHeight);
+        Saver saver(window.View(), desk, float(c.screenWidth) / float(c.screenHeight), 0, nullptr, TestTicks);
         SetTestTick(1000);
         saver.Start();
         saver.DrawFrame();  // turned by 0.01 degrees
@@ -250,7 +242,7 @@ TEST(PictureShape, TheQuadKeepsTheCapturedScreensProportions)
 TEST_F(TurningDesktop, DestroyingTheSaverDeletesItsTexture)
 {
     ASSERT_NO_FATAL_FAILURE(Begin());
-    const GLuint name = saver->textures.front()->glName;
+    const GLuint name = saver->Textures().front()->glName;
     ASSERT_TRUE(glIsTexture(name));
     saver.reset();
     EXPECT_FALSE(glIsTexture(name));

@@ -1,7 +1,7 @@
 // The start-up checks. Each step writes a line into the status log; the
 // first failing check raises, the handler at the end logs its message, and
 // only then does the log reach the form.
-#include "glview/setup_glv.h"
+#include "glview/setup_gl_view.h"
 
 #include "framework/application.h"
 #include "framework/canvas.h"
@@ -16,6 +16,7 @@
 #include <GL/glu.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -42,12 +43,10 @@ void Check(StatusLog& log, const char* label, const std::string& value, bool pas
     if (!passes) throw Exception(failure);
 }
 
-// `required` may be null: no extensions are required then.
-void CheckExtensions(StatusLog& log, const TStrings* required, const TStrings& available)
+void CheckExtensions(StatusLog& log, const std::vector<std::string>& required, const TStrings& available)
 {
     log.Heading("Checking required extensions...");
-    for (int i = 0; required && i < required->Count(); ++i) {
-        const std::string name = (*required)[i];
+    for (const std::string& name : required) {
         log.Write(StatusLog::kNameX, name, StatusLog::kTextColour);
         if (!HasExtension(available, name)) {
             log.Value("failed", StatusLog::kFailColour);
@@ -105,7 +104,7 @@ void DrawThroughputTriangles()
     glFinish();
 }
 
-void Measure(StatusLog& log, const GLV& view, const Requirements& requirements, std::int32_t* figure,
+void Measure(StatusLog& log, const GlView& view, const Requirements& requirements, std::int32_t* figure,
              const SystemCalls& system)
 {
     log.Heading("Detecting Hardware...");
@@ -143,8 +142,8 @@ void Measure(StatusLog& log, const GLV& view, const Requirements& requirements, 
 
 }  // namespace
 
-bool SetupGLV(std::unique_ptr<GLV>& view, TForm* control, Requirements& requirements, DisplayMode& mode,
-              std::int32_t* figure, const SystemCalls& system)
+bool SetUpGlView(std::unique_ptr<GlView>& view, TForm* control, const Requirements& requirements,
+                 DisplayMode& mode, std::int32_t* figure, const SystemCalls& system)
 {
     StatusLog log(control->Width(), control->Height(), control->ClientRect());
 
@@ -155,7 +154,7 @@ bool SetupGLV(std::unique_ptr<GLV>& view, TForm* control, Requirements& requirem
     log.Heading("Initializing OpenGL...");
     bool status = true;
     try {
-        view = std::make_unique<GLV>(control, 1);
+        view = std::make_unique<GlView>(control, 1);
         Measure(log, *view, requirements, figure, system);
     } catch (const Exception& e) {
         log.Advance();

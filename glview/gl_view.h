@@ -1,4 +1,4 @@
-// GLV: one OpenGL rendering context bound to one window-backed control,
+// GlView: one OpenGL rendering context bound to one window-backed control,
 // with the implementation's strings and extension list, a perspective
 // projection that follows the control's client size, and buffer swaps.
 #pragma once
@@ -12,15 +12,15 @@
 #include <memory>
 #include <string>
 
-class GLV {
+class GlView {
 public:
     // flags bit 0: double buffering; bit 1: an 8-bit stencil buffer.
     // Raises Exception "SetPixelFormat failed", "wglCreateContext failed"
     // or "wglMakeCurrent failed".
-    GLV(TWinControl* hostControl, int flags);
-    ~GLV();
-    GLV(const GLV&) = delete;
-    GLV& operator=(const GLV&) = delete;
+    GlView(TWinControl* hostControl, int flags);
+    ~GlView();
+    GlView(const GlView&) = delete;
+    GlView& operator=(const GlView&) = delete;
 
     void Swap();
     void Resize(TObject* sender);

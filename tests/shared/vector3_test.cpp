@@ -1,9 +1,8 @@
-#include "shared/shared.h"
+#include "shared/vector3.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
 // Squares of components beyond float's range (or below its smallest normal)
@@ -51,29 +50,4 @@ TEST(Vector3, Operators)
     EXPECT_EQ(acc.x, 1.25f);
     EXPECT_EQ(acc.y, 6.0f);
     EXPECT_EQ(acc.z, 1.5f);
-}
-
-TEST(RandomHalf, StaysInRangeInStepsOfAThousandth)
-{
-    std::srand(12345);
-    bool sawLow = false, sawHigh = false;
-    for (int i = 0; i < 200000; ++i) {
-        const double v = RandomHalf();
-        ASSERT_GE(v, -0.5);
-        ASSERT_LE(v, 0.499 + 1e-12);
-        const double steps = (v + 0.5) * 1000.0;
-        ASSERT_NEAR(steps, std::round(steps), 1e-6);
-        sawLow |= std::round(steps) == 0;
-        sawHigh |= std::round(steps) == 999;
-    }
-    EXPECT_TRUE(sawLow);
-    EXPECT_TRUE(sawHigh);
-}
-
-TEST(ReadTimestamp, CounterAdvances)
-{
-    const std::uint64_t a = ReadTimestamp();
-    volatile double sink = 0;
-    for (int i = 0; i < 100000; ++i) sink = sink + i;
-    EXPECT_GT(ReadTimestamp(), a);
 }

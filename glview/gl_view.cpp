@@ -1,8 +1,8 @@
-// GLV: the pixel format, the rendering context, the implementation's strings
+// GlView: the pixel format, the rendering context, the implementation's strings
 // and extension list, the projection that follows the host control, and the
 // buffer swap. The view holds its window's device context for its whole life
 // (the form's class has its own DC) and never releases it.
-#include "glview/glv.h"
+#include "glview/gl_view.h"
 
 #include "content/gl_error.h"
 #include "framework/component.h"
@@ -24,7 +24,7 @@ std::string GLText(GLenum name)
 
 }  // namespace
 
-PIXELFORMATDESCRIPTOR GLV::PixelFormatFor(int flags)
+PIXELFORMATDESCRIPTOR GlView::PixelFormatFor(int flags)
 {
     PIXELFORMATDESCRIPTOR pfd = {};
     pfd.nSize = sizeof(PIXELFORMATDESCRIPTOR);
@@ -39,7 +39,7 @@ PIXELFORMATDESCRIPTOR GLV::PixelFormatFor(int flags)
     return pfd;
 }
 
-GLV::GLV(TWinControl* hostControl, int flags) : hostControl(hostControl)
+GlView::GlView(TWinControl* hostControl, int flags) : hostControl(hostControl)
 {
     deviceContext = GetDC(hostControl->Handle());
 
@@ -82,7 +82,7 @@ GLV::GLV(TWinControl* hostControl, int flags) : hostControl(hostControl)
     }
 }
 
-GLV::~GLV()
+GlView::~GlView()
 {
     // The binding is this view's since construction; no resize may reach it now.
     hostControl->OnResize = nullptr;
@@ -91,12 +91,12 @@ GLV::~GLV()
     wglDeleteContext(renderingContext);
 }
 
-void GLV::Swap()
+void GlView::Swap()
 {
     SwapBuffers(deviceContext);
 }
 
-void GLV::Resize(TObject*)
+void GlView::Resize(TObject*)
 {
     const int width = hostControl->ClientWidth();
     const int height = hostControl->ClientHeight();
