@@ -12,7 +12,7 @@
 #include "glview/glv.h"
 #include "host/kestrunef.h"
 #include "module/saver.h"
-#include "tests/allocation_fault.h"
+#include "tests/support/allocation_fault.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include "host/kestrunef.h"
 #include "host/monitor_covers.h"
 #include "module/saver.h"
-#include "tests/exception_message.h"
+#include "tests/support/exception_message.h"
 
 #include "saver_process.h"
 #include "stored_settings.h"

@@ -1,7 +1,7 @@
 // The system's own calls where the program wraps them: the monitor list when
 // memory runs out while the system's enumeration fills it.
 #include "shared/system_calls.h"
-#include "tests/allocation_fault.h"
+#include "tests/support/allocation_fault.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // frames turn the picture by, over days of turning.
 #include "module/saver.h"
 
-#include "test_ticks.h"
+#include "tests/support/test_ticks.h"
 
 #include <gtest/gtest.h>
 
