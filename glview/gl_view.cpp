@@ -8,6 +8,7 @@
 #include "framework/component.h"
 #include "glview/extension_names.h"
 #include "glview/multitexture.h"
+#include "glview/pixel_format.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -24,29 +25,11 @@ std::string GLText(GLenum name)
 
 }  // namespace
 
-PIXELFORMATDESCRIPTOR GlView::PixelFormatFor(int flags)
-{
-    PIXELFORMATDESCRIPTOR pfd = {};
-    pfd.nSize = sizeof(PIXELFORMATDESCRIPTOR);
-    pfd.nVersion = 1;
-    pfd.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL;
-    if (flags & 1) pfd.dwFlags |= PFD_DOUBLEBUFFER;
-    pfd.iPixelType = PFD_TYPE_RGBA;
-    pfd.cColorBits = 32;
-    pfd.cDepthBits = 32;
-    pfd.cStencilBits = (flags & 2) ? 8 : 0;
-    pfd.iLayerType = PFD_MAIN_PLANE;
-    return pfd;
-}
-
 GlView::GlView(TWinControl* hostControl, int flags) : hostControl(hostControl)
 {
     deviceContext = GetDC(hostControl->Handle());
 
-    const PIXELFORMATDESCRIPTOR pfd = PixelFormatFor(flags);
-    // A zero from ChoosePixelFormat makes SetPixelFormat fail; one test covers both.
-    if (!SetPixelFormat(deviceContext, ChoosePixelFormat(deviceContext, &pfd), &pfd))
-        throw Exception("SetPixelFormat failed");
+    SetViewPixelFormat(deviceContext, flags);
 
     // A construction that fails leaves the control's resize handler as it was.
     TNotifyEvent earlierResize = hostControl->OnResize;

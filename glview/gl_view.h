@@ -25,9 +25,6 @@ public:
     void Swap();
     void Resize(TObject* sender);
 
-    // The pixel format descriptor the constructor asks for with these flags.
-    static PIXELFORMATDESCRIPTOR PixelFormatFor(int flags);
-
     std::string glRenderer;
     std::string glVersion;
     std::string glVendor;

@@ -8,10 +8,10 @@
 #include "module/saver.h"
 #include "shared/system_calls.h"
 
-#include "gl_window.h"
-#include "test_archive.h"
-#include "test_ticks.h"
-#include "tests/allocation_fault.h"
+#include "tests/support/allocation_fault.h"
+#include "tests/support/gl_window.h"
+#include "tests/support/picture_archive.h"
+#include "tests/support/test_ticks.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -72,9 +72,9 @@ int main()
     const std::string shine = AssetPicture("shine.jpg");
     FreshFolder folder("frames_bench.dir");
     WriteWholeFile("logo.dat",
-                   ArchiveBytes({{"logo1.bmp", logo}, {"smoke.bmp", smoke}, {"shine.bmp", shine}}));
+                   PictureArchive({{"logo1.bmp", logo}, {"smoke.bmp", smoke}, {"shine.bmp", shine}}));
 
-    GLWindow window(Width, Height);
+    GlWindow window(Width, Height);
     GlView& view = window.View();
 
     TBitmap desk;

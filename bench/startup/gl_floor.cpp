@@ -43,6 +43,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
                       GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr, instance, nullptr);
     if (!window) return 1;
     HDC dc = GetDC(window);
+    // A pixel format of its own rather than the view's SetViewPixelFormat:
+    // the floor links none of the project's code, so that what the saver
+    // costs beyond it is all the project's.
     PIXELFORMATDESCRIPTOR format{};
     format.nSize = sizeof format;
     format.nVersion = 1;

@@ -2,8 +2,8 @@
 // an error clears it.
 #include "content/gl_error.h"
 
-#include "tests/content/gl_context.h"
-#include "tests/exception_message.h"
+#include "tests/content/gl_fixture.h"
+#include "tests/support/exception_message.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 namespace {
 
-using GLErrorCheck = GlContext;
+using GLErrorCheck = GlFixture;
 
 TEST_F(GLErrorCheck, NamesThePendingErrorAndWhereItCameUp)
 {

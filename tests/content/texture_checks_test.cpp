@@ -5,8 +5,8 @@
 #include "content/texture.h"
 
 #include "framework/bitmap.h"
-#include "tests/content/gl_context.h"
-#include "tests/exception_message.h"
+#include "tests/content/gl_fixture.h"
+#include "tests/support/exception_message.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 
 namespace {
 
-using TextureChecks = GlContext;
+using TextureChecks = GlFixture;
 
 GLint MaxTextureSize()
 {

@@ -3,8 +3,8 @@
 #include "content/texture.h"
 
 #include "framework/bitmap.h"
-#include "tests/content/gl_context.h"
-#include "tests/exception_message.h"
+#include "tests/content/gl_fixture.h"
+#include "tests/support/exception_message.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 
 namespace {
 
-class TextureGl : public GlContext {
+class TextureGl : public GlFixture {
 protected:
     // A 4 x 2 picture whose pixel (x, y) has red 40x + 1, green 100y + 2,
     // blue 7 (top row first).

@@ -20,7 +20,7 @@
 // The remaining arguments are the saver's command line.
 #include "host/entry.h"
 #include "shared/system_calls.h"
-#include "tests/allocation_fault.h"
+#include "tests/support/allocation_fault.h"
 
 #include <windows.h>
 

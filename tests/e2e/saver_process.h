@@ -1,7 +1,7 @@
 // Starting kestrune.scr from a test and watching what it shows.
 #pragma once
 
-#include "tests/screen_pixels.h"
+#include "tests/support/screen_pixels.h"
 
 #include <windows.h>
 

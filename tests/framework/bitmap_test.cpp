@@ -1,6 +1,6 @@
 #include "framework/bitmap.h"
 #include "framework/sysutils.h"
-#include "tests/exception_message.h"
+#include "tests/support/exception_message.h"
 
 #include <gtest/gtest.h>
 

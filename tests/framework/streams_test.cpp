@@ -1,5 +1,5 @@
 #include "framework/streams.h"
-#include "tests/exception_message.h"
+#include "tests/support/exception_message.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // TRegistry against a scratch key under HKEY_CURRENT_USER.
 #include "framework/registry.h"
-#include "tests/deny_writing.h"
-#include "tests/exception_message.h"
+#include "tests/support/deny_writing.h"
+#include "tests/support/exception_message.h"
 
 #include <gtest/gtest.h>
 

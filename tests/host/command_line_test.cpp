@@ -1,7 +1,7 @@
 // The command line's two arguments: the run mode switch, and the preview
 // window's handle.
 #include "host/command_line.h"
-#include "tests/exception_message.h"
+#include "tests/support/exception_message.h"
 
 #include <gtest/gtest.h>
 

@@ -10,12 +10,13 @@
 #include "framework/bitmap.h"
 #include "framework/form.h"
 #include "glview/gl_view.h"
+#include "glview/pixel_format.h"
 #include "host/fullscreen_run.h"
 #include "host/settings_dialog.h"
 #include "intro/intro_state.h"
 #include "module/saver.h"
-#include "tests/allocation_fault.h"
-#include "tests/exception_message.h"
+#include "tests/support/allocation_fault.h"
+#include "tests/support/exception_message.h"
 
 #include "stored_settings.h"
 
@@ -389,8 +390,7 @@ TEST(FullScreenTeardown, TurningDesktopFirstThenViewThenDisplayModeThenDesktopBi
     HWND window = CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 8, 8, nullptr, nullptr,
                                   nullptr, nullptr);
     HDC dc = GetDC(window);
-    PIXELFORMATDESCRIPTOR pfd = GlView::PixelFormatFor(1);
-    SetPixelFormat(dc, ChoosePixelFormat(dc, &pfd), &pfd);
+    SetViewPixelFormat(dc, 1);
     ASSERT_TRUE(wglMakeCurrent(dc, witness));
     EXPECT_FALSE(glIsTexture(name));
     wglMakeCurrent(nullptr, nullptr);

@@ -6,7 +6,7 @@
 #include "framework/application.h"
 #include "framework/form.h"
 #include "host/fullscreen_run.h"
-#include "tests/exception_message.h"
+#include "tests/support/exception_message.h"
 
 #include "saver_process.h"
 #include "stored_settings.h"

@@ -8,7 +8,7 @@
 #include "host/settings.h"
 #include "host/settings_dialog.h"
 #include "host/settings_run.h"
-#include "tests/allocation_fault.h"
+#include "tests/support/allocation_fault.h"
 
 #include <gtest/gtest.h>
 

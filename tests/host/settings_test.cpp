@@ -11,8 +11,8 @@
 #include "host/settings_dialog.h"
 #include "host/web_link.h"
 #include "shared/system_calls.h"
-#include "tests/deny_writing.h"
-#include "tests/exception_message.h"
+#include "tests/support/deny_writing.h"
+#include "tests/support/exception_message.h"
 
 #include <gtest/gtest.h>
 

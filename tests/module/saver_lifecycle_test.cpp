@@ -5,9 +5,9 @@
 
 #include "framework/bitmap.h"
 
-#include "gl_window.h"
-#include "test_archive.h"
-#include "test_ticks.h"
+#include "tests/support/gl_window.h"
+#include "tests/support/picture_archive.h"
+#include "tests/support/test_ticks.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -18,8 +18,8 @@ TEST(SaverLifecycle, DestroyedBeforeStartReleasesQuadricAndDataFile)
 {
     const std::string logo = AssetPicture("logo1.jpg");
     FreshFolder folder("saver_lifecycle_test.dir");
-    WriteWholeFile("Orvanel.dat", ArchiveBytes({{"logo1.bmp", logo}}));
-    GLWindow window(160, 120);
+    WriteWholeFile("Orvanel.dat", PictureArchive({{"logo1.bmp", logo}}));
+    GlWindow window(160, 120);
     TBitmap desk;
 
     for (bool withDataFile : {false, true}) {
@@ -35,7 +35,7 @@ TEST(SaverLifecycle, DestroyedBeforeStartReleasesQuadricAndDataFile)
 
 TEST(SaverLifecycle, StartCopiesTheDesktopWithoutTouchingGL)
 {
-    GLWindow window(160, 120);
+    GlWindow window(160, 120);
     TBitmap desk;
     desk.SetPixelFormat(pf24bit);
     desk.SetSize(1024, 1024);

@@ -3,7 +3,7 @@
 // system's enumeration fills it, the link's ShellExecuteW loaded on demand,
 // and the named mutex that one process of a kind claims.
 #include "shared/system_calls.h"
-#include "tests/allocation_fault.h"
+#include "tests/support/allocation_fault.h"
 
 #include <gtest/gtest.h>
 

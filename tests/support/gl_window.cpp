@@ -1,15 +1,26 @@
-#include "tests/glview/gl_form.h"
+#include "tests/support/gl_window.h"
 
 #include "framework/application.h"
-#include "framework/canvas.h"
 #include "framework/graphics.h"
 #include "framework/sysutils.h"
-#include "glview/gl_view.h"
-#include "tests/screen_pixels.h"
+#include "tests/support/screen_pixels.h"
 
 #include <GL/gl.h>
 
 #include <cstring>
+#include <stdexcept>
+
+namespace {
+
+// What the screen shows over the form's top-left width x height pixels.
+std::vector<DWORD> Shown(TForm* form, int width, int height)
+{
+    POINT origin = {0, 0};
+    ClientToScreen(form->Handle(), &origin);
+    return ReadPixels(nullptr, {origin.x, origin.y, origin.x + width, origin.y + height});
+}
+
+}  // namespace
 
 TForm* NewForm(int clientWidth, int clientHeight)
 {
@@ -23,24 +34,6 @@ TForm* NewForm(int clientWidth, int clientHeight)
     return form;
 }
 
-void TakePixelFormat(TForm* form)
-{
-    HDC dc = GetDC(form->Handle());
-    const PIXELFORMATDESCRIPTOR wanted = GlView::PixelFormatFor(1);
-    const int chosen = ChoosePixelFormat(dc, &wanted);
-    PIXELFORMATDESCRIPTOR pfd = {};
-    const int count = DescribePixelFormat(dc, 1, sizeof(pfd), &pfd);
-    int other = 0;
-    for (int i = 1; i <= count && !other; ++i) {
-        DescribePixelFormat(dc, i, sizeof(pfd), &pfd);
-        if (i != chosen && (pfd.dwFlags & PFD_SUPPORT_OPENGL) && (pfd.dwFlags & PFD_DRAW_TO_WINDOW))
-            other = i;
-    }
-    if (!other) throw Exception("no second OpenGL pixel format");
-    DescribePixelFormat(dc, other, sizeof(pfd), &pfd);
-    if (!SetPixelFormat(dc, other, &pfd)) throw Exception("SetPixelFormat refused the second format");
-}
-
 std::unique_ptr<TBitmap> Capture(TForm* form)
 {
     return Capture(form, form->ClientWidth(), form->ClientHeight());
@@ -51,7 +44,7 @@ std::unique_ptr<TBitmap> Capture(TForm* form, int width, int height)
     auto picture = std::make_unique<TBitmap>();
     picture->SetPixelFormat(pf32bit);
     picture->SetSize(width, height);
-    const std::vector<DWORD> pixels = ReadPixels(form->Handle(), {0, 0, width, height});
+    const std::vector<DWORD> pixels = Shown(form, width, height);
     for (int y = 0; y < height; ++y)  // 32-bit rows: blue, green, red, unused, as the pixels are stored
         std::memcpy(picture->ScanLine(y), &pixels[size_t(y) * size_t(width)], size_t(width) * sizeof(DWORD));
     return picture;
@@ -73,23 +66,37 @@ std::string Difference(const TBitmap& got, const TBitmap& want)
     return count ? Format("%d pixels differ, first ", count) + first : "";
 }
 
-Matrix CurrentMatrix(unsigned which)
+GlWindow::GlWindow(int width, int height) : width_(width), height_(height), form_(NewForm(width, height))
 {
-    Matrix m{};
-    glGetDoublev(which, m.data());
-    return m;
+    if (form_->ClientWidth() != width || form_->ClientHeight() != height) {
+        delete form_;
+        throw std::runtime_error("the test window did not get its size");
+    }
+    try {
+        view_ = std::make_unique<GlView>(form_, 1);
+    } catch (...) {
+        delete form_;
+        throw;
+    }
 }
 
-std::array<int, 4> CurrentViewport()
+GlWindow::~GlWindow()
 {
-    GLint v[4] = {};
-    glGetIntegerv(GL_VIEWPORT, v);
-    return {v[0], v[1], v[2], v[3]};
+    view_.reset();
+    delete form_;
 }
 
-std::array<double, 3> Transform(const Matrix& m, double x, double y, double z)
+std::vector<Rgb> GlWindow::ReadShown() const
 {
-    const double w = m[3] * x + m[7] * y + m[11] * z + m[15];
-    return {(m[0] * x + m[4] * y + m[8] * z + m[12]) / w, (m[1] * x + m[5] * y + m[9] * z + m[13]) / w,
-            (m[2] * x + m[6] * y + m[10] * z + m[14]) / w};
+    glFinish();
+    const std::vector<DWORD> pixels = Shown(form_, width_, height_);
+    std::vector<Rgb> frame(pixels.size());
+    for (std::size_t i = 0; i < frame.size(); ++i)
+        frame[i] = Rgb{std::uint8_t(pixels[i] >> 16), std::uint8_t(pixels[i] >> 8), std::uint8_t(pixels[i])};
+    return frame;
+}
+
+Rgb GlWindow::At(const std::vector<Rgb>& frame, int x, int y) const
+{
+    return frame[static_cast<std::size_t>(y) * width_ + x];
 }

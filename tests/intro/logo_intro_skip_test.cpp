@@ -8,11 +8,11 @@
 #include "intro/logo_intro.h"
 #include "module/saver.h"
 
-#include "gl_names.h"
-#include "gl_window.h"
-#include "test_archive.h"
-#include "test_ticks.h"
-#include "tests/allocation_fault.h"
+#include "tests/support/allocation_fault.h"
+#include "tests/support/gl_state.h"
+#include "tests/support/gl_window.h"
+#include "tests/support/picture_archive.h"
+#include "tests/support/test_ticks.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -28,19 +28,20 @@ const char* const ArchiveNames[] = {"NoArchive", "TruncatedArchive", "BrokenPict
 void WriteTheArchive(ArchiveKind kind, const std::string& logo, const std::string& smoke,
                      const std::string& shine)
 {
-    const std::string whole = ArchiveBytes({{"logo1.bmp", logo}, {"smoke.bmp", smoke}, {"shine.bmp", shine}});
+    const std::string whole =
+        PictureArchive({{"logo1.bmp", logo}, {"smoke.bmp", smoke}, {"shine.bmp", shine}});
     switch (kind) {
     case NoArchive: break;
     case TruncatedArchive:
         WriteWholeFile("logo.dat", whole.substr(0, whole.size() - shine.size() / 2));
         break;
     case BrokenPicture:
-        WriteWholeFile("logo.dat", ArchiveBytes({{"logo1.bmp", logo},
-                                                 {"smoke.bmp", std::string(smoke.size(), '\x5A')},
-                                                 {"shine.bmp", shine}}));
+        WriteWholeFile("logo.dat", PictureArchive({{"logo1.bmp", logo},
+                                                   {"smoke.bmp", std::string(smoke.size(), '\x5A')},
+                                                   {"shine.bmp", shine}}));
         break;
     case NoShinePicture:
-        WriteWholeFile("logo.dat", ArchiveBytes({{"logo1.bmp", logo}, {"smoke.bmp", smoke}}));
+        WriteWholeFile("logo.dat", PictureArchive({{"logo1.bmp", logo}, {"smoke.bmp", smoke}}));
         break;
     case UnallocatablePicture: WriteWholeFile("logo.dat", whole); break;
     }
@@ -87,7 +88,7 @@ TEST_P(IntroSkip, NothingIsHeldAndTheDesktopStartsAtOnce)
     const std::string logo = AssetPicture("logo1.jpg");
     const std::string smoke = AssetPicture("smoke.jpg");
     const std::string shine = AssetPicture("shine.jpg");
-    GLWindow window(320, 240);
+    GlWindow window(320, 240);
     FreshFolder folder("intro_skip_test_" + std::to_string(kind) + ".dir");
     WriteTheArchive(kind, logo, smoke, shine);
     const int baseDepth = GLInteger(GLAttribStackDepth);

@@ -1,4 +1,6 @@
-#include "test_archive.h"
+#include "tests/support/picture_archive.h"
+
+#include "tests/support/archive_bytes.h"
 
 #include <windows.h>
 
@@ -7,30 +9,13 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace {
-
-void PutInt32(std::string& out, std::int32_t value)
+std::string PictureArchive(const std::vector<ArchiveEntry>& entries)
 {
-    const auto u = static_cast<std::uint32_t>(value);
-    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>((u >> shift) & 0xFF));
-}
-
-}  // namespace
-
-std::string ArchiveBytes(const std::vector<ArchiveEntry>& entries)
-{
-    std::string out;
-    PutInt32(out, static_cast<std::int32_t>(entries.size()));
-    for (const ArchiveEntry& e : entries) {
-        std::string record(64, '\0');
-        record.replace(0, e.name.size(), e.name);
-        out += record;
-    }
-    for (const ArchiveEntry& e : entries) {
-        PutInt32(out, static_cast<std::int32_t>(e.picture.size()));
-        out += e.picture;
-    }
-    return out;
+    ArchiveBytes archive;
+    archive.Int32(static_cast<std::int32_t>(entries.size()));
+    for (const ArchiveEntry& e : entries) archive.Name(e.name);
+    for (const ArchiveEntry& e : entries) archive.Picture(Bytes(e.picture.begin(), e.picture.end()));
+    return std::string(archive.Get().begin(), archive.Get().end());
 }
 
 std::string ReadWholeFile(const std::string& path)

@@ -10,7 +10,7 @@ struct ArchiveEntry {
 };
 
 // The archive's bytes: count, 64-byte names, then each picture's length and bytes.
-std::string ArchiveBytes(const std::vector<ArchiveEntry>& entries);
+std::string PictureArchive(const std::vector<ArchiveEntry>& entries);
 std::string ReadWholeFile(const std::string& path);
 void WriteWholeFile(const std::string& path, const std::string& bytes);
 // One of the intro's pictures, copied beside the test by the build (read

@@ -5,8 +5,8 @@
 
 #include "framework/bitmap.h"
 
-#include "gl_window.h"
-#include "test_ticks.h"
+#include "tests/support/gl_window.h"
+#include "tests/support/test_ticks.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ TEST(FrameSeconds, StepsFollowTheTicks)
         {0xFFFFE010u, 0.016f}, {0xFFFFF398u, 5.0f},    // a pause is not capped
         {0xFFFFFFF0u, 3.16f},  {0x00000010u, 0.032f},  // across the wrap
     };
-    GLWindow window(160, 120);
+    GlWindow window(160, 120);
     TBitmap desk;
     Saver saver(window.View(), desk, 4.0f / 3.0f, 0, nullptr, TestTicks);
     for (const Step& s : steps) {
@@ -41,7 +41,7 @@ TEST(FrameSeconds, StepsFollowTheTicks)
 // the picture by 60 degrees (a float far above 360 would lose the steps).
 TEST(TurnedAngle, KeepsAdvancingByTheElapsedSecondsAfterDays)
 {
-    GLWindow window(160, 120);
+    GlWindow window(160, 120);
     TBitmap desk;
     Saver saver(window.View(), desk, 4.0f / 3.0f, 0, nullptr, TestTicks);
     std::uint32_t tick = 1000;

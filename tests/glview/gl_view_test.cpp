@@ -5,8 +5,10 @@
 #include "framework/sysutils.h"
 #include "glview/extension_names.h"
 #include "glview/multitexture.h"
-#include "tests/allocation_fault.h"
-#include "tests/glview/gl_form.h"
+#include "tests/glview/taken_pixel_format.h"
+#include "tests/support/allocation_fault.h"
+#include "tests/support/gl_state.h"
+#include "tests/support/gl_window.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -51,39 +53,6 @@ GLint MatrixMode()
 }
 
 }  // namespace
-
-TEST(GlViewPixelFormat, FlagsSetDoubleBufferingAndStencil)
-{
-    struct Case {
-        int flags;
-        DWORD dwFlags;
-        BYTE stencil;
-    } cases[] = {
-        {0, 0x24, 0},
-        {1, 0x25, 0},
-        {2, 0x24, 8},
-        {3, 0x25, 8},
-        // Only the two lowest bits count.
-        {4, 0x24, 0},
-        {-1, 0x25, 8},
-        {0x7FFFFFFC, 0x24, 0},
-    };
-    for (const Case& c : cases) {
-        const PIXELFORMATDESCRIPTOR pfd = GlView::PixelFormatFor(c.flags);
-        EXPECT_EQ(pfd.dwFlags, c.dwFlags) << c.flags;
-        EXPECT_EQ(pfd.cStencilBits, c.stencil) << c.flags;
-        // The rest of the template does not follow the flags.
-        EXPECT_EQ(pfd.nSize, 40);
-        EXPECT_EQ(pfd.nVersion, 1);
-        EXPECT_EQ(pfd.iPixelType, PFD_TYPE_RGBA);
-        EXPECT_EQ(pfd.cColorBits, 32);
-        EXPECT_EQ(pfd.cDepthBits, 32);
-        EXPECT_EQ(pfd.cAlphaBits, 0);
-        EXPECT_EQ(pfd.cAccumBits, 0);
-        EXPECT_EQ(pfd.cAuxBuffers, 0);
-        EXPECT_EQ(pfd.iLayerType, PFD_MAIN_PLANE);
-    }
-}
 
 class GlViewOnForm : public ::testing::Test {
 protected:

@@ -6,8 +6,8 @@
 
 #include "framework/bitmap.h"
 
-#include "gl_window.h"
-#include "test_ticks.h"
+#include "tests/support/gl_window.h"
+#include "tests/support/test_ticks.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -51,7 +51,7 @@ std::string Show(Rgb c)
 
 // The colour shown at a point of the plane z = 0 (world units; the view is
 // 2 x 1.5015 x 4/3 wide and 2 x 1.5015 high there).
-Rgb ShownAt(const GLWindow& w, const std::vector<Rgb>& frame, double wx, double wy)
+Rgb ShownAt(const GlWindow& w, const std::vector<Rgb>& frame, double wx, double wy)
 {
     const double halfHeight = 3.22 * std::tan(25.0 * 3.14159265358979 / 180.0);
     const double halfWidth = halfHeight * w.Width() / w.Height();
@@ -66,7 +66,7 @@ struct Probe {
     Rgb colour;
 };
 
-void ExpectShown(const GLWindow& w, const std::vector<Rgb>& frame, std::initializer_list<Probe> probes)
+void ExpectShown(const GlWindow& w, const std::vector<Rgb>& frame, std::initializer_list<Probe> probes)
 {
     for (const Probe& p : probes) {
         const Rgb c = ShownAt(w, frame, p.x, p.y);
@@ -103,7 +103,7 @@ protected:
 
     // Declared first, so that the Saver goes while the view's context is
     // still current.
-    GLWindow window{640, 480};
+    GlWindow window{640, 480};
     TBitmap desk;
     std::unique_ptr<Saver> saver =
         std::make_unique<Saver>(window.View(), desk, 4.0f / 3.0f, 0, nullptr, TestTicks);
@@ -124,7 +124,7 @@ TEST_F(TurningDesktop, TheFirstFrameShowsTheDesktopUprightAndWhole)
                  {"bottom right", 1.0, -0.75, Yellow}});
     // The desktop covers the whole view, to within a pixel at its edges,
     // and the band below it never shows.
-    const GLWindow& w = window;
+    const GlWindow& w = window;
     int uncovered = 0, band = 0;
     for (int y = 1; y < w.Height() - 1; ++y)
         for (int x = 1; x < w.Width() - 1; ++x) {
@@ -196,7 +196,7 @@ TEST(PictureShape, TheQuadKeepsTheCapturedScreensProportions)
         {1024, 768, 640, 480}, {1280, 720, 640, 360}, {1920, 1200, 640, 400}, {1280, 1024, 640, 512}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.screenWidth) + " x " + std::to_string(c.screenHeight));
-        GLWindow window(c.viewWidth, c.viewHeight);
+        GlWindow window(c.viewWidth, c.viewHeight);
         TBitmap desk;
         PaintDesktop(desk);
         Saver saver(window.View(), desk, float(c.screenWidth) / float(c.screenHeight), 0, nullptr, TestTicks);

@@ -4,11 +4,11 @@
 #include "intro/intro_state.h"
 #include "intro/logo_intro.h"
 
-#include "gl_names.h"
-#include "gl_window.h"
-#include "test_archive.h"
-#include "test_ticks.h"
-#include "tests/allocation_fault.h"
+#include "tests/support/allocation_fault.h"
+#include "tests/support/gl_state.h"
+#include "tests/support/gl_window.h"
+#include "tests/support/picture_archive.h"
+#include "tests/support/test_ticks.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -25,10 +25,10 @@ bool EveryAllocation()
 
 TEST(IntroStartOutOfMemory, RaisesAndLeavesNothingBehind)
 {
-    const std::string archive = ArchiveBytes({{"logo1.bmp", AssetPicture("logo1.jpg")},
-                                              {"smoke.bmp", AssetPicture("smoke.jpg")},
-                                              {"shine.bmp", AssetPicture("shine.jpg")}});
-    GLWindow window(160, 120);
+    const std::string archive = PictureArchive({{"logo1.bmp", AssetPicture("logo1.jpg")},
+                                                {"smoke.bmp", AssetPicture("smoke.jpg")},
+                                                {"shine.bmp", AssetPicture("shine.jpg")}});
+    GlWindow window(160, 120);
     FreshFolder folder("intro_start_memory_test.dir");
     WriteWholeFile("logo.dat", archive);
     const int baseDepth = GLInteger(GLAttribStackDepth);

@@ -5,7 +5,7 @@
 #include "framework/bitmap.h"
 #include "framework/streams.h"
 #include "framework/sysutils.h"
-#include "test_support.h"
+#include "tests/support/jpeg_stream.h"
 
 #include <gtest/gtest.h>
 

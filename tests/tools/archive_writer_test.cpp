@@ -4,7 +4,9 @@
 
 #include "content/datfile.h"
 #include "framework/sysutils.h"
-#include "test_support.h"
+#include "tests/support/archive_bytes.h"
+#include "tests/support/jpeg_stream.h"
+#include "tests/support/temp_file.h"
 
 #include <gtest/gtest.h>
 

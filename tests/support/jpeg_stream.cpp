@@ -1,10 +1,7 @@
-#include "test_support.h"
+#include "tests/support/jpeg_stream.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <random>
 #include <stdexcept>
 
 #include <jpeglib.h>
@@ -63,69 +60,4 @@ Bytes WithFrameSize(Bytes jpeg, int width, int height)
         }
     }
     throw std::runtime_error("no frame header");
-}
-
-ArchiveBytes& ArchiveBytes::Int32(std::int32_t value)
-{
-    const auto bits = std::uint32_t(value);
-    for (int shift = 0; shift < 32; shift += 8) bytes_.push_back(std::uint8_t(bits >> shift));
-    return *this;
-}
-
-ArchiveBytes& ArchiveBytes::Float(float value)
-{
-    std::int32_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    return Int32(bits);
-}
-
-ArchiveBytes& ArchiveBytes::Name(const std::string& name, std::uint8_t filler)
-{
-    Bytes record(64, filler);
-    std::memcpy(record.data(), name.data(), std::min<std::size_t>(name.size(), 64));
-    if (name.size() < 64) record[name.size()] = 0;
-    return Raw(record);
-}
-
-ArchiveBytes& ArchiveBytes::Raw(const Bytes& bytes)
-{
-    bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
-    return *this;
-}
-
-ArchiveBytes& ArchiveBytes::Picture(const Bytes& jpeg)
-{
-    return Int32(std::int32_t(jpeg.size())).Raw(jpeg);
-}
-
-namespace {
-
-void WriteAll(const std::string& path, const Bytes& bytes)
-{
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) throw std::runtime_error("cannot create " + path);
-    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    if (std::fclose(file) != 0 || !ok) throw std::runtime_error("cannot write " + path);
-}
-
-}  // namespace
-
-TempFile::TempFile(const Bytes& bytes)
-{
-    // Random names keep test programs that run side by side apart.
-    static std::random_device random;
-    const auto dir = std::filesystem::temp_directory_path();
-    path_ =
-        (dir / ("kestrune-content-" + std::to_string(random()) + std::to_string(random()) + ".dat")).string();
-    WriteAll(path_, bytes);
-}
-
-TempFile::~TempFile()
-{
-    std::remove(path_.c_str());
-}
-
-void TempFile::Rewrite(const Bytes& bytes) const
-{
-    WriteAll(path_, bytes);
 }

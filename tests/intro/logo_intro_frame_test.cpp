@@ -6,10 +6,10 @@
 #include "intro/intro_state.h"
 #include "intro/logo_intro.h"
 
-#include "gl_names.h"
-#include "gl_window.h"
-#include "test_archive.h"
-#include "test_ticks.h"
+#include "tests/support/gl_state.h"
+#include "tests/support/gl_window.h"
+#include "tests/support/picture_archive.h"
+#include "tests/support/test_ticks.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -27,9 +27,9 @@ constexpr std::uint32_t FirstTick = 0xFFFFFF00u;  // 256 ms before the counter w
 
 std::string IntroArchive()
 {
-    return ArchiveBytes({{"logo1.bmp", AssetPicture("logo1.jpg")},
-                         {"smoke.bmp", AssetPicture("smoke.jpg")},
-                         {"shine.bmp", AssetPicture("shine.jpg")}});
+    return PictureArchive({{"logo1.bmp", AssetPicture("logo1.jpg")},
+                           {"smoke.bmp", AssetPicture("smoke.jpg")},
+                           {"shine.bmp", AssetPicture("shine.jpg")}});
 }
 
 // An intro over the project's archive, in a folder of its own, on a
@@ -73,7 +73,7 @@ protected:
 
     // Declared first, so that the intro goes while the view's context is
     // still current.
-    GLWindow window{640, 480};
+    GlWindow window{640, 480};
     const std::string archive = IntroArchive();  // read before leaving the test's folder
     FreshFolder folder{"intro_run_test.dir"};
     std::unique_ptr<IntroState> intro = std::make_unique<IntroState>(TestTicks);
@@ -82,7 +82,7 @@ protected:
 };
 
 // The sum of the red, green and blue of a rectangle of a shown frame.
-long Brightness(const GLWindow& w, const std::vector<Rgb>& frame, int x0, int y0, int x1, int y1)
+long Brightness(const GlWindow& w, const std::vector<Rgb>& frame, int x0, int y0, int x1, int y1)
 {
     long sum = 0;
     for (int y = y0; y < y1; ++y)
@@ -103,7 +103,7 @@ struct ScreenPoint {
     int Row() const { return int(std::floor(y)); }
 };
 
-ScreenPoint OnScreen(const GLWindow& w, const Vector3& p)
+ScreenPoint OnScreen(const GlWindow& w, const Vector3& p)
 {
     GLdouble model[16], projection[16];
     glMatrixMode(GL_PROJECTION);
@@ -125,7 +125,7 @@ ScreenPoint OnScreen(const GLWindow& w, const Vector3& p)
 }
 
 // Red + green + blue of a pixel of a shown frame; 0 outside the window.
-int Sum(const GLWindow& w, const std::vector<Rgb>& frame, int x, int y)
+int Sum(const GlWindow& w, const std::vector<Rgb>& frame, int x, int y)
 {
     if (x < 0 || y < 0 || x >= w.Width() || y >= w.Height()) return 0;
     const Rgb c = w.At(frame, x, y);
@@ -134,7 +134,7 @@ int Sum(const GLWindow& w, const std::vector<Rgb>& frame, int x, int y)
 
 // The brightest pixel around a point: a thin streak need not cover the
 // pixel its point falls in.
-int BrightestNear(const GLWindow& w, const std::vector<Rgb>& frame, const ScreenPoint& p)
+int BrightestNear(const GlWindow& w, const std::vector<Rgb>& frame, const ScreenPoint& p)
 {
     int most = 0;
     for (int dy = -1; dy <= 1; ++dy)
@@ -254,7 +254,7 @@ TEST_F(IntroRun, TheShineBarStandsJustRightOfTheEdge)
     const float edge = S().lastFrame.sweepX;
     ASSERT_LT(edge, -0.215f) << "the edge has left the gap";
     ASSERT_EQ(S().lastFrame.fade, 1.0f);
-    GLWindow& w = window;
+    GlWindow& w = window;
     const std::vector<Rgb> shown = w.ReadShown();
 
     const float centre = edge + 0.02f;
@@ -302,7 +302,7 @@ TEST_F(IntroRun, AtThreeSecondsTheLeftOfTheLogoShows)
     EXPECT_NEAR(S().lastFrame.sweepX, 0.0f, 0.01f);
     EXPECT_EQ(S().logoAlpha, 1.0f);
 
-    GLWindow& w = window;
+    GlWindow& w = window;
     const std::vector<Rgb> shown = w.ReadShown();
     // The logo spans x from -0.5 to 0.5 of a view about 1.9 units wide at
     // its depth; its left half is at columns 150 to 320.
@@ -327,7 +327,7 @@ TEST_F(IntroRun, SparksMoveAlongTheirVelocity)
         tick += 40;
         ASSERT_TRUE(FrameAt(tick));
     }
-    GLWindow& w = window;
+    GlWindow& w = window;
     const float edgeBefore = S().lastFrame.sweepX;
     const std::vector<Rgb> before = w.ReadShown();
     const std::vector<Particle> sparks = S().sparks;

@@ -7,7 +7,9 @@
 #include "framework/graphics.h"
 #include "framework/strings.h"
 #include "framework/sysutils.h"
-#include "tests/glview/gl_form.h"
+#include "tests/glview/taken_pixel_format.h"
+#include "tests/support/gl_state.h"
+#include "tests/support/gl_window.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -125,13 +127,6 @@ std::unique_ptr<TBitmap> ExpectedLog(int width, int height, const std::vector<Li
         canvas->TextOut(l.x, 16 * l.line, l.text);
     }
     return picture;
-}
-
-GLint GLInteger(GLenum name)
-{
-    GLint value = 0;
-    glGetIntegerv(name, &value);
-    return value;
 }
 
 // One run of the checks on a form of its own (a window's pixel format is

@@ -1,4 +1,4 @@
-#include "test_ticks.h"
+#include "tests/support/test_ticks.h"
 
 #include <stdexcept>
 

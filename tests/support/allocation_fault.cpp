@@ -1,7 +1,7 @@
 // The replaceable global allocation functions over malloc, with a size from
 // which every request fails, or one counted request that fails. The array
 // and nothrow forms of the standard library come through these.
-#include "tests/allocation_fault.h"
+#include "tests/support/allocation_fault.h"
 
 #include <atomic>
 #include <cstdint>

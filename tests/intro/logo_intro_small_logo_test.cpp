@@ -5,9 +5,9 @@
 #include "intro/intro_state.h"
 #include "intro/logo_intro.h"
 
-#include "gl_window.h"
-#include "test_archive.h"
-#include "test_ticks.h"
+#include "tests/support/gl_window.h"
+#include "tests/support/picture_archive.h"
+#include "tests/support/test_ticks.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -19,10 +19,10 @@ TEST(IntroSmallLogo, OnlyTheBrightHalfGivesLife)
     const std::string logo = AssetPicture("small_logo_bottom_white.jpg");
     const std::string smoke = AssetPicture("smoke.jpg");
     const std::string shine = AssetPicture("shine.jpg");
-    GLWindow window(320, 240);
+    GlWindow window(320, 240);
     FreshFolder folder("intro_small_logo_test.dir");
     WriteWholeFile("logo.dat",
-                   ArchiveBytes({{"logo1.bmp", logo}, {"smoke.bmp", smoke}, {"shine.bmp", shine}}));
+                   PictureArchive({{"logo1.bmp", logo}, {"smoke.bmp", smoke}, {"shine.bmp", shine}}));
     IntroState s(TestTicks);
     LogoIntroStart(s, &window.View());
 

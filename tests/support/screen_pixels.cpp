@@ -1,4 +1,4 @@
-#include "tests/screen_pixels.h"
+#include "tests/support/screen_pixels.h"
 
 #include <stdexcept>
 

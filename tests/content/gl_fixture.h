@@ -1,6 +1,9 @@
-// A hidden window with a current WGL context for a whole test program, and
-// the texture binding it leaves between tests.
+// The content tests' fixture on the tests' GL window: one small window with
+// a current context for a whole test program, and the texture binding it
+// leaves between tests.
 #pragma once
+
+#include "tests/support/gl_window.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +11,9 @@
 
 #include <GL/gl.h>
 
-class GlContext : public ::testing::Test {
+#include <memory>
+
+class GlFixture : public ::testing::Test {
 protected:
     static void SetUpTestSuite();
     static void TearDownTestSuite();
@@ -20,7 +25,5 @@ protected:
     static GLint Bound();
 
 private:
-    static HWND window_;
-    static HDC dc_;
-    static HGLRC context_;
+    static std::unique_ptr<GlWindow> window_;
 };
