@@ -10,6 +10,18 @@ function(kestrune_warnings target)
     endif()
 endfunction()
 
+# ccache, where installed, compiles what an earlier build compiled with the
+# same sources and options, from any clone on the machine: paths below the
+# project's root count relative to it, and the debug information names them
+# the same way.
+find_program(KESTRUNE_CCACHE ccache)
+if(KESTRUNE_CCACHE AND NOT MSVC)
+    set(_launcher env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} ${KESTRUNE_CCACHE})
+    set(CMAKE_C_COMPILER_LAUNCHER ${_launcher})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${_launcher})
+    add_compile_options(-fdebug-prefix-map=${PROJECT_SOURCE_DIR}=.)
+endif()
+
 if(KESTRUNE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
     add_link_options(-fsanitize=address,undefined)
