@@ -63,7 +63,9 @@ endfunction()
 # that needs the whole display to itself. Under a cross build it runs in a
 # lane (scripts/wine-lane.sh): a private Xvfb display, 1024x768 or SCREEN,
 # and a copy of the Wine prefix that no other test uses meanwhile; LANE names
-# a lane of the test's own. Elsewhere such tests take turns.
+# a lane of the test's own. Such a test counts as two of ctest's jobs: the
+# software renderer of one keeps a processor busy, and runs that measure
+# their reactions must not starve. Elsewhere such tests take turns.
 function(kestrune_desktop_test name)
     cmake_parse_arguments(D "" "SCREEN;LANE" "COMMAND" ${ARGN})
     if(CMAKE_CROSSCOMPILING)
@@ -76,6 +78,7 @@ function(kestrune_desktop_test name)
         endif()
         add_test(NAME ${name}
             COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine-lane.sh ${_options} ${CMAKE_BINARY_DIR}/lanes ${D_COMMAND})
+        set_tests_properties(${name} PROPERTIES PROCESSORS 2)
     else()
         add_test(NAME ${name} COMMAND ${D_COMMAND})
         set_tests_properties(${name} PROPERTIES RESOURCE_LOCK desktop)

@@ -13,6 +13,7 @@ copies=()
 for lane in "$@"; do
   if [ "$(cat "$lane/.kestrune-ready" 2>/dev/null)" != "$setup" ]; then
     rm -rf "$lane" "$lane.new"
+    mkdir -p "$(dirname "$lane")"
     { cp -a --reflink=auto "$WINEPREFIX" "$lane.new" && mv "$lane.new" "$lane"; } &
     copies+=($!)
   fi

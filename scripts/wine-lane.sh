@@ -20,9 +20,9 @@ while [ $# -gt 0 ]; do
     *) break ;;
   esac
 done
-lanes=${1:?lanes}
+mkdir -p "${1:?lanes}"
+lanes=$(cd "$1" && pwd)
 shift
-mkdir -p "$lanes"
 
 # A lane is held through a lock on its file, which this script keeps open
 # until the command has ended; the command's processes (the Wine server
