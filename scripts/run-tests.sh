@@ -17,6 +17,11 @@ trap 'rm -rf "$logs"' EXIT
 lanes=("$win/lanes/package")
 for ((n = 0; n < jobs; n++)); do lanes+=("$win/lanes/$n"); done
 
+# Mesa's software renderer draws in each program's own thread: with several
+# tests drawing at once, threads of its own would only contend for the
+# processors.
+export LP_NUM_THREADS=0
+
 (cd "$native" && ctest --output-on-failure -LE bench -j2) >"$logs/native" 2>&1 &
 native_suite=$!
 KESTRUNE_PRIVATE_DISPLAY=1 "$here/with-display.sh" sh -c '
