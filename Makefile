@@ -1,4 +1,4 @@
-# make run   installs what is missing, builds the product, and plays a full-screen run
+# make run   installs what is missing, builds the product into dist/, and plays a full-screen run
 # make test  installs what is missing, builds everything, and runs every test
 # make dist  builds the product and its packages: the installer and the zip in dist/
 # make fuzz  runs the archive reader's fuzzer for longer
@@ -10,6 +10,8 @@ NATIVE    := $(BUILD)/native
 WIN       := $(BUILD)/win
 JPEGWIN   ?= $(BUILD)/libjpeg-mingw
 JOBS      := $(shell nproc)
+# Windows tests at once: most of their time they wait on timers and windows.
+TEST_JOBS ?= 6
 export KESTRUNE_WINEPREFIX := $(BUILD)/wineprefix
 FUZZ_SECONDS ?= 600
 
@@ -53,16 +55,15 @@ win: native win-config
 
 # Just what a run needs: dist/kestrune.scr and its module folder.
 product: packer win-config
-	@cmake --build $(WIN) -j$(JOBS) --target kestrune logo_dat about_page
+	@cmake --build $(WIN) -j$(JOBS) --target dist_product
 
 dist: packer win-config
 	@cmake --build $(WIN) -j$(JOBS) --target packages
 
+# The format check, then the native suite beside the Windows suite.
 test: win
 	@scripts/format.sh --check
-	@cd $(NATIVE) && ctest --output-on-failure -LE bench -j$(JOBS)
-	@KESTRUNE_PRIVATE_DISPLAY=1 scripts/with-display.sh \
-	  sh -c '$(ROOT)/scripts/wine-warmup.sh && cd $(WIN) && ctest --output-on-failure -LE bench -j$(JOBS)'
+	@scripts/run-tests.sh $(NATIVE) $(WIN) $(TEST_JOBS)
 
 format: deps
 	@scripts/format.sh

@@ -1,5 +1,10 @@
 # Project-wide compile and link settings, and the helper that registers tests.
 
+# The build's product, as dist/ holds it: kestrune.scr with its module folder
+# Orvanel beside it, and the packages. Every build writes its own, which its
+# tests and benchmarks take; only the cross build copies it into dist/.
+set(KESTRUNE_PRODUCT ${CMAKE_BINARY_DIR}/product)
+
 # kestrune_warnings(TARGET): the project's warning options on TARGET, which
 # every library and program of the project takes.
 function(kestrune_warnings target)
@@ -9,6 +14,18 @@ function(kestrune_warnings target)
         target_compile_options(${target} PRIVATE -Wall -Wextra)
     endif()
 endfunction()
+
+# ccache, where installed, compiles what an earlier build compiled with the
+# same sources and options, from any clone on the machine: paths below the
+# project's root count relative to it, and the debug information names them
+# the same way.
+find_program(KESTRUNE_CCACHE ccache)
+if(KESTRUNE_CCACHE AND NOT MSVC)
+    set(_launcher env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} ${KESTRUNE_CCACHE})
+    set(CMAKE_C_COMPILER_LAUNCHER ${_launcher})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${_launcher})
+    add_compile_options(-fdebug-prefix-map=${PROJECT_SOURCE_DIR}=.)
+endif()
 
 if(KESTRUNE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
@@ -21,17 +38,49 @@ if(MINGW)
     add_link_options(-static -static-libgcc -static-libstdc++)
 endif()
 
-# kestrune_test(NAME SOURCES... LIBS... [ARGS...] [DESKTOP])
+# kestrune_test(NAME SOURCES... LIBS... [ARGS...] [DESKTOP [SCREEN WxH]])
 # One ctest entry per test executable. Under a cross build ctest runs it
 # through CMAKE_CROSSCOMPILING_EMULATOR (Wine). DESKTOP marks tests that need
-# the whole display to themselves (full-screen windows, input, screenshots).
+# the whole display to themselves (full-screen windows, input, screenshots,
+# the stored settings): see kestrune_desktop_test.
 function(kestrune_test name)
-    cmake_parse_arguments(T "DESKTOP" "" "SOURCES;LIBS;ARGS" ${ARGN})
+    cmake_parse_arguments(T "DESKTOP" "SCREEN" "SOURCES;LIBS;ARGS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     kestrune_warnings(${name})
     target_link_libraries(${name} PRIVATE ${T_LIBS} gtest_main)
-    add_test(NAME ${name} COMMAND ${name} ${T_ARGS})
     if(T_DESKTOP)
+        set(_screen)
+        if(T_SCREEN)
+            set(_screen SCREEN ${T_SCREEN})
+        endif()
+        kestrune_desktop_test(${name} ${_screen} COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${name}> ${T_ARGS})
+    else()
+        add_test(NAME ${name} COMMAND ${name} ${T_ARGS})
+    endif()
+endfunction()
+
+# kestrune_desktop_test(NAME [SCREEN WxH] [LANE LANE] COMMAND...): a test
+# that needs the whole display to itself. Under a cross build it runs in a
+# lane (scripts/wine-lane.sh): a private Xvfb display, 1024x768 or SCREEN,
+# and a copy of the Wine prefix that no other test uses meanwhile; LANE names
+# a lane of the test's own. Such a test counts as two of ctest's jobs: the
+# software renderer of one keeps a processor busy, and runs that measure
+# their reactions must not starve. Elsewhere such tests take turns.
+function(kestrune_desktop_test name)
+    cmake_parse_arguments(D "" "SCREEN;LANE" "COMMAND" ${ARGN})
+    if(CMAKE_CROSSCOMPILING)
+        set(_options)
+        if(D_SCREEN)
+            list(APPEND _options --screen ${D_SCREEN})
+        endif()
+        if(D_LANE)
+            list(APPEND _options --lane ${D_LANE})
+        endif()
+        add_test(NAME ${name}
+            COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine-lane.sh ${_options} ${CMAKE_BINARY_DIR}/lanes ${D_COMMAND})
+        set_tests_properties(${name} PROPERTIES PROCESSORS 2)
+    else()
+        add_test(NAME ${name} COMMAND ${D_COMMAND})
         set_tests_properties(${name} PROPERTIES RESOURCE_LOCK desktop)
     endif()
 endfunction()
@@ -45,7 +94,7 @@ endfunction()
 
 # kestrune_beside_module(TARGET DIR): TARGET, a program that runs the host,
 # is built into DIR with the module folder beside it (Orvanel/logo.dat and
-# Orvanel/about.html), as kestrune.scr has it in dist/.
+# Orvanel/about.html), as kestrune.scr has it in the product.
 function(kestrune_beside_module target dir)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${dir})
     add_custom_command(TARGET ${target} POST_BUILD

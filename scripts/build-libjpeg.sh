@@ -13,7 +13,14 @@ rm -rf "$work" && mkdir -p "$work"
 dsc=$(ls "$work"/libjpeg-turbo_*.dsc | head -n 1)
 ( cd "$work" && dpkg-source --no-check -x "$(basename "$dsc")" src >/dev/null )
 
-cmake -S "$work/src" -B "$work/build" \
+# ccache, where installed, as for the project's own builds: paths below the
+# source folder count relative to it, so that another clone's build hits.
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_C_COMPILER_LAUNCHER="env;CCACHE_BASEDIR=$work;ccache")
+fi
+
+cmake -S "$work/src" -B "$work/build" "${launcher[@]}" \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
   -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_INSTALL_PREFIX="$prefix" \

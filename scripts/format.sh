@@ -9,10 +9,10 @@ format=clang-format-14  # one version: another formats some lines otherwise
 mapfile -t files < <(git ls-files '*.cpp' '*.h')
 
 if [ "${1:-}" = "--check" ]; then
-  differ=()
-  for f in "${files[@]}"; do
-    "$format" --style=file "$f" | cmp -s - "$f" || differ+=("$f")
-  done
+  # One run over every file (a run per file costs more than the formatting):
+  # it names each place that differs.
+  mapfile -t differ < <("$format" --style=file --dry-run "${files[@]}" 2>&1 |
+    sed -n 's/^\(.*\):[0-9]*:[0-9]*: warning: code should be clang-formatted .*/\1/p' | sort -u)
   if [ "${#differ[@]}" -gt 0 ]; then
     echo "Not in the project's style (run make format):" >&2
     printf '  %s\n' "${differ[@]}" >&2

@@ -1,10 +1,9 @@
 // The settings dialog of kestrune.scr /c as a user works it: from the
-// keyboard through the X server, with a stored value it cannot read, and at
-// a higher pixel density.
+// keyboard through the X server, and with a stored value it cannot read
+// (dialog_density_e2e_test.cpp has it at a higher pixel density).
 #include "desktop_input.h"
-#include "link_caption.h"
 #include "saver_process.h"
-#include "screen_probe.h"
+#include "settings_dialog.h"
 #include "stored_settings.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +11,6 @@
 #include <string>
 
 namespace {
-
-const char kFormClass[] = "KestruneForm";
-const char kDesktopKey[] = "Control Panel\\Desktop";
 
 // The type of a stored value under HKEY_LOCAL_MACHINE; REG_NONE when absent.
 DWORD StoredType(const char* name)
@@ -30,25 +26,6 @@ DWORD StoredInteger(const char* name)
     RegGetValueA(HKEY_LOCAL_MACHINE, kSettingsKey, name, RRF_RT_REG_DWORD, nullptr, &value, &size);
     return value;
 }
-
-class DialogTest : public ::testing::Test {
-protected:
-    void SetUp() override { ForgetSettings(); }
-    void TearDown() override { ForgetSettings(); }
-
-    // The dialog of a /c run, once it has come up and taken the focus.
-    static HWND OpenDialog(const SaverProcess& saver)
-    {
-        HWND dialog = WaitForWindow(saver.Id(), kFormClass, 15000);
-        if (!dialog) return nullptr;
-        PumpFor(300);  // its first idle
-        RECT r;
-        GetWindowRect(dialog, &r);
-        // The pointer over the dialog, where the X server sends the keys.
-        Xdotool("mousemove " + std::to_string((r.left + r.right) / 2) + " " + std::to_string(r.top + 10));
-        return dialog;
-    }
-};
 
 // This module shows only the mode list and OK: the list has the focus, Tab
 // goes to OK and on round; Space or Enter there stores the three values and
@@ -102,97 +79,6 @@ TEST_F(DialogTest, AnUnreadableValueIsShownThenRepairedByOk)
     EXPECT_EQ(saver.WaitForExit(10000), 0);
     EXPECT_EQ(StoredType("sound"), DWORD(REG_DWORD));
     EXPECT_EQ(StoredInteger("sound"), 1u);
-}
-
-// The smallest rectangle of a picture's pixels of one colour; empty when
-// there is none.
-RECT BoundsOf(const Picture& picture, DWORD colour)
-{
-    return picture.Bounds(RECT{0, 0, picture.width, picture.height},
-                          [colour](DWORD p) { return p == colour; });
-}
-
-// The dialog at 96 and 144 pixels per inch (Wine's LogPixels, as Windows'
-// 100 % and 150 %): at 144 it is half as large again in every direction,
-// with OK below the group box and the link's text whole and larger. Every
-// Wine program started meanwhile sees the density, so this runs alone.
-TEST_F(DialogTest, TheDialogScalesWithThePixelDensity)
-{
-    struct Seen {
-        RECT outer, client, group, ok, link, linkText;
-    };
-    auto open = [](DWORD pixelsPerInch, const char* pictureName, Seen& seen) {
-        HKEY desktop;
-        ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kDesktopKey, 0, nullptr, 0, KEY_WRITE, nullptr, &desktop,
-                                  nullptr),
-                  ERROR_SUCCESS);
-        RegSetValueExA(desktop, "LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&pixelsPerInch),
-                       sizeof pixelsPerInch);
-        SaverProcess saver("/c");
-        HWND dialog = OpenDialog(saver);
-        RegDeleteValueA(desktop, "LogPixels");
-        RegCloseKey(desktop);
-        ASSERT_NE(dialog, nullptr);
-        PumpFor(500);
-
-        // Rectangles in the dialog's client coordinates.
-        auto place = [dialog](HWND control) {
-            RECT r{};
-            GetWindowRect(control, &r);
-            MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
-            return r;
-        };
-        GetWindowRect(dialog, &seen.outer);
-        GetClientRect(dialog, &seen.client);
-        HWND group = FindChildByText(dialog, "Hardware Settings");
-        HWND ok = FindChildByText(dialog, "OK");
-        HWND link = FindChildByText(dialog, KESTRUNE_LINK_CAPTION);
-        ASSERT_TRUE(group && ok && link);
-        seen.group = place(group);
-        seen.ok = place(ok);
-        seen.link = place(link);
-
-        RECT onScreen = seen.client;
-        MapWindowPoints(dialog, nullptr, reinterpret_cast<POINT*>(&onScreen), 2);
-        const Picture shot = ScreenShot();
-        Picture client;
-        client.width = onScreen.right - onScreen.left;
-        client.height = onScreen.bottom - onScreen.top;
-        for (int y = onScreen.top; y < onScreen.bottom; ++y)
-            for (int x = onScreen.left; x < onScreen.right; ++x) client.pixels.push_back(shot.At(x, y));
-        client.Save(pictureName);
-        seen.linkText = BoundsOf(client, 0x000080);  // the link's navy text
-
-        PostMessageA(dialog, WM_CLOSE, 0, 0);
-        EXPECT_EQ(saver.WaitForExit(10000), 0);
-    };
-    Seen at96{}, at144{};
-    open(96, "settings_96dpi.bmp", at96);
-    open(144, "settings_144dpi.bmp", at144);
-
-    // The design's sizes, scaled: the client area's width and the outer
-    // height this module's dialog is given; the rest follows up to the
-    // frame and title bar, which the system sizes for the density itself.
-    auto scaled = [](LONG design) { return MulDiv(design, 144, 96); };
-    EXPECT_NEAR(at144.client.right, scaled(at96.client.right), 1);
-    EXPECT_NEAR(at144.outer.bottom - at144.outer.top, scaled(at96.outer.bottom - at96.outer.top), 1);
-    EXPECT_NEAR(at144.outer.right - at144.outer.left, scaled(at96.outer.right - at96.outer.left), 6);
-    EXPECT_NEAR(at144.client.bottom, scaled(at96.client.bottom), 6);
-    for (const Seen* seen : {&at96, &at144}) {
-        EXPECT_GT(seen->ok.top, seen->group.bottom);
-        EXPECT_LE(seen->ok.bottom, seen->link.top);
-        // The text lies inside its label, clear of its edges.
-        EXPECT_FALSE(IsRectEmpty(&seen->linkText));
-        EXPECT_GT(seen->linkText.left, seen->link.left);
-        EXPECT_LT(seen->linkText.right, seen->link.right);
-        EXPECT_GE(seen->linkText.top, seen->link.top);
-        EXPECT_LE(seen->linkText.bottom, seen->link.bottom);
-    }
-    EXPECT_NEAR(at144.ok.right - at144.ok.left, scaled(at96.ok.right - at96.ok.left), 1);
-    EXPECT_NEAR(at144.ok.top, scaled(at96.ok.top), 6);
-    EXPECT_GE(at144.linkText.right - at144.linkText.left,
-              scaled(at96.linkText.right - at96.linkText.left) - 8);
-    EXPECT_GE(at144.linkText.bottom - at144.linkText.top, at96.linkText.bottom - at96.linkText.top + 3);
 }
 
 }  // namespace

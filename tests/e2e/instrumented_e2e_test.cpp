@@ -2,83 +2,22 @@
 // (kestrune.scr's own entry with instruments): an allocation that fails
 // while the start lists the monitors, at the intro's picture or at the
 // turning desktop's texture; and the display mode before, during and after each way out of
-// a run that changed it. Wine shows a mode change only to the process that
-// made it, so the saver's process reports what it sees.
+// a run that changed it (stop_timer_e2e_test.cpp has the failed start that the
+// stop timer ends). Wine shows a mode change only to the process that made
+// it, so the saver's process reports what it sees.
 #include "backdrop.h"
 #include "desktop_input.h"
+#include "instrumented_run.h"
 #include "saver_process.h"
 #include "screen_probe.h"
 #include "stored_settings.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-// The events the instrumented saver reported, one per line.
-std::vector<std::string> Events(const std::string& report)
-{
-    std::vector<std::string> events;
-    std::ifstream file(report);
-    for (std::string line; std::getline(file, line);) events.push_back(line);
-    return events;
-}
-
-// Whether `expected` occur in `events` in this order (others may lie between).
-bool InOrder(const std::vector<std::string>& events, const std::vector<std::string>& expected)
-{
-    size_t next = 0;
-    for (const std::string& event : events)
-        if (next < expected.size() && event == expected[next]) ++next;
-    return next == expected.size();
-}
-
-bool Has(const std::vector<std::string>& events, const std::string& prefix)
-{
-    for (const std::string& event : events)
-        if (event.compare(0, prefix.size(), prefix) == 0) return true;
-    return false;
-}
-
-std::string Bits(const char* event, DWORD bits)
-{
-    return std::string(event) + " " + std::to_string(bits);
-}
-
-std::string Printed(const std::vector<std::string>& events)
-{
-    std::string text;
-    for (const std::string& event : events) text += event + "; ";
-    return text;
-}
-
-class InsideRun : public ::testing::Test {
-protected:
-    // Each run asks for a mode of another depth, so that its start-up checks
-    // really change the mode.
-    void SetUp() override
-    {
-        ForgetSettings();
-        other = ModeOfAnotherDepth();
-        ASSERT_NE(other.entry, 0u) << "the display offers no mode of another depth";
-        ASSERT_TRUE(StoreSettings(other.entry));
-        desktop = CurrentBitsPerPel();
-        char path[MAX_PATH];
-        GetFullPathNameA("instrumented_report.txt", MAX_PATH, path, nullptr);
-        report = path;
-        DeleteFileA(report.c_str());
-    }
-    void TearDown() override { ForgetSettings(); }
-
-    std::string Arguments(const char* fault) const { return std::string(fault) + " \"" + report + "\" /s"; }
-
-    OtherDepth other;
-    DWORD desktop = 0;
-    std::string report;
-};
 
 TEST_F(InsideRun, AnAllocationThatFailsShowsOutOfMemoryAndTheRunEndsWithCode0)
 {
@@ -160,21 +99,6 @@ TEST_F(InsideRun, TheModeIsRestoredBeforeTheBoxOfAnUnreadableDataFile)
     const std::vector<std::string> events = Events(report);
     EXPECT_TRUE(InOrder(events, {Bits("before", desktop), Bits("mode", other.bitsPerPel), "restore",
                                  Bits("box", desktop), Bits("after", desktop)}))
-        << Printed(events);
-}
-
-// A start-up check fails (the extension is taken away through Mesa, by the
-// test's own ctest entry): the log stays up until the stop timer ends the
-// run 30 seconds later, and then the mode goes back.
-TEST_F(InsideRun, TheModeIsRestoredWhenTheStopTimerEndsAFailedStart)
-{
-    SaverProcess saver(INSTRUMENTED_SAVER, Arguments("none"), {});
-    ASSERT_NE(WaitForFullScreenForm(saver.Id(), 15000), nullptr);
-    EXPECT_EQ(saver.WaitForExit(45000), 0);
-    const std::vector<std::string> events = Events(report);
-    EXPECT_FALSE(Has(events, "box")) << Printed(events);
-    EXPECT_TRUE(InOrder(
-        events, {Bits("before", desktop), Bits("mode", other.bitsPerPel), "restore", Bits("after", desktop)}))
         << Printed(events);
 }
 

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Runs a command with a display and a Wine prefix to itself, for a test that
+# needs the whole screen: a private Xvfb display (1024x768, or --screen's
+# size) and a lane, a copy of the project's Wine prefix in LANES/N that no
+# other run uses meanwhile. The first free lane is taken, or with --lane
+# NAME the lane LANES/NAME, for a test whose changes must reach no other.
+# The command finds the lane's prefix in KESTRUNE_WINEPREFIX, which
+# wine-run.sh and wine-env.sh take.
+#   usage: wine-lane.sh [--lane NAME] [--screen WxH] LANES COMMAND [ARGS...]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/wine-env.sh"
+template=$WINEPREFIX
+
+name='' screen=1024x768
+while [ $# -gt 0 ]; do
+  case $1 in
+    --lane) name=$2; shift 2 ;;
+    --screen) screen=$2; shift 2 ;;
+    *) break ;;
+  esac
+done
+mkdir -p "${1:?lanes}"
+lanes=$(cd "$1" && pwd)
+shift
+
+# A lane is held through a lock on its file, which this script keeps open
+# until the command has ended; the command's processes (the Wine server
+# among them) do not inherit it.
+if [ -n "$name" ]; then
+  exec 8>"$lanes/$name.lock"
+  flock 8
+else
+  n=0
+  until exec 8>"$lanes/$n.lock" && flock -n 8; do n=$((n + 1)); done
+  name=$n
+fi
+
+# The project's prefix first, on a display of its own when it is not ready.
+if [ ! -f "$template/.kestrune-ready" ]; then
+  KESTRUNE_PRIVATE_DISPLAY=1 "$here/with-display.sh" "$here/wine-prefix.sh" 8>&-
+fi
+"$here/wine-lane-prefix.sh" "$lanes/$name" 8>&-
+
+export KESTRUNE_WINEPREFIX=$lanes/$name
+KESTRUNE_PRIVATE_DISPLAY=1 KESTRUNE_SCREEN=$screen "$here/with-display.sh" \
+  sh -c '"$0/wine-warmup.sh" && exec "$@"' "$here" "$@" 8>&-

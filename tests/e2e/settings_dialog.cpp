@@ -1,0 +1,34 @@
+#include "settings_dialog.h"
+
+#include "desktop_input.h"
+#include "stored_settings.h"
+
+#include <string>
+
+namespace {
+
+const char kFormClass[] = "KestruneForm";
+
+}  // namespace
+
+void DialogTest::SetUp()
+{
+    ForgetSettings();
+}
+
+void DialogTest::TearDown()
+{
+    ForgetSettings();
+}
+
+HWND DialogTest::OpenDialog(const SaverProcess& saver)
+{
+    HWND dialog = WaitForWindow(saver.Id(), kFormClass, 15000);
+    if (!dialog) return nullptr;
+    PumpFor(300);  // its first idle
+    RECT r;
+    GetWindowRect(dialog, &r);
+    // The pointer over the dialog, where the X server sends the keys.
+    Xdotool("mousemove " + std::to_string((r.left + r.right) / 2) + " " + std::to_string(r.top + 10));
+    return dialog;
+}
