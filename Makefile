@@ -14,6 +14,9 @@ JOBS      := $(shell nproc)
 TEST_JOBS ?= 6
 export KESTRUNE_WINEPREFIX := $(BUILD)/wineprefix
 FUZZ_SECONDS ?= 600
+# Ninja for a new build tree: its check that nothing changed takes a fraction
+# of make's. A tree keeps the generator it was made with.
+generator = $(if $(wildcard $(1)/CMakeCache.txt),,-G Ninja)
 
 .PHONY: all deps native-config native packer win-config win product dist test format run fuzz bench clean
 
@@ -26,7 +29,7 @@ $(JPEGWIN)/.built: scripts/build-libjpeg.sh | deps
 	@scripts/build-libjpeg.sh $(JPEGWIN)
 
 native-config: deps
-	@cmake -S . -B $(NATIVE) -DCMAKE_BUILD_TYPE=Debug \
+	@cmake -S . -B $(NATIVE) $(call generator,$(NATIVE)) -DCMAKE_BUILD_TYPE=Debug \
 	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	  -DKESTRUNE_SANITIZE=ON -DKESTRUNE_FUZZ=ON >/dev/null
 
@@ -41,7 +44,7 @@ packer: native-config
 # The signing settings follow the environment of the same names at every run
 # (README: Signing a release).
 win-config: $(JPEGWIN)/.built
-	@cmake -S . -B $(WIN) -DCMAKE_BUILD_TYPE=Release \
+	@cmake -S . -B $(WIN) $(call generator,$(WIN)) -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_TOOLCHAIN_FILE=$(ROOT)/cmake/mingw-w64-x86_64.cmake \
 	  -DJPEG_INCLUDE_DIR=$(JPEGWIN)/include -DJPEG_LIBRARY=$(JPEGWIN)/lib/libjpeg.a \
 	  -DKESTRUNE_PACKER=$(NATIVE)/tools/kestrune-pack \

@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-  cmake make ccache g++ clang libclang-rt-14-dev clang-format-14
+  cmake make ninja-build ccache g++ clang libclang-rt-14-dev clang-format-14
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nasm dpkg-dev
   googletest libjpeg62-turbo-dev libjpeg-turbo-progs wixl msitools osslsigncode openssl
   wine wine64 xvfb xdotool x11-apps imagemagick file

@@ -5,7 +5,10 @@
 # other run uses meanwhile. The first free lane is taken, or with --lane
 # NAME the lane LANES/NAME, for a test whose changes must reach no other.
 # The command finds the lane's prefix in KESTRUNE_WINEPREFIX, which
-# wine-run.sh and wine-env.sh take.
+# wine-run.sh and wine-env.sh take. A numbered lane that run-tests.sh keeps
+# up (LANES/N.display names its display and the Xvfb serving it, whose Wine
+# server stays up between tests) is used as it is; otherwise the lane gets a
+# display and a Wine server of its own for this one command.
 #   usage: wine-lane.sh [--lane NAME] [--screen WxH] LANES COMMAND [ARGS...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -27,6 +30,9 @@ shift
 # A lane is held through a lock on its file, which this script keeps open
 # until the command has ended; the command's processes (the Wine server
 # among them) do not inherit it.
+# A display of another size needs a Wine server of its own, which no kept-up
+# lane has: such a test takes the lane of its size.
+[ -z "$name" ] && [ "$screen" != 1024x768 ] && name=screen-$screen
 if [ -n "$name" ]; then
   exec 8>"$lanes/$name.lock"
   flock 8
@@ -34,6 +40,12 @@ else
   n=0
   until exec 8>"$lanes/$n.lock" && flock -n 8; do n=$((n + 1)); done
   name=$n
+fi
+
+if [ "$screen" = 1024x768 ] && read -r display xvfb <"$lanes/$name.display" 2>/dev/null &&
+  kill -0 "$xvfb" 2>/dev/null; then
+  KESTRUNE_WINEPREFIX=$lanes/$name DISPLAY=$display "$@" 8>&-
+  exit
 fi
 
 # The project's prefix first, on a display of its own when it is not ready.
