@@ -2,7 +2,7 @@
 // in: runs a saver program with /p into it for the given seconds, then
 // closes the box and waits for the saver to end.
 //   usage: preview_host.exe SECONDS PROGRAM
-#include "saver_process.h"
+#include "tests/support/saver_process.h"
 
 #include <cstdlib>
 

@@ -1,8 +1,8 @@
 // The settings dialog of kestrune.scr /c at 96 and 144 pixels per inch.
 #include "link_caption.h"
-#include "saver_process.h"
-#include "screen_probe.h"
 #include "settings_dialog.h"
+#include "tests/support/saver_process.h"
+#include "tests/support/screen_probe.h"
 
 #include <gtest/gtest.h>
 

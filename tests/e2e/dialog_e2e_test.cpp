@@ -1,10 +1,10 @@
 // The settings dialog of kestrune.scr /c as a user works it: from the
 // keyboard through the X server, and with a stored value it cannot read
 // (dialog_density_e2e_test.cpp has it at a higher pixel density).
-#include "desktop_input.h"
-#include "saver_process.h"
 #include "settings_dialog.h"
-#include "stored_settings.h"
+#include "tests/support/desktop_input.h"
+#include "tests/support/saver_process.h"
+#include "tests/support/stored_settings.h"
 
 #include <gtest/gtest.h>
 

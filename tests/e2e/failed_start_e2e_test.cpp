@@ -1,8 +1,8 @@
 // kestrune.scr /s when the run cannot start: a module data file that cannot
 // be read (missing_extension_e2e_test.cpp has the start-up check that fails).
-#include "saver_process.h"
-#include "screen_probe.h"
-#include "stored_settings.h"
+#include "tests/support/saver_process.h"
+#include "tests/support/screen_probe.h"
+#include "tests/support/stored_settings.h"
 
 #include <gtest/gtest.h>
 

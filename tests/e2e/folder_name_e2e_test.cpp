@@ -2,9 +2,9 @@
 // system's ANSI code page cannot spell, as a portable copy under a user's
 // own folder: the full-screen run still finds its module folder and plays
 // the intro, and the settings run shows its dialog.
-#include "desktop_input.h"
-#include "saver_process.h"
-#include "screen_probe.h"
+#include "tests/support/desktop_input.h"
+#include "tests/support/saver_process.h"
+#include "tests/support/screen_probe.h"
 
 #include "framework/wide_text.h"
 

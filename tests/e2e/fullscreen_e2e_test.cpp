@@ -1,9 +1,9 @@
 // kestrune.scr /s as Windows starts it after the idle time: the black
 // screen, the logo intro, the turning desktop, and the input that ends it.
-#include "backdrop.h"
-#include "desktop_input.h"
-#include "saver_process.h"
-#include "screen_probe.h"
+#include "tests/support/backdrop.h"
+#include "tests/support/desktop_input.h"
+#include "tests/support/saver_process.h"
+#include "tests/support/screen_probe.h"
 
 #include <gtest/gtest.h>
 

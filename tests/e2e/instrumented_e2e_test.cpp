@@ -5,12 +5,12 @@
 // a run that changed it (stop_timer_e2e_test.cpp has the failed start that the
 // stop timer ends). Wine shows a mode change only to the process that made
 // it, so the saver's process reports what it sees.
-#include "backdrop.h"
-#include "desktop_input.h"
 #include "instrumented_run.h"
-#include "saver_process.h"
-#include "screen_probe.h"
-#include "stored_settings.h"
+#include "tests/support/backdrop.h"
+#include "tests/support/desktop_input.h"
+#include "tests/support/saver_process.h"
+#include "tests/support/screen_probe.h"
+#include "tests/support/stored_settings.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // display mode.
 #pragma once
 
-#include "stored_settings.h"
+#include "tests/support/stored_settings.h"
 
 #include <gtest/gtest.h>
 

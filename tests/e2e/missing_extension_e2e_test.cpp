@@ -1,8 +1,8 @@
 // kestrune.scr /s when a start-up check fails: a required OpenGL extension
 // is missing (taken away through Mesa by the test's ctest entry).
-#include "saver_process.h"
-#include "screen_probe.h"
-#include "stored_settings.h"
+#include "tests/support/saver_process.h"
+#include "tests/support/screen_probe.h"
+#include "tests/support/stored_settings.h"
 
 #include <gtest/gtest.h>
 

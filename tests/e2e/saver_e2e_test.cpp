@@ -1,8 +1,8 @@
 // kestrune.scr as Windows starts it: the mode switches, one process of each
 // kind, the preview in a window of ours, the settings dialog.
-#include "desktop_input.h"
 #include "link_caption.h"
-#include "saver_process.h"
+#include "tests/support/desktop_input.h"
+#include "tests/support/saver_process.h"
 
 #include <gtest/gtest.h>
 

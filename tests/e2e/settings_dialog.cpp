@@ -1,7 +1,7 @@
 #include "settings_dialog.h"
 
-#include "desktop_input.h"
-#include "stored_settings.h"
+#include "tests/support/desktop_input.h"
+#include "tests/support/stored_settings.h"
 
 #include <string>
 

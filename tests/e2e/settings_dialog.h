@@ -2,7 +2,7 @@
 // before or after each, and the dialog of a /c run opened as a user meets it.
 #pragma once
 
-#include "saver_process.h"
+#include "tests/support/saver_process.h"
 
 #include <gtest/gtest.h>
 

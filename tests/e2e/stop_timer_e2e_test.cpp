@@ -2,7 +2,7 @@
 // through instrumented_saver: the stop timer ends it, and the display mode
 // it changed goes back.
 #include "instrumented_run.h"
-#include "saver_process.h"
+#include "tests/support/saver_process.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // on, see CMakeLists.txt), with a circle on the desktop: early in the
 // turning desktop the circle is still round, not squeezed into the 4:3
 // shape of the desktop picture's bitmap.
-#include "backdrop.h"
-#include "saver_process.h"
-#include "screen_probe.h"
+#include "tests/support/backdrop.h"
+#include "tests/support/saver_process.h"
+#include "tests/support/screen_probe.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include "framework/bitmap.h"
 #include "framework/canvas.h"
-#include "tests/e2e/backdrop.h"
+#include "tests/support/backdrop.h"
 
 #include <gtest/gtest.h>
 

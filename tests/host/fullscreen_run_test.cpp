@@ -18,7 +18,7 @@
 #include "tests/support/allocation_fault.h"
 #include "tests/support/exception_message.h"
 
-#include "stored_settings.h"
+#include "tests/support/stored_settings.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>

@@ -8,8 +8,8 @@
 #include "host/fullscreen_run.h"
 #include "tests/support/exception_message.h"
 
-#include "saver_process.h"
-#include "stored_settings.h"
+#include "tests/support/saver_process.h"
+#include "tests/support/stored_settings.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // the texts of its child windows, one a line, and clicks its child BUTTON.
 // Exit code 0 when pressed, 1 when no such window came, 2 when the window
 // has no such button.
-#include "saver_process.h"
+#include "tests/support/saver_process.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
-#include "screen_probe.h"
+#include "tests/support/screen_probe.h"
 
-#include "saver_process.h"
+#include "tests/support/saver_process.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "stored_settings.h"
+#include "tests/support/stored_settings.h"
 
 const char kSettingsKey[] = "SOFTWARE\\Tessaloom\\Orvanel";
 

@@ -1,6 +1,6 @@
-#include "backdrop.h"
+#include "tests/support/backdrop.h"
 
-#include "saver_process.h"
+#include "tests/support/saver_process.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "saver_process.h"
+#include "tests/support/saver_process.h"
 
 #include "framework/wide_text.h"
 

@@ -1,4 +1,4 @@
-#include "desktop_input.h"
+#include "tests/support/desktop_input.h"
 
 #include <fstream>
 
