@@ -106,11 +106,14 @@ intro_shows_logo() {  # intro_shows_logo SAVER SHOT
     local saver found=0 i
     wine "$1" /s >/dev/null 2>&1 &
     saver=$!
+    # Looked at as the X server gives it; only the last is written as SHOT.
     for ((i = 0; i < 40 && !found; ++i)); do
         sleep 0.5
-        xwd -root -silent | convert xwd:- "$2"
-        shows_whole_logo "$2" && found=1
+        xwd -root -silent >"$2.xwd"
+        shows_whole_logo "$2.xwd" && found=1
     done
+    convert "$2.xwd" "$2"
+    rm -f "$2.xwd"
     [ "$found" = 1 ] || echo "      the whole logo did not show"
     xdotool key space
     wait_for "$saver" 15 || { echo "      the run did not end with exit code 0 after a key"; return 1; }
