@@ -22,6 +22,10 @@ for ((n = 0; n < jobs; n++)); do lanes+=("$win/lanes/$n"); done
 # tests drawing at once, threads of its own would only contend for the
 # processors.
 export LP_NUM_THREADS=0
+# Wine names a non-ASCII folder on the Unix side only in a UTF-8 locale, and
+# a lane's Wine server serves every test that takes the lane: all of them
+# run in one (the Windows side keeps its Western code page, 1252).
+export LC_ALL=C.UTF-8
 
 # The native suite's fuzz run takes the processor time the Windows suite
 # leaves; it runs for its 30 seconds either way.
