@@ -3,7 +3,9 @@
 #include "framework/application.h"
 #include "framework/sysutils.h"
 #include "host/command_line.h"
+#include "host/fullscreen_run.h"
 #include "host/module_folder.h"
+#include "host/preview_run.h"
 #include "host/settings.h"
 #include "host/settings_run.h"
 

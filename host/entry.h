@@ -4,11 +4,12 @@
 // mode the command line selects, with the message loop. An error that
 // reaches it is shown in the error box once the run's teardown is over;
 // everything is torn down before RunKestrune returns.
-#include "host/fullscreen_run.h"
-#include "host/preview_run.h"
 #include "shared/system_calls.h"
 
 #include <functional>
+
+class FullScreenRun;
+class PreviewRun;
 
 // Ways in for the start-up and preview benchmarks, which time the real
 // entry, and for the instrumented runs of the end-to-end tests: each is

@@ -3,16 +3,18 @@
 #include "framework/graphics.h"
 #include "framework/pixel_density.h"
 #include "framework/wide_text.h"
+#include "host/display_modes.h"
 #include "host/form_design.h"
 #include "host/web_link.h"
 #include "module/saver_module.h"
 
 SettingsDialog::SettingsDialog(TComponent* owner, const Settings& settings, const SystemCalls& system)
-    : TForm(owner), system_(system), settings_(settings), modes_(ListDisplayModes(system.enumDisplaySettings))
+    : TForm(owner), system_(system), settings_(settings)
 {
     ApplyFormDesign(*this);
     CreateControls();
-    for (const ListedMode& mode : modes_) resolutionList->AddItem(mode.text);
+    for (const ListedMode& mode : ListDisplayModes(system.enumDisplaySettings))
+        resolutionList->AddItem(mode.text);
     resolutionList->SetItemIndex(settings_.resolution);
     soundCheck->SetChecked(settings_.sound);
     customStringsMemo->Lines().Assign(settings_.customStrings);

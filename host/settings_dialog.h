@@ -4,11 +4,8 @@
 
 #include "framework/controls.h"
 #include "framework/form.h"
-#include "host/display_modes.h"
 #include "host/settings.h"
 #include "shared/system_calls.h"
-
-#include <vector>
 
 class SettingsDialog : public TForm {
 public:
@@ -20,9 +17,6 @@ public:
     // Settings", at the density of its monitor, with the controls the
     // module offers.
     void Prepare();
-
-    // The settings as the controls hold them.
-    const Settings& Stored() const { return settings_; }
 
     TPanel* contents;
     TGroupBox* hardwareGroup;
@@ -47,5 +41,4 @@ private:
 
     const SystemCalls& system_;
     Settings settings_;
-    const std::vector<ListedMode> modes_;
 };

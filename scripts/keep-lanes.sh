@@ -14,16 +14,13 @@ lanes=()
 while [ $# -gt 0 ] && [ "$1" != -- ]; do lanes+=("$1"); shift; done
 shift
 
+source "$here/xvfb.sh"
+
 up() {
-  local lane=$1 fifo num xvfb
-  fifo=$(mktemp -u)
-  mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
-  xvfb=$!
-  read -r num <"$fifo"
-  rm -f "$fifo"
-  KESTRUNE_WINEPREFIX=$lane DISPLAY=":$num" "$here/wine-warmup.sh" &&
-    echo ":$num $xvfb" >"$lane.display"
+  local lane=$1
+  xvfb_start 1024x768
+  KESTRUNE_WINEPREFIX=$lane DISPLAY=$xvfb_display "$here/wine-warmup.sh" &&
+    echo "$xvfb_display $xvfb_pid" >"$lane.display"
 }
 
 down() {

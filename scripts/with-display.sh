@@ -11,13 +11,9 @@ if [ -n "${DISPLAY:-}" ] && [ "${KESTRUNE_PRIVATE_DISPLAY:-0}" != 1 ]; then
   exec "$@"
 fi
 
-fifo=$(mktemp -u)
-mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 "${KESTRUNE_SCREEN:-1024x768}x24" -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
-xvfb=$!
-read -r num <"$fifo"
-rm -f "$fifo"
-export DISPLAY=":$num"
+source "$here/xvfb.sh"
+xvfb_start "${KESTRUNE_SCREEN:-1024x768}"
+export DISPLAY=$xvfb_display
 unset KESTRUNE_PRIVATE_DISPLAY
 
 "$@"
@@ -26,6 +22,6 @@ rc=$?
 # The Wine server keeps windows of this display alive; end it before the display.
 source "$here/wine-env.sh"
 wineserver -k >/dev/null 2>&1
-kill "$xvfb" 2>/dev/null
-wait "$xvfb" 2>/dev/null
+kill "$xvfb_pid" 2>/dev/null
+wait "$xvfb_pid" 2>/dev/null
 exit $rc

@@ -13,6 +13,7 @@
 #include "framework/application.h"
 #include "framework/sysutils.h"
 #include "host/entry.h"
+#include "host/fullscreen_run.h"
 
 #include <psapi.h>
 #include <windows.h>

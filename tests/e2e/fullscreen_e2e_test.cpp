@@ -19,11 +19,6 @@ using Clock = std::chrono::steady_clock;
 const char kSettingsKey[] = "SOFTWARE\\Tessaloom\\Orvanel";
 const char kRunningCaption[] = "Kestrune, ";
 
-double SecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
 void PumpUntil(Clock::time_point when)
 {
     while (Clock::now() < when) PumpFor(10);

@@ -16,11 +16,6 @@ using Clock = std::chrono::steady_clock;
 const DWORD kWhite = Rgb(255, 255, 255);
 const DWORD kFail = Rgb(255, 200, 150);
 
-double SecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
 class FailedStart : public ::testing::Test {
 protected:
     void SetUp() override { ForgetSettings(); }

@@ -132,6 +132,11 @@ void PumpFor(DWORD milliseconds)
     } while (std::chrono::steady_clock::now() < end);
 }
 
+double SecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 std::vector<HWND> VisibleWindows(DWORD process)
 {
     struct Search {

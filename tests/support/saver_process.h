@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,9 @@ private:
 
 // Handles this thread's pending messages, then sleeps the given time.
 void PumpFor(DWORD milliseconds);
+
+// Seconds on the steady clock since `start`.
+double SecondsSince(std::chrono::steady_clock::time_point start);
 
 // Visible top-level windows of a process.
 std::vector<HWND> VisibleWindows(DWORD process);
