@@ -11,14 +11,14 @@ WIN       := $(BUILD)/win
 JPEGWIN   ?= $(BUILD)/libjpeg-mingw
 JOBS      := $(shell nproc)
 # Windows tests at once: most of their time they wait on timers and windows.
-TEST_JOBS ?= 6
+TEST_JOBS ?= 10
 export KESTRUNE_WINEPREFIX := $(BUILD)/wineprefix
 FUZZ_SECONDS ?= 600
 # Ninja for a new build tree: its check that nothing changed takes a fraction
 # of make's. A tree keeps the generator it was made with.
 generator = $(if $(wildcard $(1)/CMakeCache.txt),,-G Ninja)
 
-.PHONY: all deps native-config native packer win-config win product dist test format run fuzz bench clean
+.PHONY: all deps native-config native packer win-config win product dist test format format-check run fuzz bench clean
 
 all: win
 
@@ -28,10 +28,15 @@ deps:
 $(JPEGWIN)/.built: scripts/build-libjpeg.sh | deps
 	@scripts/build-libjpeg.sh $(JPEGWIN)
 
-native-config: deps
+# A build tree is configured when it is new or this Makefile changed since;
+# the build configures it again by itself when a CMakeLists.txt changes.
+native-config: $(NATIVE)/configured
+
+$(NATIVE)/configured: Makefile | deps
 	@cmake -S . -B $(NATIVE) $(call generator,$(NATIVE)) -DCMAKE_BUILD_TYPE=Debug \
 	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	  -DKESTRUNE_SANITIZE=ON -DKESTRUNE_FUZZ=ON >/dev/null
+	@touch $@
 
 # Everything of the native build: the packer, the tests, the fuzz target.
 native: native-config
@@ -41,9 +46,17 @@ native: native-config
 packer: native-config
 	@cmake --build $(NATIVE) -j$(JOBS) --target kestrune-pack
 
-# The signing settings follow the environment of the same names at every run
-# (README: Signing a release).
-win-config: $(JPEGWIN)/.built
+# The signing settings follow the environment of the same names (README:
+# Signing a release): the cross tree is configured again when they change.
+signing := $(KESTRUNE_SIGN_PFX)|$(KESTRUNE_SIGN_PASSWORD_FILE)|$(KESTRUNE_TIMESTAMP_URL)
+ifneq ($(file <$(WIN)/signing-settings),$(signing))
+  $(shell mkdir -p $(WIN))
+  $(file >$(WIN)/signing-settings,$(signing))
+endif
+
+win-config: $(WIN)/configured
+
+$(WIN)/configured: Makefile $(WIN)/signing-settings $(JPEGWIN)/.built
 	@cmake -S . -B $(WIN) $(call generator,$(WIN)) -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_TOOLCHAIN_FILE=$(ROOT)/cmake/mingw-w64-x86_64.cmake \
 	  -DJPEG_INCLUDE_DIR=$(JPEGWIN)/include -DJPEG_LIBRARY=$(JPEGWIN)/lib/libjpeg.a \
@@ -51,6 +64,7 @@ win-config: $(JPEGWIN)/.built
 	  -DKESTRUNE_SIGN_PFX:FILEPATH="$${KESTRUNE_SIGN_PFX:-}" \
 	  -DKESTRUNE_SIGN_PASSWORD_FILE:FILEPATH="$${KESTRUNE_SIGN_PASSWORD_FILE:-}" \
 	  -DKESTRUNE_TIMESTAMP_URL:STRING="$${KESTRUNE_TIMESTAMP_URL:-}" >/dev/null
+	@touch $@
 
 # Everything of the cross build: the product, its packages, the tests.
 win: native win-config
@@ -63,10 +77,13 @@ product: packer win-config
 dist: packer win-config
 	@cmake --build $(WIN) -j$(JOBS) --target packages
 
-# The format check, then the native suite beside the Windows suite.
-test: win
+# Everything built and the code style checked, while the Wine prefix and
+# the test lanes come up; then the native suite beside the Windows suite.
+test: deps
+	@scripts/run-tests.sh $(NATIVE) $(WIN) $(TEST_JOBS) $(MAKE) --no-print-directory win format-check
+
+format-check: deps
 	@scripts/format.sh --check
-	@scripts/run-tests.sh $(NATIVE) $(WIN) $(TEST_JOBS)
 
 format: deps
 	@scripts/format.sh

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Runs a command while the given lanes are kept up: each lane gets a private
 # Xvfb display (1024x768) and a Wine server of its prefix that stays up
-# between the tests that take the lane, so that a test pays for neither. The
-# Wine server of the display the command runs on comes up meanwhile.
-# LANE.display names the display and its Xvfb for wine-lane.sh; the lanes
-# go down with the command. The lanes' prefixes must be up to date
-# (wine-lane-prefix.sh).
+# between the tests that take the lane, so that a test pays for neither.
+# The command starts at once, while the lanes come up: LANE.coming marks a
+# lane on its way (with this script's process number), and LANE.display then
+# names its display and the Xvfb serving it, for wine-lane.sh. The lanes go down with the command. Their
+# prefixes must be up to date (wine-lane-prefix.sh).
 #   usage: keep-lanes.sh LANE... -- COMMAND [ARGS...]
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -19,22 +19,33 @@ source "$here/xvfb.sh"
 up() {
   local lane=$1
   xvfb_start 1024x768
-  KESTRUNE_WINEPREFIX=$lane DISPLAY=$xvfb_display "$here/wine-warmup.sh" &&
+  if KESTRUNE_WINEPREFIX=$lane DISPLAY=$xvfb_display "$here/wine-warmup.sh"; then
     echo "$xvfb_display $xvfb_pid" >"$lane.display"
+  else
+    echo "Lane $lane did not come up: its tests bring up a display of their own."
+    kill "$xvfb_pid" 2>/dev/null
+  fi
+  rm -f "$lane.coming"
 }
 
 down() {
   local lane=$1 display xvfb
-  read -r display xvfb <"$lane.display" 2>/dev/null || return 0
+  [ -f "$lane.display" ] || return 0
+  read -r display xvfb <"$lane.display"
   rm -f "$lane.display"
   (KESTRUNE_WINEPREFIX=$lane && source "$here/wine-env.sh" && wineserver -k) >/dev/null 2>&1
   kill "$xvfb" 2>/dev/null
 }
 
-"$here/wine-warmup.sh" &
-for lane in "${lanes[@]}"; do up "$lane" & done
-wait
+for lane in "${lanes[@]}"; do echo $$ >"$lane.coming"; done
+coming=()
+for lane in "${lanes[@]}"; do
+  up "$lane" &
+  coming+=($!)
+done
 "$@"
 rc=$?
-for lane in "${lanes[@]}"; do down "$lane"; done
+for job in "${coming[@]}"; do wait "$job"; done
+for lane in "${lanes[@]}"; do down "$lane" & done
+wait
 exit $rc

@@ -7,8 +7,9 @@
 # The command finds the lane's prefix in KESTRUNE_WINEPREFIX, which
 # wine-run.sh and wine-env.sh take. A numbered lane that run-tests.sh keeps
 # up (LANES/N.display names its display and the Xvfb serving it, whose Wine
-# server stays up between tests) is used as it is; otherwise the lane gets a
-# display and a Wine server of its own for this one command.
+# server stays up between tests) is used as it is, once it has come up;
+# otherwise the lane gets a display and a Wine server of its own for this
+# one command.
 #   usage: wine-lane.sh [--lane NAME] [--screen WxH] LANES COMMAND [ARGS...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -42,6 +43,9 @@ else
   name=$n
 fi
 
+# A kept lane on its way up is waited for, while the script bringing it up
+# runs.
+while read -r keeper <"$lanes/$name.coming" && kill -0 "$keeper"; do sleep 0.1; done 2>/dev/null
 if [ "$screen" = 1024x768 ] && read -r display xvfb <"$lanes/$name.display" 2>/dev/null &&
   kill -0 "$xvfb" 2>/dev/null; then
   KESTRUNE_WINEPREFIX=$lanes/$name DISPLAY=$display "$@" 8>&-
