@@ -38,13 +38,15 @@ if(MINGW)
     add_link_options(-static -static-libgcc -static-libstdc++)
 endif()
 
-# kestrune_test(NAME SOURCES... LIBS... [ARGS...] [DESKTOP [SCREEN WxH]])
+# kestrune_test(NAME SOURCES... LIBS... [ARGS...] [DESKTOP [SCREEN WxH]] [COST SECONDS])
 # One ctest entry per test executable. Under a cross build ctest runs it
 # through CMAKE_CROSSCOMPILING_EMULATOR (Wine). DESKTOP marks tests that need
 # the whole display to themselves (full-screen windows, input, screenshots,
-# the stored settings): see kestrune_desktop_test.
+# the stored settings): see kestrune_desktop_test. COST: about the seconds
+# the test takes in a full suite under Wine, for one that takes long (see
+# kestrune_test_cost).
 function(kestrune_test name)
-    cmake_parse_arguments(T "DESKTOP" "SCREEN" "SOURCES;LIBS;ARGS" ${ARGN})
+    cmake_parse_arguments(T "DESKTOP" "SCREEN;COST" "SOURCES;LIBS;ARGS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     kestrune_warnings(${name})
     target_link_libraries(${name} PRIVATE ${T_LIBS} gtest_main)
@@ -57,6 +59,18 @@ function(kestrune_test name)
     else()
         add_test(NAME ${name} COMMAND ${name} ${T_ARGS})
     endif()
+    if(T_COST)
+        kestrune_test_cost(${name} ${T_COST})
+    endif()
+endfunction()
+
+# kestrune_test_cost(NAME SECONDS): ctest starts the tests that take longest
+# first, so that the short ones fill the gaps beside them; without a record
+# of earlier runs, as in a fresh tree, it would start them in the order they
+# were added. SECONDS, about what the test takes in a full suite, orders it
+# in every tree alike.
+function(kestrune_test_cost name seconds)
+    set_tests_properties(${name} PROPERTIES COST ${seconds})
 endfunction()
 
 # kestrune_desktop_test(NAME [SCREEN WxH] [LANE LANE] COMMAND...): a test
