@@ -18,10 +18,11 @@ endfunction()
 # ccache, where installed, compiles what an earlier build compiled with the
 # same sources and options, from any clone on the machine: paths below the
 # project's root count relative to it, and the debug information names them
-# the same way.
+# the same way, so the folder a compile runs in is left out of what ccache
+# compares (it would be, with debug information, by default).
 find_program(KESTRUNE_CCACHE ccache)
 if(KESTRUNE_CCACHE AND NOT MSVC)
-    set(_launcher env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} ${KESTRUNE_CCACHE})
+    set(_launcher env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${KESTRUNE_CCACHE})
     set(CMAKE_C_COMPILER_LAUNCHER ${_launcher})
     set(CMAKE_CXX_COMPILER_LAUNCHER ${_launcher})
     add_compile_options(-fdebug-prefix-map=${PROJECT_SOURCE_DIR}=.)
