@@ -31,17 +31,19 @@ lanes=("$win/lanes/package") kept=()
 for ((n = 0; n < jobs; n++)); do lanes+=("$win/lanes/$n"); done
 for ((n = 0; n < jobs / 2 + 1; n++)); do kept+=("$win/lanes/$n"); done
 
-# Mesa's software renderer draws in each program's own thread: with several
-# tests drawing at once, threads of its own would only contend for the
-# processors.
-export LP_NUM_THREADS=0
-# Wine names a non-ASCII folder on the Unix side only in a UTF-8 locale, and
-# a lane's Wine server serves every test that takes the lane: all of them
-# run in one (the Windows side keeps its Western code page, 1252).
-export LC_ALL=C.UTF-8
+# The tests' environment. Mesa's software renderer draws in each program's
+# own thread: with several tests drawing at once, threads of its own would
+# only contend for the processors. Wine names a non-ASCII folder on the Unix
+# side only in a UTF-8 locale, and a lane's Wine server serves every test
+# that takes the lane: all of them run in one (the Windows side keeps its
+# Western code page, 1252). The build keeps the caller's: ccache compares
+# the locale too, and `make run` builds in the caller's.
+test_environment() { export LP_NUM_THREADS=0 LC_ALL=C.UTF-8; }
 
-{ "$here/wine-prefix.sh" && "$here/wine-lane-prefix.sh" "${lanes[@]}" && "$here/wine-warmup.sh"; } \
-  >"$logs/prefixes" 2>&1 &
+{
+  test_environment
+  "$here/wine-prefix.sh" && "$here/wine-lane-prefix.sh" "${lanes[@]}" && "$here/wine-warmup.sh"
+} >"$logs/prefixes" 2>&1 &
 prefixes=$!
 
 "$@"
@@ -50,6 +52,7 @@ wait "$prefixes"
 prefixes_rc=$?
 [ "$prefixes_rc" -eq 0 ] || cat "$logs/prefixes"
 [ "$built" -eq 0 ] && [ "$prefixes_rc" -eq 0 ] || exit 1
+test_environment
 
 # The native suite's fuzz run takes the processor time the Windows suite
 # leaves; it runs for its 30 seconds either way.
