@@ -4,8 +4,9 @@
 # between the tests that take the lane, so that a test pays for neither.
 # The command starts at once, while the lanes come up: LANE.coming marks a
 # lane on its way (with this script's process number), and LANE.display then
-# names its display and the Xvfb serving it, for wine-lane.sh. The lanes go down with the command. Their
-# prefixes must be up to date (wine-lane-prefix.sh).
+# names its display and the Xvfb serving it, for wine-lane.sh. The lanes go
+# down with the command. Their prefixes must be up to date
+# (wine-lane-prefix.sh).
 #   usage: keep-lanes.sh LANE... -- COMMAND [ARGS...]
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
