@@ -39,7 +39,7 @@ if(MINGW)
     add_link_options(-static -static-libgcc -static-libstdc++)
 endif()
 
-# kestrune_test(NAME SOURCES... LIBS... [ARGS...] [DESKTOP [SCREEN WxH]] [COST SECONDS])
+# kestrune_test(NAME SOURCES... LIBS... [ARGS...] [DESKTOP [SCREEN WxH | MONITORS LAYOUT]] [COST SECONDS])
 # One ctest entry per test executable. Under a cross build ctest runs it
 # through CMAKE_CROSSCOMPILING_EMULATOR (Wine). DESKTOP marks tests that need
 # the whole display to themselves (full-screen windows, input, screenshots,
@@ -47,7 +47,7 @@ endif()
 # the test takes in a full suite under Wine, for one that takes long (see
 # kestrune_test_cost).
 function(kestrune_test name)
-    cmake_parse_arguments(T "DESKTOP" "SCREEN;COST" "SOURCES;LIBS;ARGS" ${ARGN})
+    cmake_parse_arguments(T "DESKTOP" "SCREEN;MONITORS;COST" "SOURCES;LIBS;ARGS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     kestrune_warnings(${name})
     target_link_libraries(${name} PRIVATE ${T_LIBS} gtest_main)
@@ -55,6 +55,8 @@ function(kestrune_test name)
         set(_screen)
         if(T_SCREEN)
             set(_screen SCREEN ${T_SCREEN})
+        elseif(T_MONITORS)
+            set(_screen MONITORS "${T_MONITORS}")
         endif()
         kestrune_desktop_test(${name} ${_screen} COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${name}> ${T_ARGS})
     else()
@@ -74,19 +76,23 @@ function(kestrune_test_cost name seconds)
     set_tests_properties(${name} PROPERTIES COST ${seconds})
 endfunction()
 
-# kestrune_desktop_test(NAME [SCREEN WxH] [LANE LANE] COMMAND...): a test
-# that needs the whole display to itself. Under a cross build it runs in a
-# lane (scripts/wine-lane.sh): a private Xvfb display, 1024x768 or SCREEN,
-# and a copy of the Wine prefix that no other test uses meanwhile; LANE names
-# a lane of the test's own. Such a test counts as two of ctest's jobs: the
+# kestrune_desktop_test(NAME [SCREEN WxH | MONITORS LAYOUT] [LANE LANE] COMMAND...):
+# a test that needs the whole display to itself. Under a cross build it runs
+# in a lane (scripts/wine-lane.sh): a private Xvfb display, 1024x768 or
+# SCREEN, or a display of several monitors laid out as MONITORS gives them
+# ("WxH+X+Y ...", the primary first), and a copy of the Wine prefix that no
+# other test uses meanwhile; LANE names a lane of the test's own. Such a test counts as two of ctest's jobs: the
 # software renderer of one keeps a processor busy, and runs that measure
 # their reactions must not starve. Elsewhere such tests take turns.
 function(kestrune_desktop_test name)
-    cmake_parse_arguments(D "" "SCREEN;LANE" "COMMAND" ${ARGN})
+    cmake_parse_arguments(D "" "SCREEN;MONITORS;LANE" "COMMAND" ${ARGN})
     if(CMAKE_CROSSCOMPILING)
         set(_options)
         if(D_SCREEN)
             list(APPEND _options --screen ${D_SCREEN})
+        endif()
+        if(D_MONITORS)
+            list(APPEND _options --monitors "${D_MONITORS}")
         endif()
         if(D_LANE)
             list(APPEND _options --lane ${D_LANE})

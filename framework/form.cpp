@@ -308,6 +308,7 @@ bool TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* r
     case WM_DISPLAYCHANGE:
         // A display mode change: a borderless maximized form follows the screen.
         if (CoversScreen() && visible_) CoverScreen();
+        FireEvent(OnDisplayChange, this);
         return false;
     case WM_DPICHANGED: {
         // The two halves of wParam give the same density, across and down.

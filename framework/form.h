@@ -67,6 +67,9 @@ public:
     TWinControl* FindNextControl(TWinControl* current, bool forward) const;
 
     TNotifyEvent OnDestroy;
+    // After a display change (WM_DISPLAYCHANGE): a mode or the monitors'
+    // layout changed.
+    TNotifyEvent OnDisplayChange;
     TKeyEvent OnKeyDown;
     TMouseEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;

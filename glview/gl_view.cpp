@@ -25,7 +25,7 @@ std::string GLText(GLenum name)
 
 }  // namespace
 
-GlView::GlView(TWinControl* hostControl, int flags) : hostControl(hostControl)
+GlView::GlView(TWinControl* hostControl, int flags, HGLRC(WINAPI* createContext)(HDC)) : hostControl(hostControl)
 {
     deviceContext = GetDC(hostControl->Handle());
 
@@ -33,7 +33,7 @@ GlView::GlView(TWinControl* hostControl, int flags) : hostControl(hostControl)
 
     // A construction that fails leaves the control's resize handler as it was.
     TNotifyEvent earlierResize = hostControl->OnResize;
-    renderingContext = wglCreateContext(deviceContext);
+    renderingContext = createContext(deviceContext);
     if (!renderingContext) throw Exception("wglCreateContext failed");
 
     // From here on a failure must not leave a context behind, current or not.
@@ -74,6 +74,11 @@ GlView::~GlView()
     wglDeleteContext(renderingContext);
 }
 
+void GlView::MakeCurrent()
+{
+    if (!wglMakeCurrent(deviceContext, renderingContext)) throw Exception("wglMakeCurrent failed");
+}
+
 void GlView::Swap()
 {
     SwapBuffers(deviceContext);
@@ -81,6 +86,9 @@ void GlView::Swap()
 
 void GlView::Resize(TObject*)
 {
+    const HDC currentDC = wglGetCurrentDC();
+    const HGLRC current = wglGetCurrentContext();
+    if (current != renderingContext && !wglMakeCurrent(deviceContext, renderingContext)) return;
     const int width = hostControl->ClientWidth();
     const int height = hostControl->ClientHeight();
     glMatrixMode(GL_PROJECTION);
@@ -89,4 +97,5 @@ void GlView::Resize(TObject*)
     // A client area without height has no aspect of its own; count it as one row.
     gluPerspective(fieldOfView, float(width) / float(height > 0 ? height : 1), 0.1, farPlane);
     glMatrixMode(GL_MODELVIEW);
+    if (current != renderingContext) wglMakeCurrent(currentDC, current);
 }

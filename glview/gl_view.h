@@ -14,15 +14,21 @@
 
 class GlView {
 public:
-    // flags bit 0: double buffering; bit 1: an 8-bit stencil buffer.
+    // flags bit 0: double buffering; bit 1: an 8-bit stencil buffer. The
+    // context comes from `createContext`. The new context is current.
     // Raises Exception "SetPixelFormat failed", "wglCreateContext failed"
     // or "wglMakeCurrent failed".
-    GlView(TWinControl* hostControl, int flags);
+    GlView(TWinControl* hostControl, int flags, HGLRC(WINAPI* createContext)(HDC) = wglCreateContext);
     ~GlView();
     GlView(const GlView&) = delete;
     GlView& operator=(const GlView&) = delete;
 
+    // Makes this view's context the current one, for a run that draws on
+    // several views. Raises Exception "wglMakeCurrent failed".
+    void MakeCurrent();
     void Swap();
+    // The projection for the control's client size, set on this view's
+    // context whichever is current; the current one stays current.
     void Resize(TObject* sender);
 
     std::string glRenderer;

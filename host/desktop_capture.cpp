@@ -30,14 +30,21 @@ struct ScreenDC {
 
 DesktopSnapshot CaptureDesktop(const SystemCalls& system)
 {
-    ScreenDC screen(system);
-    const int width = system.systemMetrics(SM_CXSCREEN), height = system.systemMetrics(SM_CYSCREEN);
-    const float aspect = width > 0 && height > 0 ? float(width) / float(height) : 4.0f / 3.0f;
-    return {CaptureDesktopFrom(screen.dc, width, height), aspect};
+    return CaptureMonitor(system,
+                          RECT{0, 0, system.systemMetrics(SM_CXSCREEN), system.systemMetrics(SM_CYSCREEN)});
 }
 
-std::unique_ptr<TBitmap> CaptureDesktopFrom(HDC source, int width, int height)
+DesktopSnapshot CaptureMonitor(const SystemCalls& system, const RECT& area)
 {
+    ScreenDC screen(system);
+    const int width = area.right - area.left, height = area.bottom - area.top;
+    const float aspect = width > 0 && height > 0 ? float(width) / float(height) : 4.0f / 3.0f;
+    return {CaptureDesktopFrom(screen.dc, area), aspect};
+}
+
+std::unique_ptr<TBitmap> CaptureDesktopFrom(HDC source, const RECT& area)
+{
+    const int left = area.left, top = area.top, width = area.right - area.left, height = area.bottom - area.top;
     auto bitmap = std::make_unique<TBitmap>();
     bitmap->SetSize(kWidth, kWidth);
 
@@ -49,12 +56,13 @@ std::unique_ptr<TBitmap> CaptureDesktopFrom(HDC source, int width, int height)
             // of the screen from the X server on its own, which is quicker
             // than one full-screen read and leaves no full-screen buffer
             // behind.
-            for (int top = 0; top < kScreenRows; top += kBandRows)
-                BitBlt(target, 0, top, kWidth, kBandRows, source, 0, top, SRCCOPY | CAPTUREBLT);
+            for (int row = 0; row < kScreenRows; row += kBandRows)
+                BitBlt(target, 0, row, kWidth, kBandRows, source, left, top + row, SRCCOPY | CAPTUREBLT);
         } else {
             SetStretchBltMode(target, HALFTONE);
             SetBrushOrgEx(target, 0, 0, nullptr);
-            StretchBlt(target, 0, 0, kWidth, kScreenRows, source, 0, 0, width, height, SRCCOPY | CAPTUREBLT);
+            StretchBlt(target, 0, 0, kWidth, kScreenRows, source, left, top, width, height,
+                       SRCCOPY | CAPTUREBLT);
         }
         GdiFlush();
     }

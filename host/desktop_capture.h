@@ -22,6 +22,11 @@ struct DesktopSnapshot {
 // are left alone. The screen's device context and size come from `system`.
 DesktopSnapshot CaptureDesktop(const SystemCalls& system);
 
-// The same from a device context that shows a picture of width x height
-// pixels: CaptureDesktop passes the screen's.
-std::unique_ptr<TBitmap> CaptureDesktopFrom(HDC source, int width, int height);
+// Another monitor's part of the screen, `area` in the coordinates of the
+// virtual screen (those of a monitor left of or above the primary one are
+// negative), the same way.
+DesktopSnapshot CaptureMonitor(const SystemCalls& system, const RECT& area);
+
+// The same from the `area` of a device context: the captures pass the
+// screen's.
+std::unique_ptr<TBitmap> CaptureDesktopFrom(HDC source, const RECT& area);

@@ -18,6 +18,8 @@ FullScreenRun::FullScreenRun(const Settings& settings, const SystemCalls& system
     window.OnKeyDown = [this](TObject*, WORD&, TShiftState) { EndOnInput(); };
     window.OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) { EndOnInput(); };
     window.OnMouseMove = [this](TObject*, TShiftState, int, int) { CountMouseMove(); };
+    // A mode change moves the other monitors: their windows follow.
+    window.OnDisplayChange = [this](TObject*) { FollowMonitors(parts_.covers, system_.monitors()); };
 
     parts_.stopTimer = std::make_unique<TTimer>(nullptr);
     parts_.stopTimer->SetEnabled(false);
@@ -31,12 +33,15 @@ void FullScreenRun::Start(const DisplayMode& mode)
 {
     TForm& window = *parts_.window;
     float desktopAspect = 4.0f / 3.0f;
+    const std::vector<DisplayMonitor> monitors = system_.monitors();
     if (SaverUsesDesktop()) {
         DesktopSnapshot desktop = CaptureDesktop(system_);
         parts_.desktopPicture = std::move(desktop.bitmap);
         desktopAspect = desktop.aspect;
+        for (const DisplayMonitor& monitor : monitors)
+            if (!monitor.primary) parts_.monitorPictures.push_back(CaptureMonitor(system_, monitor.area));
     }
-    parts_.covers = CoverOtherMonitors(window, system_.monitors());
+    parts_.covers = CoverOtherMonitors(window, monitors);
 
     system_.setPriorityClass(GetCurrentProcess(), HIGH_PRIORITY_CLASS);
 
@@ -66,9 +71,23 @@ void FullScreenRun::Start(const DisplayMode& mode)
 
     if (passed) {
         window.SetCaption("Kestrune, " + parts_.view->glRenderer);
+        if (!parts_.monitorPictures.empty()) {
+            parts_.monitorViews = MakeCoverViews(parts_.covers, system_);
+            parts_.view->MakeCurrent();
+        }
         parts_.intro = std::make_unique<LogoIntroEffect>(parts_.view.get(), system_.tickCount);
-        parts_.turningDesktop = std::make_unique<TurningDesktopEffect>(MakeTurningDesktop(
-            *parts_.view, *parts_.desktopPicture, desktopAspect, triangleRate, system_.tickCount));
+        std::vector<MonitorTurn> others;
+        for (std::size_t i = 0; i < parts_.monitorViews.size(); ++i) {
+            GlView* const view = parts_.monitorViews[i].get();
+            if (!view) continue;
+            const DesktopSnapshot& picture = parts_.monitorPictures[i];
+            others.push_back({view, std::make_unique<Saver>(*view, *picture.bitmap, picture.aspect, triangleRate,
+                                                            nullptr, system_.tickCount)});
+        }
+        parts_.turningDesktop = std::make_unique<TurningDesktopEffect>(
+            *parts_.view,
+            MakeTurningDesktop(*parts_.view, *parts_.desktopPicture, desktopAspect, triangleRate, system_.tickCount),
+            std::move(others));
         parts_.idle = std::make_unique<IdleWork>([this](TObject*, bool& done) {
             done = false;
             Idle();

@@ -1,6 +1,7 @@
-// The full-screen run (/s): the desktop snapshot, the black window over the
-// screen and over every other monitor, the start-up checks, then the logo
-// intro and the turning desktop until input ends the run.
+// The full-screen run (/s): the desktop snapshot of every monitor, the black
+// window over the screen and over every other monitor, the start-up checks,
+// then the logo intro on the primary monitor and the turning desktop on all
+// of them until input ends the run.
 #pragma once
 
 #include "framework/bitmap.h"
@@ -8,6 +9,7 @@
 #include "framework/timer.h"
 #include "glview/display_mode.h"
 #include "glview/gl_view.h"
+#include "host/desktop_capture.h"
 #include "host/display_mode_change.h"
 #include "host/idle_work.h"
 #include "host/logo_intro_effect.h"
@@ -22,19 +24,25 @@
 
 // What a full-screen run owns, declared so that its destruction is the
 // run's teardown, last to first: the idle work stops; what draws goes while
-// the view's context is still current (the turning desktop, then the
-// intro); then the view, the display mode, the desktop picture, the other
-// monitors' covers, the stop timer and the window.
+// its view's context is still current (the turning desktop, then the
+// intro); then the other monitors' views, the view, the display mode, the
+// pictures, the other monitors' covers, the stop timer and the window.
 struct FullScreenParts {
     std::unique_ptr<TForm> window;
     // Ends a run whose start-up checks failed, 30 seconds after they did.
     std::unique_ptr<TTimer> stopTimer;
+    // The other monitors' windows, in the order of the monitor list.
     std::vector<std::unique_ptr<TForm>> covers;
     std::unique_ptr<TBitmap> desktopPicture;
+    // Each other monitor's own part of the desktop, in the covers' order.
+    std::vector<DesktopSnapshot> monitorPictures;
     // Made when the checks are to change the display mode, before they can,
     // or when they made a view.
     std::optional<DisplayModeChange> modeChange;
     std::unique_ptr<GlView> view;
+    // A view on each cover once the checks have passed, in the covers'
+    // order; null where none could be made: that monitor stays black.
+    std::vector<std::unique_ptr<GlView>> monitorViews;
     std::unique_ptr<LogoIntroEffect> intro;
     std::unique_ptr<TurningDesktopEffect> turningDesktop;
     std::unique_ptr<IdleWork> idle;

@@ -2,6 +2,17 @@
 
 #include "framework/control.h"
 #include "framework/graphics.h"
+#include "framework/sysutils.h"
+
+namespace {
+
+void PlaceOn(TForm& cover, const DisplayMonitor& monitor)
+{
+    cover.SetBounds(monitor.area.left, monitor.area.top, monitor.area.right - monitor.area.left,
+                    monitor.area.bottom - monitor.area.top);
+}
+
+}  // namespace
 
 std::vector<std::unique_ptr<TForm>> CoverOtherMonitors(const TForm& form,
                                                        const std::vector<DisplayMonitor>& monitors)
@@ -14,8 +25,7 @@ std::vector<std::unique_ptr<TForm>> CoverOtherMonitors(const TForm& form,
         cover->SetFormStyle(fsStayOnTop);
         cover->SetColor(clBlack);
         cover->SetCursor(crNone);
-        cover->SetBounds(monitor.area.left, monitor.area.top, monitor.area.right - monitor.area.left,
-                         monitor.area.bottom - monitor.area.top);
+        PlaceOn(*cover, monitor);
         // The form's own input events, and so its handlers and its move count.
         cover->OnKeyDown = form.OnKeyDown;
         cover->OnMouseDown = form.OnMouseDown;
@@ -24,4 +34,30 @@ std::vector<std::unique_ptr<TForm>> CoverOtherMonitors(const TForm& form,
         covers.push_back(std::move(cover));
     }
     return covers;
+}
+
+void FollowMonitors(const std::vector<std::unique_ptr<TForm>>& covers, const std::vector<DisplayMonitor>& monitors)
+{
+    auto cover = covers.begin();
+    for (const DisplayMonitor& monitor : monitors) {
+        if (monitor.primary) continue;
+        if (cover == covers.end()) return;
+        PlaceOn(**cover++, monitor);
+    }
+}
+
+std::vector<std::unique_ptr<GlView>> MakeCoverViews(const std::vector<std::unique_ptr<TForm>>& covers,
+                                                    const SystemCalls& system)
+{
+    std::vector<std::unique_ptr<GlView>> views;
+    for (const std::unique_ptr<TForm>& cover : covers) {
+        std::unique_ptr<GlView> view;
+        try {
+            view = std::make_unique<GlView>(cover.get(), 1, system.createGlContext);
+        } catch (const Exception&) {
+            // No view: the monitor stays black and the run goes on.
+        }
+        views.push_back(std::move(view));
+    }
+    return views;
 }

@@ -1,17 +1,32 @@
 // The monitors beside the primary one during a full-screen run. Windows
-// starts one saver process for all monitors; the run draws on the primary
-// monitor, and every other one is covered in black so that the desktop is
+// starts one saver process for all monitors; the intro plays on the primary
+// monitor while every other one is covered in black, so that the desktop is
 // not left readable there, and input there ends the run as on the form.
+// Once the checks have passed, each cover gets a view of its own, on which
+// that monitor turns its own desktop.
 #pragma once
 
 #include "framework/form.h"
+#include "glview/gl_view.h"
 #include "shared/system_calls.h"
 
 #include <memory>
 #include <vector>
 
 // A black, borderless, topmost window without a cursor over each monitor
-// but the primary one, shown. Keys, buttons and mouse moves on them raise
-// the form's own input events, so they close the run as the form's do.
+// but the primary one, shown, in the order of `monitors`. Keys, buttons and
+// mouse moves on them raise the form's own input events, so they close the
+// run as the form's do.
 std::vector<std::unique_ptr<TForm>> CoverOtherMonitors(const TForm& form,
                                                        const std::vector<DisplayMonitor>& monitors);
+
+// Moves the covers onto the monitors but the primary one, in the order of
+// `monitors`, as the list reads after a display change. A cover whose
+// monitor is gone stays where it was.
+void FollowMonitors(const std::vector<std::unique_ptr<TForm>>& covers, const std::vector<DisplayMonitor>& monitors);
+
+// A double-buffered view on each cover, its context from the system's
+// createGlContext; null for a cover whose view cannot be made, which stays
+// black. The last view made is left current.
+std::vector<std::unique_ptr<GlView>> MakeCoverViews(const std::vector<std::unique_ptr<TForm>>& covers,
+                                                    const SystemCalls& system);

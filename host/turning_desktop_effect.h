@@ -1,4 +1,5 @@
-// The saver module's turning desktop as the effect that follows the intro.
+// The saver module's turning desktop as the effect that follows the intro,
+// on the primary monitor and on every other monitor that has a view.
 #pragma once
 
 #include "framework/bitmap.h"
@@ -8,23 +9,37 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
+
+// One monitor's turning desktop: a Saver and the view it draws on.
+struct MonitorTurn {
+    GlView* view;
+    std::unique_ptr<Saver> saver;
+};
 
 class TurningDesktopEffect : public Effect {
 public:
-    explicit TurningDesktopEffect(std::unique_ptr<Saver> saver) : saver_(std::move(saver)) {}
+    // `saver` draws on `view`, the primary monitor's, and keeps the clock;
+    // each of `others` draws its own picture at the same angle. Between
+    // frames the primary view's context is the current one.
+    TurningDesktopEffect(GlView& view, std::unique_ptr<Saver> saver, std::vector<MonitorTurn> others = {});
+    // The other monitors' Savers go first, each while its own view's
+    // context is current, then the primary one's.
+    ~TurningDesktopEffect() override;
+    TurningDesktopEffect(const TurningDesktopEffect&) = delete;
+    TurningDesktopEffect& operator=(const TurningDesktopEffect&) = delete;
 
-    void Start() override { saver_->Start(); }
-    // Turns for as long as the run lasts.
-    bool Frame() override
-    {
-        saver_->DrawFrame();
-        return true;
-    }
+    void Start() override;
+    // Draws and swaps every monitor's view, the primary one's first; turns
+    // for as long as the run lasts.
+    bool Frame() override;
 
-    const Saver& TurningDesktop() const { return *saver_; }
+    const Saver& TurningDesktop() const { return *primary_.saver; }
+    const std::vector<MonitorTurn>& OtherMonitors() const { return others_; }
 
 private:
-    std::unique_ptr<Saver> saver_;
+    MonitorTurn primary_;
+    std::vector<MonitorTurn> others_;
 };
 
 // The module's Saver drawing `desktop` (a screen of width over height

@@ -46,6 +46,17 @@ float TurnedAngle(float angle, float seconds)
 void Saver::DrawFrame()
 {
     rotationAngle_ = TurnedAngle(rotationAngle_, FrameSeconds());
+    Draw();
+}
+
+void Saver::DrawFrameAt(float angle)
+{
+    rotationAngle_ = angle;
+    Draw();
+}
+
+void Saver::Draw()
+{
     glClear(GL_COLOR_BUFFER_BIT);
     glLoadIdentity();
     gluLookAt(0, 0, 3.22, 0, 0, 0, 0, 1, 0);

@@ -33,7 +33,11 @@ public:
     Saver& operator=(const Saver&) = delete;
 
     void Start();
+    // Turns the picture by the time since the previous frame and draws it.
     void DrawFrame();
+    // Draws the picture at `angle` (degrees), the angle another Saver's
+    // clock gave: the other monitors turn with the primary one.
+    void DrawFrameAt(float angle);
     // Seconds since the previous call (0.01 on the first).
     float FrameSeconds();
 
@@ -47,6 +51,8 @@ public:
     std::uint32_t LastFrameTick() const { return lastFrameTick_; }
 
 private:
+    void Draw();
+
     GlView& view_;
     TBitmap& desktop_;
     // The picture keeps these proportions whatever the view's: it spans y

@@ -8,7 +8,8 @@ packages=(
   cmake make ninja-build ccache g++ clang libclang-rt-14-dev clang-format-14
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nasm dpkg-dev
   googletest libjpeg62-turbo-dev libjpeg-turbo-progs wixl msitools osslsigncode openssl
-  wine wine64 xvfb xdotool x11-apps imagemagick file
+  wine wine64 xvfb xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils xdotool x11-apps
+  imagemagick file
 )
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }

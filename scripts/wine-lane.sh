@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a command with a display and a Wine prefix to itself, for a test that
 # needs the whole screen: a private Xvfb display (1024x768, or --screen's
-# size) and a lane, a copy of the project's Wine prefix in LANES/N that no
+# size), or with --monitors a private display of several monitors laid out
+# as the one argument gives them (with-monitors.sh), and a lane, a copy of the project's Wine prefix in LANES/N that no
 # other run uses meanwhile. The first free lane is taken, or with --lane
 # NAME the lane LANES/NAME, for a test whose changes must reach no other.
 # The command finds the lane's prefix in KESTRUNE_WINEPREFIX, which
@@ -10,17 +11,18 @@
 # server stays up between tests) is used as it is, once it has come up;
 # otherwise the lane gets a display and a Wine server of its own for this
 # one command.
-#   usage: wine-lane.sh [--lane NAME] [--screen WxH] LANES COMMAND [ARGS...]
+#   usage: wine-lane.sh [--lane NAME] [--screen WxH | --monitors LAYOUT] LANES COMMAND [ARGS...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/wine-env.sh"
 template=$WINEPREFIX
 
-name='' screen=1024x768
+name='' screen=1024x768 monitors=''
 while [ $# -gt 0 ]; do
   case $1 in
     --lane) name=$2; shift 2 ;;
     --screen) screen=$2; shift 2 ;;
+    --monitors) monitors=$2; shift 2 ;;
     *) break ;;
   esac
 done
@@ -34,6 +36,7 @@ shift
 # A display of another size needs a Wine server of its own, which no kept-up
 # lane has: such a test takes the lane of its size.
 [ -z "$name" ] && [ "$screen" != 1024x768 ] && name=screen-$screen
+[ -z "$name" ] && [ -n "$monitors" ] && name=monitors
 if [ -n "$name" ]; then
   exec 8>"$lanes/$name.lock"
   flock 8
@@ -46,7 +49,7 @@ fi
 # A kept lane on its way up is waited for, while the script bringing it up
 # runs.
 while read -r keeper <"$lanes/$name.coming" && kill -0 "$keeper"; do sleep 0.1; done 2>/dev/null
-if [ "$screen" = 1024x768 ] && read -r display xvfb <"$lanes/$name.display" 2>/dev/null &&
+if [ "$screen" = 1024x768 ] && [ -z "$monitors" ] && read -r display xvfb <"$lanes/$name.display" 2>/dev/null &&
   kill -0 "$xvfb" 2>/dev/null; then
   KESTRUNE_WINEPREFIX=$lanes/$name DISPLAY=$display "$@" 8>&-
   exit
@@ -59,5 +62,10 @@ fi
 "$here/wine-lane-prefix.sh" "$lanes/$name" 8>&-
 
 export KESTRUNE_WINEPREFIX=$lanes/$name
-KESTRUNE_PRIVATE_DISPLAY=1 KESTRUNE_SCREEN=$screen "$here/with-display.sh" \
-  sh -c '"$0/wine-warmup.sh" && exec "$@"' "$here" "$@" 8>&-
+if [ -n "$monitors" ]; then
+  read -ra layout <<<"$monitors"
+  "$here/with-monitors.sh" "${layout[@]}" -- sh -c '"$0/wine-warmup.sh" && exec "$@"' "$here" "$@" 8>&-
+else
+  KESTRUNE_PRIVATE_DISPLAY=1 KESTRUNE_SCREEN=$screen "$here/with-display.sh" \
+    sh -c '"$0/wine-warmup.sh" && exec "$@"' "$here" "$@" 8>&-
+fi

@@ -99,6 +99,7 @@ SystemCalls SystemsOwnCalls()
     calls.systemMetrics = GetSystemMetrics;
     calls.claimMutex = ClaimMutex;
     calls.setPriorityClass = SetPriorityClass;
+    calls.createGlContext = wglCreateContext;
     return calls;
 }
 

@@ -53,6 +53,10 @@ struct SystemCalls {
 
     // The process's priority class, raised for a full-screen run.
     BOOL(WINAPI* setPriorityClass)(HANDLE process, DWORD priorityClass);
+
+    // The rendering context of a view on the other monitors' windows
+    // (wglCreateContext); null when none can be made.
+    HGLRC(WINAPI* createGlContext)(HDC dc);
 };
 
 const SystemCalls& RealSystemCalls();

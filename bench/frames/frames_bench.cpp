@@ -1,9 +1,13 @@
 // Frame rates at 1024 x 768 of the turning desktop and of the logo intro,
 // measured side by side with a bare reference that clears, draws one
 // textured 1024 x 1024 quad and swaps; and the allocations each frame
-// function makes over 1,000 frames after its first. Fails when the turning
-// desktop falls below 0.95 of the reference or a frame allocates.
+// function makes over 1,000 frames after its first. Then the turning
+// desktop's frames on one monitor and on three (with an 800 x 600 and a
+// 640 x 480 one, each window a view of its own), side by side. Fails when
+// the turning desktop falls below 0.95 of the reference or a frame
+// allocates.
 #include "framework/bitmap.h"
+#include "host/turning_desktop_effect.h"
 #include "intro/logo_intro.h"
 #include "module/saver.h"
 #include "shared/system_calls.h"
@@ -19,6 +23,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -137,6 +142,25 @@ int main()
     const SideBySide desktop = MeasureBeside(saverFrame, reference);
     glDeleteTextures(1, &referenceTexture);
 
+    // One monitor and three: the other two windows made now, so that they
+    // cover no part of the view while the figures above are taken.
+    GlWindow right(800, 600), below(640, 480);
+    view.MakeCurrent();
+    std::uint32_t (*const ticks)() = RealSystemCalls().tickCount;
+    TurningDesktopEffect oneMonitor(view, std::make_unique<Saver>(view, desk, 4.0f / 3.0f, 0, nullptr, ticks));
+    std::vector<MonitorTurn> others;
+    others.push_back({&right.View(), std::make_unique<Saver>(right.View(), desk, 4.0f / 3.0f, 0, nullptr, ticks)});
+    others.push_back({&below.View(), std::make_unique<Saver>(below.View(), desk, 4.0f / 3.0f, 0, nullptr, ticks)});
+    TurningDesktopEffect threeMonitors(view, std::make_unique<Saver>(view, desk, 4.0f / 3.0f, 0, nullptr, ticks),
+                                       std::move(others));
+    oneMonitor.Start();
+    threeMonitors.Start();
+    auto threeFrame = [&] { threeMonitors.Frame(); };
+    auto oneFrame = [&] { oneMonitor.Frame(); };
+    threeFrame();
+    oneFrame();
+    const SideBySide monitors = MeasureBeside(threeFrame, oneFrame);
+
     const double referenceFps = Rounds / ((intro.referenceTime + desktop.referenceTime) / 2);
     const double saverFps = Rounds / desktop.frameTime;
     const double introFps = Rounds / intro.frameTime;
@@ -147,11 +171,17 @@ int main()
     std::printf("  reference quad     %8.1f fps\n", referenceFps);
     std::printf("  Saver::DrawFrame   %8.1f fps  %.3f of the reference\n", saverFps, saverRatio);
     std::printf("  LogoIntroFrame     %8.1f fps  %.3f of the reference\n", introFps, introRatio);
+    std::printf("turning desktop, %d rounds of %d frames each, interleaved\n", Rounds, RoundFrames);
+    std::printf("  one monitor        %8.1f fps\n", Rounds / monitors.referenceTime);
+    std::printf("  three monitors     %8.1f fps  %.3f of one\n", Rounds / monitors.frameTime,
+                monitors.referenceTime / monitors.frameTime);
     std::printf("allocations over %d frames after the first\n", CountedFrames);
     std::printf("  Saver::DrawFrame   %ld\n", desktop.allocations);
     std::printf("  LogoIntroFrame     %ld\n", intro.allocations);
+    std::printf("  three monitors     %ld\n", monitors.allocations);
 
-    const bool ok = saverRatio >= 0.95 && desktop.allocations == 0 && intro.allocations == 0;
+    const bool ok = saverRatio >= 0.95 && desktop.allocations == 0 && intro.allocations == 0 &&
+                    monitors.allocations == 0;
     std::printf("%s\n",
                 ok ? "PASS"
                    : "FAIL: the turning desktop is below 0.95 of the reference, or a frame allocates");

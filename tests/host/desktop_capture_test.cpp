@@ -133,6 +133,37 @@ TEST(DesktopCapture, EveryScreenSizeIsScaledIntoTheTop768Rows)
     }
 }
 
+// Each monitor comes from its own part of the virtual screen, whose
+// coordinates are negative for a monitor left of or above the primary one:
+// every monitor shows the four colours of its own in a screen of three.
+TEST(DesktopCapture, EachMonitorIsCapturedFromItsOwnPartOfTheVirtualScreen)
+{
+    SystemCalls system = RealSystemCalls();
+    system.getDC = StandInDC;
+    system.releaseDC = ReleaseStandIn;
+    const RECT monitors[] = {{0, 0, 1024, 768}, {-1280, 0, 0, 1024}, {0, -600, 800, 0}};
+    const RECT virtualScreen{-1280, -600, 1024, 1024};
+    TBitmap screen;
+    screen.SetSize(virtualScreen.right - virtualScreen.left, virtualScreen.bottom - virtualScreen.top);
+    HDC dc = screen.Canvas()->Handle();
+    for (const RECT& m : monitors) {
+        const std::unique_ptr<TBitmap> own = QuadrantScreen(m.right - m.left, m.bottom - m.top);
+        BitBlt(dc, m.left - virtualScreen.left, m.top - virtualScreen.top, m.right - m.left, m.bottom - m.top,
+               own->Canvas()->Handle(), 0, 0, SRCCOPY);
+    }
+    // The screen's device context counts from the primary monitor's corner.
+    SetWindowOrgEx(dc, virtualScreen.left, virtualScreen.top, nullptr);
+    for (const RECT& m : monitors) {
+        const std::string what = "the monitor at " + std::to_string(m.left) + ", " + std::to_string(m.top);
+        standIn = {dc, 0, 0, 0};
+        const DesktopSnapshot desktop = CaptureMonitor(system, m);
+        ExpectDesktopPicture(*desktop.bitmap, what);
+        EXPECT_FLOAT_EQ(desktop.aspect, float(m.right - m.left) / float(m.bottom - m.top)) << what;
+        EXPECT_EQ(standIn.released, 1) << what;
+    }
+    SetWindowOrgEx(dc, 0, 0, nullptr);
+}
+
 // A screen that reports no size leaves the picture white, at 4:3.
 TEST(DesktopCapture, AScreenOfNoSizeGivesAWhitePictureAtFourToThree)
 {

@@ -377,7 +377,7 @@ TEST(FullScreenTeardown, TurningDesktopFirstThenViewThenDisplayModeThenDesktopBi
         saver->Textures()[0]->Bind();
         name = saver->Textures()[0]->glName;
         ASSERT_TRUE(glIsTexture(name));
-        parts.turningDesktop = std::make_unique<TurningDesktopEffect>(std::move(saver));
+        parts.turningDesktop = std::make_unique<TurningDesktopEffect>(*parts.view, std::move(saver));
         parts.intro = std::make_unique<LogoIntroEffect>(parts.view.get(), system.tickCount);
     }
     EXPECT_EQ(events, (std::vector<std::string>{"display mode restored", "desktop bitmap freed"}));

@@ -1,11 +1,14 @@
 // The other monitors' covers during a full-screen run: black, topmost and
 // without a cursor over every monitor but the primary one, ending the run on
-// input as the run's window does, and gone on every way out.
+// input as the run's window does, following the monitors when the display
+// changes, each turning its own picture at the primary monitor's angle, and
+// gone on every way out.
 #include "fullscreen_run_fixture.h"
 
 #include "framework/application.h"
 #include "framework/form.h"
 #include "host/fullscreen_run.h"
+#include "module/saver.h"
 #include "tests/support/exception_message.h"
 
 #include "tests/support/saver_process.h"
@@ -30,6 +33,33 @@ std::vector<DisplayMonitor> ThreeMonitors()
 {
     return {
         {RECT{1024, 0, 2304, 1024}, false}, {RECT{0, 0, 1024, 768}, true}, {RECT{-800, 168, 0, 768}, false}};
+}
+
+// The monitor list as the system reads it now, which a test changes.
+std::vector<DisplayMonitor> layout;
+std::vector<DisplayMonitor> CurrentLayout()
+{
+    return layout;
+}
+
+std::uint32_t tick = 0;
+std::uint32_t TestTicks()
+{
+    return tick;
+}
+
+// No context for the first view asked for.
+int contextsAsked = 0;
+HGLRC WINAPI NoFirstContext(HDC dc)
+{
+    return ++contextsAsked == 1 ? nullptr : wglCreateContext(dc);
+}
+
+RECT WindowRect(const TForm& form)
+{
+    RECT r;
+    GetWindowRect(form.Handle(), &r);
+    return r;
 }
 
 // The visible top-level windows of this process apart from `window`.
@@ -157,6 +187,101 @@ TEST_F(MonitorCoverTest, InputOnACoverEndsTheRunAsOnTheForm)
         EXPECT_FALSE(window->Visible());
         run.reset();
     }
+}
+
+// A mode change of the primary monitor moves the others; the covers follow
+// the list the system reads after it, and the primary view's context stays
+// the current one while the covers' views follow their windows' sizes.
+TEST_F(MonitorCoverTest, TheCoversFollowTheMonitorsAfterADisplayChange)
+{
+    layout = ThreeMonitors();
+    system.monitors = CurrentLayout;
+    auto run = Start();
+    const FullScreenParts& parts = run->Parts();
+    ASSERT_EQ(parts.covers.size(), 2u);
+    ASSERT_NE(parts.view, nullptr);
+
+    // The primary now at 800 x 600: the monitor right of it moves left, and
+    // the other lies above it.
+    layout = {{RECT{800, 0, 2080, 1024}, false}, {RECT{0, 0, 800, 600}, true}, {RECT{0, -600, 800, 0}, false}};
+    SendMessageA(run->Window().Handle(), WM_DISPLAYCHANGE, 32, MAKELPARAM(800, 600));
+    const RECT expected[] = {{800, 0, 2080, 1024}, {0, -600, 800, 0}};
+    for (size_t i = 0; i < 2; ++i) {
+        const RECT r = WindowRect(*parts.covers[i]);
+        EXPECT_TRUE(EqualRect(&r, &expected[i])) << i << ": " << r.left << ", " << r.top << ", " << r.right << ", "
+                                                 << r.bottom;
+    }
+    EXPECT_EQ(wglGetCurrentContext(), parts.view->renderingContext);
+    run.reset();
+}
+
+// Once the checks have passed each cover has a view, on which its monitor
+// turns its own picture at the primary monitor's angle: one clock for all.
+// Between frames the primary view's context is the current one.
+TEST_F(MonitorCoverTest, EveryOtherMonitorTurnsItsOwnPictureAtThePrimarysAngle)
+{
+    system.monitors = ThreeMonitors;
+    system.tickCount = TestTicks;
+    auto run = Start();
+    const FullScreenParts& parts = run->Parts();
+    ASSERT_EQ(parts.monitorPictures.size(), 2u);
+    ASSERT_EQ(parts.monitorViews.size(), 2u);
+    EXPECT_FLOAT_EQ(parts.monitorPictures[0].aspect, 1280.0f / 1024.0f);
+    EXPECT_FLOAT_EQ(parts.monitorPictures[1].aspect, 800.0f / 600.0f);
+    TurningDesktopEffect& turning = *parts.turningDesktop;
+    const std::vector<MonitorTurn>& others = turning.OtherMonitors();
+    ASSERT_EQ(others.size(), 2u);
+    for (size_t i = 0; i < others.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(parts.monitorViews[i], nullptr);
+        EXPECT_EQ(parts.monitorViews[i]->hostControl, parts.covers[i].get());
+        EXPECT_EQ(others[i].view, parts.monitorViews[i].get());
+        EXPECT_EQ(&others[i].saver->View(), parts.monitorViews[i].get());
+        EXPECT_EQ(&others[i].saver->Desktop(), parts.monitorPictures[i].bitmap.get());
+    }
+    EXPECT_EQ(wglGetCurrentContext(), parts.view->renderingContext);
+
+    tick = 10000;
+    turning.Start();
+    for (std::uint32_t now : {10000u, 10500u, 13000u}) {
+        tick = now;
+        turning.Frame();
+        const float angle = turning.TurningDesktop().RotationAngle();
+        for (const MonitorTurn& other : others) {
+            EXPECT_EQ(other.saver->RotationAngle(), angle) << now;
+            ASSERT_EQ(other.saver->Textures().size(), 1u);
+            EXPECT_TRUE(other.saver->Textures()[0]->uploaded);
+        }
+        EXPECT_EQ(wglGetCurrentContext(), parts.view->renderingContext);
+    }
+    EXPECT_NEAR(turning.TurningDesktop().RotationAngle(), 3.01f, 1e-4f);
+    run.reset();
+}
+
+// A cover whose view cannot be made stays black and the run goes on, with
+// no error shown: the other monitor still turns.
+TEST_F(MonitorCoverTest, AMonitorWhoseViewCannotBeMadeStaysBlackWhileTheOthersTurn)
+{
+    static std::vector<std::string> shown;
+    shown.clear();
+    app.OnException = [](TObject*, const Exception& e) { shown.push_back(e.Message()); };
+    system.monitors = ThreeMonitors;
+    contextsAsked = 0;
+    system.createGlContext = NoFirstContext;
+    auto run = Start();
+    const FullScreenParts& parts = run->Parts();
+    ASSERT_EQ(parts.monitorViews.size(), 2u);
+    EXPECT_EQ(parts.monitorViews[0], nullptr);
+    ASSERT_NE(parts.monitorViews[1], nullptr);
+    TurningDesktopEffect& turning = *parts.turningDesktop;
+    ASSERT_EQ(turning.OtherMonitors().size(), 1u);
+    EXPECT_EQ(turning.OtherMonitors()[0].view, parts.monitorViews[1].get());
+    turning.Start();
+    EXPECT_TRUE(turning.Frame());
+    EXPECT_TRUE(parts.covers[0]->Visible());
+    EXPECT_TRUE(run->Window().Visible());
+    EXPECT_TRUE(shown.empty()) << shown.front();
+    run.reset();
 }
 
 TEST_F(MonitorCoverTest, TheCoversGoOnEveryWayOut)

@@ -68,6 +68,7 @@ TEST(SystemCallTable, EverySlotOfTheSystemsOwnTableIsFilled)
         reinterpret_cast<const void*>(calls.systemMetrics),
         reinterpret_cast<const void*>(calls.claimMutex),
         reinterpret_cast<const void*>(calls.setPriorityClass),
+        reinterpret_cast<const void*>(calls.createGlContext),
     };
     static_assert(sizeof slots / sizeof slots[0] * sizeof(void*) == sizeof(SystemCalls),
                   "a slot of the table is missing here");

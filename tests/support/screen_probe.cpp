@@ -60,8 +60,12 @@ RECT ScreenRect()
 
 Picture ScreenShot()
 {
-    RECT screen = ScreenRect();
-    return Picture{screen.right, screen.bottom, ReadPixels(nullptr, screen)};
+    return ScreenShotOf(ScreenRect());
+}
+
+Picture ScreenShotOf(const RECT& area)
+{
+    return Picture{area.right - area.left, area.bottom - area.top, ReadPixels(nullptr, area)};
 }
 
 Picture CanvasText(const std::string& text, DWORD colour)

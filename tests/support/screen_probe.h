@@ -55,6 +55,9 @@ struct Picture {
 
 Picture ScreenShot();
 RECT ScreenRect();
+// A picture of `area` of the virtual screen: on a display of several
+// monitors, of one of them.
+Picture ScreenShotOf(const RECT& area);
 
 // Text as the saver's canvas writes it (the default 8-point "MS Sans
 // Serif", opaque black behind it), drawn here in a picture of its own.

@@ -1,0 +1,171 @@
+// kestrune.scr /s on three monitors, as the test's display lays them out:
+// a 1024 x 768 primary, an 800 x 600 monitor right of it and a 640 x 480
+// one below it. Each side monitor shows a window of this test's own, two
+// colours either side of an upright border, so that its own desktop and
+// its turn can be seen.
+#include "tests/support/backdrop.h"
+#include "tests/support/desktop_input.h"
+#include "tests/support/saver_process.h"
+#include "tests/support/screen_probe.h"
+#include "tests/support/stored_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace {
+
+const char kRunningCaption[] = "Kestrune, ";
+
+// A window over one monitor: `left` colour left of its middle, `right`
+// colour from there on.
+class Panel {
+public:
+    Panel(const RECT& area, DWORD left, DWORD right) : area_(area), left_(left), right_(right)
+    {
+        WNDCLASSA windowClass{};
+        windowClass.lpfnWndProc = Paint;
+        windowClass.hInstance = GetModuleHandleA(nullptr);
+        windowClass.lpszClassName = "KestruneTestPanel";
+        RegisterClassA(&windowClass);  // fails harmlessly for the second panel
+        window_ = CreateWindowExA(0, "KestruneTestPanel", "", WS_POPUP | WS_VISIBLE, area.left, area.top,
+                                  area.right - area.left, area.bottom - area.top, nullptr, nullptr,
+                                  windowClass.hInstance, this);
+        SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        InvalidateRect(window_, nullptr, TRUE);
+        UpdateWindow(window_);
+    }
+    ~Panel() { DestroyWindow(window_); }
+    Panel(const Panel&) = delete;
+    Panel& operator=(const Panel&) = delete;
+
+    const RECT& Area() const { return area_; }
+    DWORD Left() const { return left_; }
+    DWORD Right() const { return right_; }
+
+private:
+    static COLORREF Ref(DWORD rgb) { return RGB(Red(rgb), Green(rgb), Blue(rgb)); }
+
+    static LRESULT CALLBACK Paint(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        auto* panel = reinterpret_cast<Panel*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+        if (message != WM_PAINT || !panel) return DefWindowProcA(window, message, wParam, lParam);
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(window, &paint);
+        RECT client;
+        GetClientRect(window, &client);
+        const int middle = client.right / 2;
+        for (bool leftHalf : {true, false}) {
+            HBRUSH brush = CreateSolidBrush(Ref(leftHalf ? panel->left_ : panel->right_));
+            const RECT half{leftHalf ? 0 : middle, 0, leftHalf ? middle : client.right, client.bottom};
+            FillRect(dc, &half, brush);
+            DeleteObject(brush);
+        }
+        EndPaint(window, &paint);
+        return 0;
+    }
+
+    RECT area_;
+    DWORD left_, right_;
+    HWND window_ = nullptr;
+};
+
+// The border's turn on a picture of one panel's monitor, counter-clockwise
+// in degrees, from where the right colour begins on the rows 150 pixels
+// above and below the middle; NaN where it is not found.
+double BorderTurn(const Picture& shot, DWORD right)
+{
+    const int cx = shot.width / 2, cy = shot.height / 2, d = 150;
+    auto borderOn = [&](int y) {
+        for (int x = cx - 80; x < cx + 80; ++x)
+            if (IsNear(shot.At(x, y), right, 40)) return x;
+        return -1;
+    };
+    const int top = borderOn(cy - d), bottom = borderOn(cy + d);
+    if (top < 0 || bottom < 0) return std::nan("");
+    return std::atan2(bottom - top, 2.0 * d) * 180.0 / 3.14159265358979;
+}
+
+bool ShowsPanel(const Picture& shot, const Panel& panel)
+{
+    const int cx = shot.width / 2, cy = shot.height / 2;
+    return IsNear(shot.At(cx - 100, cy), panel.Left(), 40) && IsNear(shot.At(cx + 100, cy), panel.Right(), 40);
+}
+
+class ThreeMonitors : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ForgetSettings();
+        ASSERT_EQ(GetSystemMetrics(SM_CMONITORS), 3) << "the test's display has three monitors";
+        right = std::make_unique<Panel>(RECT{1024, 0, 1824, 600}, Rgb(200, 60, 60), Rgb(60, 60, 200));
+        below = std::make_unique<Panel>(RECT{0, 768, 640, 1248}, Rgb(60, 200, 60), Rgb(200, 200, 60));
+        PumpFor(500);
+    }
+    void TearDown() override { ForgetSettings(); }
+
+    QuadrantBackdrop backdrop;
+    std::unique_ptr<Panel> right, below;
+};
+
+TEST_F(ThreeMonitors, TheIntroOnThePrimaryThenEveryMonitorTurnsItsOwnDesktop)
+{
+    const DWORD bitsBefore = CurrentBitsPerPel();
+    for (const Panel* panel : {right.get(), below.get()})
+        ASSERT_TRUE(ShowsPanel(ScreenShotOf(panel->Area()), *panel)) << "the panel does not show";
+
+    SaverProcess saver("/s");
+    HWND form = WaitForFullScreenForm(saver.Id(), 15000);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(WaitForCaptionStart(form, kRunningCaption, 15000));
+    const auto introStarted = std::chrono::steady_clock::now();
+
+    // Five seconds into the intro: the primary monitor is lit, the others black.
+    PumpFor(5000);
+    const Picture primary = ScreenShot();
+    primary.Save("monitors_intro_primary.bmp");
+    EXPECT_GT(primary.Count(ScreenRect(), [](DWORD p) { return IsBright(p); }), 500);
+    for (const Panel* panel : {right.get(), below.get()}) {
+        const Picture side = ScreenShotOf(panel->Area());
+        const RECT all{0, 0, side.width, side.height};
+        EXPECT_EQ(side.Count(all, [](DWORD p) { return !IsDark(p, 8); }), 0)
+            << "a side monitor is lit during the intro";
+    }
+
+    // After the intro each side monitor turns its own panel, at one degree
+    // a second: two pictures two seconds apart.
+    while (SecondsSince(introStarted) < 16) PumpFor(50);
+    double first[2], second[2];
+    int n = 0;
+    for (const Panel* panel : {right.get(), below.get()}) {
+        const Picture side = ScreenShotOf(panel->Area());
+        side.Save("monitors_turning_" + std::to_string(n) + ".bmp");
+        EXPECT_TRUE(ShowsPanel(side, *panel)) << "side monitor " << n << " shows another picture";
+        first[n++] = BorderTurn(side, panel->Right());
+    }
+    PumpFor(2000);
+    n = 0;
+    for (const Panel* panel : {right.get(), below.get()}) second[n++] = BorderTurn(ScreenShotOf(panel->Area()), panel->Right());
+    for (int i = 0; i < 2; ++i) {
+        std::printf("Side monitor %d: turned %.2f, then %.2f degrees.\n", i, first[i], second[i]);
+        EXPECT_GT(first[i], 0.5) << "side monitor " << i << " has not turned";
+        EXPECT_NEAR(second[i] - first[i], 2.0, 0.6) << "side monitor " << i;
+    }
+
+    // A key with the pointer on the monitor right of the primary ends the run.
+    EXPECT_TRUE(Xdotool("mousemove 1424 300"));
+    PumpFor(300);
+    EXPECT_TRUE(Xdotool("key space"));
+    EXPECT_EQ(saver.WaitForExit(10000), 0);
+    PumpFor(500);
+    EXPECT_TRUE(VisibleWindows(saver.Id()).empty());
+    for (const Panel* panel : {right.get(), below.get()})
+        EXPECT_TRUE(ShowsPanel(ScreenShotOf(panel->Area()), *panel)) << "a cover stayed";
+    EXPECT_EQ(CurrentBitsPerPel(), bitsBefore);
+}
+
+}  // namespace
