@@ -48,6 +48,10 @@ CONF
     monitors_output "DUMMY$i" "$w" "$h" "$x" "$y" || return 1
     i=$((i + 1))
   done
+  # A full query of the screen's resources makes the server probe its
+  # outputs again: Wine asks only for the current ones, which would still
+  # hold the layout before the outputs were set.
+  DISPLAY=$monitors_display xrandr >/dev/null
   rm -rf "$dir"
 }
 
