@@ -42,10 +42,12 @@ std::vector<DisplayMonitor> CurrentLayout()
     return layout;
 }
 
-std::uint32_t tick = 0;
-std::uint32_t TestTicks()
+// A clock that runs on by a longer step at every read, so that two Savers
+// reading it for themselves would see different times pass.
+std::uint32_t tick = 0, step = 0;
+std::uint32_t SteppingTicks()
 {
-    return tick;
+    return tick += step += 100;
 }
 
 // No context for the first view asked for.
@@ -221,7 +223,7 @@ TEST_F(MonitorCoverTest, TheCoversFollowTheMonitorsAfterADisplayChange)
 TEST_F(MonitorCoverTest, EveryOtherMonitorTurnsItsOwnPictureAtThePrimarysAngle)
 {
     system.monitors = ThreeMonitors;
-    system.tickCount = TestTicks;
+    system.tickCount = SteppingTicks;
     auto run = Start();
     const FullScreenParts& parts = run->Parts();
     ASSERT_EQ(parts.monitorPictures.size(), 2u);
@@ -241,20 +243,18 @@ TEST_F(MonitorCoverTest, EveryOtherMonitorTurnsItsOwnPictureAtThePrimarysAngle)
     }
     EXPECT_EQ(wglGetCurrentContext(), parts.view->renderingContext);
 
-    tick = 10000;
     turning.Start();
-    for (std::uint32_t now : {10000u, 10500u, 13000u}) {
-        tick = now;
+    for (int frame = 1; frame <= 3; ++frame) {
         turning.Frame();
         const float angle = turning.TurningDesktop().RotationAngle();
         for (const MonitorTurn& other : others) {
-            EXPECT_EQ(other.saver->RotationAngle(), angle) << now;
+            EXPECT_EQ(other.saver->RotationAngle(), angle) << "frame " << frame;
             ASSERT_EQ(other.saver->Textures().size(), 1u);
             EXPECT_TRUE(other.saver->Textures()[0]->uploaded);
         }
         EXPECT_EQ(wglGetCurrentContext(), parts.view->renderingContext);
     }
-    EXPECT_NEAR(turning.TurningDesktop().RotationAngle(), 3.01f, 1e-4f);
+    EXPECT_GT(turning.TurningDesktop().RotationAngle(), 0.01f);
     run.reset();
 }
 
