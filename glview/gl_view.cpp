@@ -25,7 +25,8 @@ std::string GLText(GLenum name)
 
 }  // namespace
 
-GlView::GlView(TWinControl* hostControl, int flags, HGLRC(WINAPI* createContext)(HDC)) : hostControl(hostControl)
+GlView::GlView(TWinControl* hostControl, int flags, HGLRC(WINAPI* createContext)(HDC))
+    : hostControl(hostControl)
 {
     deviceContext = GetDC(hostControl->Handle());
 

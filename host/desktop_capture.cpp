@@ -44,7 +44,8 @@ DesktopSnapshot CaptureMonitor(const SystemCalls& system, const RECT& area)
 
 std::unique_ptr<TBitmap> CaptureDesktopFrom(HDC source, const RECT& area)
 {
-    const int left = area.left, top = area.top, width = area.right - area.left, height = area.bottom - area.top;
+    const int left = area.left, top = area.top, width = area.right - area.left,
+              height = area.bottom - area.top;
     auto bitmap = std::make_unique<TBitmap>();
     bitmap->SetSize(kWidth, kWidth);
 

@@ -81,12 +81,13 @@ void FullScreenRun::Start(const DisplayMode& mode)
             GlView* const view = parts_.monitorViews[i].get();
             if (!view) continue;
             const DesktopSnapshot& picture = parts_.monitorPictures[i];
-            others.push_back({view, std::make_unique<Saver>(*view, *picture.bitmap, picture.aspect, triangleRate,
-                                                            nullptr, system_.tickCount)});
+            others.push_back({view, std::make_unique<Saver>(*view, *picture.bitmap, picture.aspect,
+                                                            triangleRate, nullptr, system_.tickCount)});
         }
         parts_.turningDesktop = std::make_unique<TurningDesktopEffect>(
             *parts_.view,
-            MakeTurningDesktop(*parts_.view, *parts_.desktopPicture, desktopAspect, triangleRate, system_.tickCount),
+            MakeTurningDesktop(*parts_.view, *parts_.desktopPicture, desktopAspect, triangleRate,
+                               system_.tickCount),
             std::move(others));
         parts_.idle = std::make_unique<IdleWork>([this](TObject*, bool& done) {
             done = false;

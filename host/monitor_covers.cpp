@@ -36,7 +36,8 @@ std::vector<std::unique_ptr<TForm>> CoverOtherMonitors(const TForm& form,
     return covers;
 }
 
-void FollowMonitors(const std::vector<std::unique_ptr<TForm>>& covers, const std::vector<DisplayMonitor>& monitors)
+void FollowMonitors(const std::vector<std::unique_ptr<TForm>>& covers,
+                    const std::vector<DisplayMonitor>& monitors)
 {
     auto cover = covers.begin();
     for (const DisplayMonitor& monitor : monitors) {

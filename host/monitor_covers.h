@@ -23,7 +23,8 @@ std::vector<std::unique_ptr<TForm>> CoverOtherMonitors(const TForm& form,
 // Moves the covers onto the monitors but the primary one, in the order of
 // `monitors`, as the list reads after a display change. A cover whose
 // monitor is gone stays where it was.
-void FollowMonitors(const std::vector<std::unique_ptr<TForm>>& covers, const std::vector<DisplayMonitor>& monitors);
+void FollowMonitors(const std::vector<std::unique_ptr<TForm>>& covers,
+                    const std::vector<DisplayMonitor>& monitors);
 
 // A double-buffered view on each cover, its context from the system's
 // createGlContext; null for a cover whose view cannot be made, which stays

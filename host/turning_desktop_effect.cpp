@@ -14,13 +14,15 @@ namespace {
 // view's own context takes its textures along when it goes).
 void ReleaseOn(MonitorTurn& turn)
 {
-    if (!wglMakeCurrent(turn.view->deviceContext, turn.view->renderingContext)) wglMakeCurrent(nullptr, nullptr);
+    if (!wglMakeCurrent(turn.view->deviceContext, turn.view->renderingContext))
+        wglMakeCurrent(nullptr, nullptr);
     turn.saver.reset();
 }
 
 }  // namespace
 
-TurningDesktopEffect::TurningDesktopEffect(GlView& view, std::unique_ptr<Saver> saver, std::vector<MonitorTurn> others)
+TurningDesktopEffect::TurningDesktopEffect(GlView& view, std::unique_ptr<Saver> saver,
+                                           std::vector<MonitorTurn> others)
     : primary_{&view, std::move(saver)}, others_(std::move(others))
 {}
 

@@ -147,12 +147,15 @@ int main()
     GlWindow right(800, 600), below(640, 480);
     view.MakeCurrent();
     std::uint32_t (*const ticks)() = RealSystemCalls().tickCount;
-    TurningDesktopEffect oneMonitor(view, std::make_unique<Saver>(view, desk, 4.0f / 3.0f, 0, nullptr, ticks));
+    TurningDesktopEffect oneMonitor(view,
+                                    std::make_unique<Saver>(view, desk, 4.0f / 3.0f, 0, nullptr, ticks));
     std::vector<MonitorTurn> others;
-    others.push_back({&right.View(), std::make_unique<Saver>(right.View(), desk, 4.0f / 3.0f, 0, nullptr, ticks)});
-    others.push_back({&below.View(), std::make_unique<Saver>(below.View(), desk, 4.0f / 3.0f, 0, nullptr, ticks)});
-    TurningDesktopEffect threeMonitors(view, std::make_unique<Saver>(view, desk, 4.0f / 3.0f, 0, nullptr, ticks),
-                                       std::move(others));
+    others.push_back(
+        {&right.View(), std::make_unique<Saver>(right.View(), desk, 4.0f / 3.0f, 0, nullptr, ticks)});
+    others.push_back(
+        {&below.View(), std::make_unique<Saver>(below.View(), desk, 4.0f / 3.0f, 0, nullptr, ticks)});
+    TurningDesktopEffect threeMonitors(
+        view, std::make_unique<Saver>(view, desk, 4.0f / 3.0f, 0, nullptr, ticks), std::move(others));
     oneMonitor.Start();
     threeMonitors.Start();
     auto threeFrame = [&] { threeMonitors.Frame(); };
@@ -180,8 +183,8 @@ int main()
     std::printf("  LogoIntroFrame     %ld\n", intro.allocations);
     std::printf("  three monitors     %ld\n", monitors.allocations);
 
-    const bool ok = saverRatio >= 0.95 && desktop.allocations == 0 && intro.allocations == 0 &&
-                    monitors.allocations == 0;
+    const bool ok =
+        saverRatio >= 0.95 && desktop.allocations == 0 && intro.allocations == 0 && monitors.allocations == 0;
     std::printf("%s\n",
                 ok ? "PASS"
                    : "FAIL: the turning desktop is below 0.95 of the reference, or a frame allocates");

@@ -93,7 +93,8 @@ double BorderTurn(const Picture& shot, DWORD right)
 bool ShowsPanel(const Picture& shot, const Panel& panel)
 {
     const int cx = shot.width / 2, cy = shot.height / 2;
-    return IsNear(shot.At(cx - 100, cy), panel.Left(), 40) && IsNear(shot.At(cx + 100, cy), panel.Right(), 40);
+    return IsNear(shot.At(cx - 100, cy), panel.Left(), 40) &&
+           IsNear(shot.At(cx + 100, cy), panel.Right(), 40);
 }
 
 class ThreeMonitors : public ::testing::Test {
@@ -149,7 +150,8 @@ TEST_F(ThreeMonitors, TheIntroOnThePrimaryThenEveryMonitorTurnsItsOwnDesktop)
     }
     PumpFor(2000);
     n = 0;
-    for (const Panel* panel : {right.get(), below.get()}) second[n++] = BorderTurn(ScreenShotOf(panel->Area()), panel->Right());
+    for (const Panel* panel : {right.get(), below.get()})
+        second[n++] = BorderTurn(ScreenShotOf(panel->Area()), panel->Right());
     for (int i = 0; i < 2; ++i) {
         std::printf("Side monitor %d: turned %.2f, then %.2f degrees.\n", i, first[i], second[i]);
         EXPECT_GT(first[i], 0.5) << "side monitor " << i << " has not turned";

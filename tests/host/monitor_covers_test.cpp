@@ -205,13 +205,14 @@ TEST_F(MonitorCoverTest, TheCoversFollowTheMonitorsAfterADisplayChange)
 
     // The primary now at 800 x 600: the monitor right of it moves left, and
     // the other lies above it.
-    layout = {{RECT{800, 0, 2080, 1024}, false}, {RECT{0, 0, 800, 600}, true}, {RECT{0, -600, 800, 0}, false}};
+    layout = {
+        {RECT{800, 0, 2080, 1024}, false}, {RECT{0, 0, 800, 600}, true}, {RECT{0, -600, 800, 0}, false}};
     SendMessageA(run->Window().Handle(), WM_DISPLAYCHANGE, 32, MAKELPARAM(800, 600));
     const RECT expected[] = {{800, 0, 2080, 1024}, {0, -600, 800, 0}};
     for (size_t i = 0; i < 2; ++i) {
         const RECT r = WindowRect(*parts.covers[i]);
-        EXPECT_TRUE(EqualRect(&r, &expected[i])) << i << ": " << r.left << ", " << r.top << ", " << r.right << ", "
-                                                 << r.bottom;
+        EXPECT_TRUE(EqualRect(&r, &expected[i]))
+            << i << ": " << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom;
     }
     EXPECT_EQ(wglGetCurrentContext(), parts.view->renderingContext);
     run.reset();
