@@ -170,4 +170,51 @@ TEST_F(ThreeMonitors, TheIntroOnThePrimaryThenEveryMonitorTurnsItsOwnDesktop)
     EXPECT_EQ(CurrentBitsPerPel(), bitsBefore);
 }
 
+// The entry of the settings dialog's mode list (from 1) that is width x
+// height at the current depth; 0 when there is none. The list leaves out
+// 8-bit modes and widths of 600 or less and 1601 or more.
+DWORD ModeEntry(DWORD width, DWORD height)
+{
+    const DWORD bits = CurrentBitsPerPel();
+    DEVMODEA mode{};
+    mode.dmSize = sizeof mode;
+    DWORD entry = 0;
+    for (DWORD i = 0; EnumDisplaySettingsA(nullptr, i, &mode); ++i) {
+        if (mode.dmBitsPerPel <= 8 || mode.dmPelsWidth <= 600 || mode.dmPelsWidth >= 1601) continue;
+        ++entry;
+        if (mode.dmPelsWidth == width && mode.dmPelsHeight == height && mode.dmBitsPerPel == bits)
+            return entry;
+    }
+    return 0;
+}
+
+bool Covers(HWND window, const RECT& area)
+{
+    RECT r;
+    GetWindowRect(window, &r);
+    return EqualRect(&r, &area);
+}
+
+// A stored 800 x 600 changes the primary monitor's mode: the others move
+// up and left, and their windows follow where the system then lists them.
+TEST_F(ThreeMonitors, TheOtherMonitorsWindowsFollowTheLayoutAfterAModeChange)
+{
+    const DWORD entry = ModeEntry(800, 600);
+    ASSERT_NE(entry, 0u) << "no 800 x 600 mode";
+    ASSERT_TRUE(StoreSettings(entry));
+    SaverProcess saver("/s");
+    HWND form = WaitForFullScreenForm(saver.Id(), 15000);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(WaitForCaptionStart(form, kRunningCaption, 15000));
+    PumpFor(1000);
+    const RECT moved[] = {{800, 0, 1600, 600}, {0, 600, 640, 1080}};
+    for (const RECT& area : moved) {
+        bool covered = false;
+        for (HWND window : VisibleWindows(saver.Id())) covered = covered || Covers(window, area);
+        EXPECT_TRUE(covered) << "no window over " << area.left << ", " << area.top;
+    }
+    EXPECT_TRUE(Xdotool("key space"));
+    EXPECT_EQ(saver.WaitForExit(10000), 0);
+}
+
 }  // namespace
