@@ -170,24 +170,6 @@ TEST_F(ThreeMonitors, TheIntroOnThePrimaryThenEveryMonitorTurnsItsOwnDesktop)
     EXPECT_EQ(CurrentBitsPerPel(), bitsBefore);
 }
 
-// The entry of the settings dialog's mode list (from 1) that is width x
-// height at the current depth; 0 when there is none. The list leaves out
-// 8-bit modes and widths of 600 or less and 1601 or more.
-DWORD ModeEntry(DWORD width, DWORD height)
-{
-    const DWORD bits = CurrentBitsPerPel();
-    DEVMODEA mode{};
-    mode.dmSize = sizeof mode;
-    DWORD entry = 0;
-    for (DWORD i = 0; EnumDisplaySettingsA(nullptr, i, &mode); ++i) {
-        if (mode.dmBitsPerPel <= 8 || mode.dmPelsWidth <= 600 || mode.dmPelsWidth >= 1601) continue;
-        ++entry;
-        if (mode.dmPelsWidth == width && mode.dmPelsHeight == height && mode.dmBitsPerPel == bits)
-            return entry;
-    }
-    return 0;
-}
-
 bool Covers(HWND window, const RECT& area)
 {
     RECT r;
@@ -199,7 +181,11 @@ bool Covers(HWND window, const RECT& area)
 // up and left, and their windows follow where the system then lists them.
 TEST_F(ThreeMonitors, TheOtherMonitorsWindowsFollowTheLayoutAfterAModeChange)
 {
-    const DWORD entry = ModeEntry(800, 600);
+    const DWORD bits = CurrentBitsPerPel();
+    const DWORD entry =
+        FindListedMode([bits](const DEVMODEA& mode) {
+            return mode.dmPelsWidth == 800 && mode.dmPelsHeight == 600 && mode.dmBitsPerPel == bits;
+        }).entry;
     ASSERT_NE(entry, 0u) << "no 800 x 600 mode";
     ASSERT_TRUE(StoreSettings(entry));
     SaverProcess saver("/s");

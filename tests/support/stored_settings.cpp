@@ -42,23 +42,33 @@ DWORD CurrentBitsPerPel()
     return CurrentMode().dmBitsPerPel;
 }
 
-// The list leaves out 8-bit modes and widths of 600 or less and 1601 or more.
-OtherDepth ModeOfAnotherDepth()
+ModeInList FindListedMode(const std::function<bool(const DEVMODEA&)>& match)
 {
-    const DEVMODEA current = CurrentMode();
-    OtherDepth other;
-    DWORD entry = 0;
+    ModeInList found;
     DEVMODEA mode{};
     mode.dmSize = sizeof mode;
     for (DWORD i = 0; EnumDisplaySettingsA(nullptr, i, &mode); ++i) {
         if (mode.dmBitsPerPel <= 8 || mode.dmPelsWidth <= 600 || mode.dmPelsWidth >= 1601) continue;
-        ++entry;
-        if (mode.dmPelsWidth == current.dmPelsWidth && mode.dmPelsHeight == current.dmPelsHeight &&
-            mode.dmBitsPerPel != current.dmBitsPerPel) {
-            other.entry = entry;
-            other.bitsPerPel = mode.dmBitsPerPel;
-            return other;
+        ++found.entry;
+        if (match(mode)) {
+            found.mode = mode;
+            return found;
         }
+    }
+    return ModeInList{};
+}
+
+OtherDepth ModeOfAnotherDepth()
+{
+    const DEVMODEA current = CurrentMode();
+    const ModeInList found = FindListedMode([&](const DEVMODEA& mode) {
+        return mode.dmPelsWidth == current.dmPelsWidth && mode.dmPelsHeight == current.dmPelsHeight &&
+               mode.dmBitsPerPel != current.dmBitsPerPel;
+    });
+    OtherDepth other;
+    if (found.entry) {
+        other.entry = found.entry;
+        other.bitsPerPel = found.mode.dmBitsPerPel;
     }
     return other;
 }
