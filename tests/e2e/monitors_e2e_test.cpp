@@ -21,57 +21,31 @@ namespace {
 
 const char kRunningCaption[] = "Kestrune, ";
 
-// A window over one monitor: `left` colour left of its middle, `right`
-// colour from there on.
+// Paints `left` colour left of the middle, `right` colour from there on.
+Backdrop::Painter Halves(DWORD left, DWORD right)
+{
+    return [left, right](HDC dc, const RECT& client) {
+        const LONG middle = client.right / 2;
+        FillWith(dc, RECT{0, 0, middle, client.bottom}, left);
+        FillWith(dc, RECT{middle, 0, client.right, client.bottom}, right);
+    };
+}
+
+// A window over one monitor in two colours, either side of an upright border.
 class Panel {
 public:
-    Panel(const RECT& area, DWORD left, DWORD right) : area_(area), left_(left), right_(right)
-    {
-        WNDCLASSA windowClass{};
-        windowClass.lpfnWndProc = Paint;
-        windowClass.hInstance = GetModuleHandleA(nullptr);
-        windowClass.lpszClassName = "KestruneTestPanel";
-        RegisterClassA(&windowClass);  // fails harmlessly for the second panel
-        window_ = CreateWindowExA(0, "KestruneTestPanel", "", WS_POPUP | WS_VISIBLE, area.left, area.top,
-                                  area.right - area.left, area.bottom - area.top, nullptr, nullptr,
-                                  windowClass.hInstance, this);
-        SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-        InvalidateRect(window_, nullptr, TRUE);
-        UpdateWindow(window_);
-    }
-    ~Panel() { DestroyWindow(window_); }
-    Panel(const Panel&) = delete;
-    Panel& operator=(const Panel&) = delete;
+    Panel(const RECT& area, DWORD left, DWORD right)
+        : area_(area), left_(left), right_(right), window_(Halves(left, right), area)
+    {}
 
     const RECT& Area() const { return area_; }
     DWORD Left() const { return left_; }
     DWORD Right() const { return right_; }
 
 private:
-    static COLORREF Ref(DWORD rgb) { return RGB(Red(rgb), Green(rgb), Blue(rgb)); }
-
-    static LRESULT CALLBACK Paint(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-    {
-        auto* panel = reinterpret_cast<Panel*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-        if (message != WM_PAINT || !panel) return DefWindowProcA(window, message, wParam, lParam);
-        PAINTSTRUCT paint;
-        HDC dc = BeginPaint(window, &paint);
-        RECT client;
-        GetClientRect(window, &client);
-        const int middle = client.right / 2;
-        for (bool leftHalf : {true, false}) {
-            HBRUSH brush = CreateSolidBrush(Ref(leftHalf ? panel->left_ : panel->right_));
-            const RECT half{leftHalf ? 0 : middle, 0, leftHalf ? middle : client.right, client.bottom};
-            FillRect(dc, &half, brush);
-            DeleteObject(brush);
-        }
-        EndPaint(window, &paint);
-        return 0;
-    }
-
     RECT area_;
     DWORD left_, right_;
-    HWND window_ = nullptr;
+    Backdrop window_;
 };
 
 // The border's turn on a picture of one panel's monitor, counter-clockwise

@@ -2,14 +2,11 @@
 
 #include "tests/support/saver_process.h"
 
+#include <utility>
+
 namespace {
 
 const char kClassName[] = "KestruneBackdrop";
-
-COLORREF ToColorRef(DWORD rgb)
-{
-    return RGB(rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF);
-}
 
 // The window's painter rides in its user data, given at creation.
 LRESULT CALLBACK BackdropProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -19,7 +16,7 @@ LRESULT CALLBACK BackdropProc(HWND window, UINT message, WPARAM wParam, LPARAM l
         SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
     }
     if (message != WM_PAINT) return DefWindowProcA(window, message, wParam, lParam);
-    const auto paint = reinterpret_cast<Backdrop::Painter>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    const auto& paint = *reinterpret_cast<const Backdrop::Painter*>(GetWindowLongPtrA(window, GWLP_USERDATA));
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(window, &ps);
     RECT client;
@@ -39,25 +36,25 @@ void PaintQuadrants(HDC dc, const RECT& client)
                      {{midX, 0, client.right, midY}, QuadrantBackdrop::TopRight},
                      {{0, midY, midX, client.bottom}, QuadrantBackdrop::BottomLeft},
                      {{midX, midY, client.right, client.bottom}, QuadrantBackdrop::BottomRight}};
-    for (const auto& q : quadrants) {
-        HBRUSH brush = CreateSolidBrush(ToColorRef(q.colour));
-        FillRect(dc, &q.area, brush);
-        DeleteObject(brush);
-    }
+    for (const auto& q : quadrants) FillWith(dc, q.area, q.colour);
 }
 
 }  // namespace
 
 Backdrop::Backdrop(Painter paint)
+    : Backdrop(std::move(paint), RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)})
+{}
+
+Backdrop::Backdrop(Painter paint, const RECT& area) : paint_(std::move(paint))
 {
     WNDCLASSA wc{};
     wc.lpfnWndProc = BackdropProc;
     wc.hInstance = GetModuleHandleA(nullptr);
     wc.lpszClassName = kClassName;
     RegisterClassA(&wc);  // fails harmlessly when a backdrop came before
-    window_ = CreateWindowExA(0, kClassName, "Backdrop", WS_POPUP | WS_VISIBLE, 0, 0,
-                              GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr,
-                              GetModuleHandleA(nullptr), reinterpret_cast<void*>(paint));
+    window_ = CreateWindowExA(0, kClassName, "Backdrop", WS_POPUP | WS_VISIBLE, area.left, area.top,
+                              area.right - area.left, area.bottom - area.top, nullptr, nullptr,
+                              GetModuleHandleA(nullptr), &paint_);
     SetForegroundWindow(window_);
     UpdateWindow(window_);
     PumpFor(300);
@@ -67,6 +64,13 @@ Backdrop::~Backdrop()
 {
     if (window_) DestroyWindow(window_);
     PumpFor(50);
+}
+
+void FillWith(HDC dc, const RECT& area, DWORD rgb)
+{
+    HBRUSH brush = CreateSolidBrush(RGB(rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF));
+    FillRect(dc, &area, brush);
+    DeleteObject(brush);
 }
 
 QuadrantBackdrop::QuadrantBackdrop() : Backdrop(PaintQuadrants) {}

@@ -1,22 +1,30 @@
-// Windows of the test's own over the whole screen: desktops whose capture
-// can be recognised, turned or not, in the saver's pictures.
+// Windows of the test's own over the screen or one monitor: desktops whose
+// capture can be recognised, turned or not, in the saver's pictures.
 #pragma once
 
 #include <windows.h>
 
-// A window over the whole screen, shown in front and painted by the given
-// function, which fills the window's client area.
+#include <functional>
+
+// A window over the whole screen, or over `area` of the virtual screen,
+// shown in front and painted by the given function, which fills the
+// window's client area.
 class Backdrop {
 public:
-    using Painter = void (*)(HDC dc, const RECT& client);
+    using Painter = std::function<void(HDC dc, const RECT& client)>;
     explicit Backdrop(Painter paint);
+    Backdrop(Painter paint, const RECT& area);
     ~Backdrop();
     Backdrop(const Backdrop&) = delete;
     Backdrop& operator=(const Backdrop&) = delete;
 
 private:
+    Painter paint_;
     HWND window_ = nullptr;
 };
+
+// Fills `area` with one colour, 0x00RRGGBB.
+void FillWith(HDC dc, const RECT& area, DWORD rgb);
 
 // A backdrop in four coloured quadrants.
 class QuadrantBackdrop : public Backdrop {
