@@ -241,22 +241,6 @@ bool ReadAndConfirmMessageBox(DWORD process, DWORD milliseconds, MessageBoxConte
     return true;
 }
 
-namespace {
-
-BITMAPINFO TopDown32(int width, int height)
-{
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    return info;
-}
-
-}  // namespace
-
 std::vector<DWORD> LoadBmpPixels(const char* path, int& width, int& height)
 {
     HBITMAP bitmap = static_cast<HBITMAP>(

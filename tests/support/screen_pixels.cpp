@@ -2,9 +2,8 @@
 
 #include <stdexcept>
 
-std::vector<DWORD> ReadPixels(HWND window, const RECT& rect)
+BITMAPINFO TopDown32(int width, int height)
 {
-    const int width = rect.right - rect.left, height = rect.bottom - rect.top;
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = width;
@@ -12,6 +11,13 @@ std::vector<DWORD> ReadPixels(HWND window, const RECT& rect)
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
+std::vector<DWORD> ReadPixels(HWND window, const RECT& rect)
+{
+    const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+    BITMAPINFO info = TopDown32(width, height);
     void* bits = nullptr;
     HDC source = GetDC(window);
     HDC memory = CreateCompatibleDC(source);

@@ -1,6 +1,7 @@
 #include "tests/support/screen_probe.h"
 
 #include "tests/support/saver_process.h"
+#include "tests/support/screen_pixels.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -79,13 +80,7 @@ Picture CanvasText(const std::string& text, DWORD colour)
     SIZE extent{};
     GetTextExtentPoint32A(dc, text.c_str(), int(text.size()), &extent);
 
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = extent.cx;
-    info.bmiHeader.biHeight = -extent.cy;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO info = TopDown32(extent.cx, extent.cy);
     void* bits = nullptr;
     HBITMAP dib = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     HGDIOBJ oldBitmap = SelectObject(dc, dib);
