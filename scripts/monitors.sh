@@ -5,14 +5,17 @@
 # and monitors_pid. Xvfb cannot serve here: it has one monitor, and
 # Xinerama's several keep GL clients from working.
 monitors_start() {
-  local dir width=0 height=0 spec size pos w h x y i
-  dir=$(mktemp -d)
+  local dir width=0 height=0 spec size pos i
+  local -a w h x y
   for spec in "$@"; do
     size=${spec%%+*} pos=${spec#*+}
-    w=${size%x*} h=${size#*x} x=${pos%+*} y=${pos#*+}
-    ((x + w > width)) && width=$((x + w))
-    ((y + h > height)) && height=$((y + h))
+    w+=("${size%x*}") h+=("${size#*x}") x+=("${pos%+*}") y+=("${pos#*+}")
   done
+  for i in "${!w[@]}"; do
+    ((x[i] + w[i] > width)) && width=$((x[i] + w[i]))
+    ((y[i] + h[i] > height)) && height=$((y[i] + h[i]))
+  done
+  dir=$(mktemp -d)
   mkdir "$dir/conf.d"
   cat >"$dir/xorg.conf" <<CONF
 Section "ServerFlags"
@@ -41,18 +44,14 @@ CONF
   monitors_pid=$!
   read -r monitors_display <"$dir/fd"
   monitors_display=":$monitors_display"
-  i=0
-  for spec in "$@"; do
-    size=${spec%%+*} pos=${spec#*+}
-    w=${size%x*} h=${size#*x} x=${pos%+*} y=${pos#*+}
-    monitors_output "DUMMY$i" "$w" "$h" "$x" "$y" || return 1
-    i=$((i + 1))
+  rm -rf "$dir"
+  for i in "${!w[@]}"; do
+    monitors_output "DUMMY$i" "${w[i]}" "${h[i]}" "${x[i]}" "${y[i]}" || return 1
   done
   # A full query of the screen's resources makes the server probe its
   # outputs again: Wine asks only for the current ones, which would still
   # hold the layout before the outputs were set.
   DISPLAY=$monitors_display xrandr >/dev/null
-  rm -rf "$dir"
 }
 
 # monitors_output OUTPUT W H X Y: a mode of that size on the output, placed

@@ -2,9 +2,10 @@
 # Runs a command with a display and a Wine prefix to itself, for a test that
 # needs the whole screen: a private Xvfb display (1024x768, or --screen's
 # size), or with --monitors a private display of several monitors laid out
-# as the one argument gives them (with-monitors.sh), and a lane, a copy of the project's Wine prefix in LANES/N that no
-# other run uses meanwhile. The first free lane is taken, or with --lane
-# NAME the lane LANES/NAME, for a test whose changes must reach no other.
+# as the one argument gives them (with-display.sh), and a lane, a copy of
+# the project's Wine prefix in LANES/N that no other run uses meanwhile.
+# The first free lane is taken, or with --lane NAME the lane LANES/NAME,
+# for a test whose changes must reach no other.
 # The command finds the lane's prefix in KESTRUNE_WINEPREFIX, which
 # wine-run.sh and wine-env.sh take. A numbered lane that run-tests.sh keeps
 # up (LANES/N.display names its display and the Xvfb serving it, whose Wine
@@ -62,10 +63,5 @@ fi
 "$here/wine-lane-prefix.sh" "$lanes/$name" 8>&-
 
 export KESTRUNE_WINEPREFIX=$lanes/$name
-if [ -n "$monitors" ]; then
-  read -ra layout <<<"$monitors"
-  "$here/with-monitors.sh" "${layout[@]}" -- sh -c '"$0/wine-warmup.sh" && exec "$@"' "$here" "$@" 8>&-
-else
-  KESTRUNE_PRIVATE_DISPLAY=1 KESTRUNE_SCREEN=$screen "$here/with-display.sh" \
-    sh -c '"$0/wine-warmup.sh" && exec "$@"' "$here" "$@" 8>&-
-fi
+KESTRUNE_PRIVATE_DISPLAY=1 KESTRUNE_SCREEN=$screen "$here/with-display.sh" ${monitors:+--monitors "$monitors"} \
+  sh -c '"$0/wine-warmup.sh" && exec "$@"' "$here" "$@" 8>&-

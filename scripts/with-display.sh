@@ -1,19 +1,37 @@
 #!/usr/bin/env bash
 # Runs a command with an X display: the one in DISPLAY, or a private Xvfb
 # (KESTRUNE_SCREEN, 1024x768 unless set, at 24 bits) when DISPLAY is empty
-# or KESTRUNE_PRIVATE_DISPLAY=1.
+# or KESTRUNE_PRIVATE_DISPLAY=1. With --monitors, always a private display
+# of several monitors laid out as LAYOUT gives them (monitors.sh: one
+# WxH+X+Y each, the primary first at +0+0).
 # A private display is torn down afterwards, with the Wine server that used it.
-#   usage: with-display.sh COMMAND [ARGS...]
+#   usage: with-display.sh [--monitors "LAYOUT"] COMMAND [ARGS...]
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
-if [ -n "${DISPLAY:-}" ] && [ "${KESTRUNE_PRIVATE_DISPLAY:-0}" != 1 ]; then
+layout=''
+if [ "${1:-}" = --monitors ]; then
+  layout=$2
+  shift 2
+elif [ -n "${DISPLAY:-}" ] && [ "${KESTRUNE_PRIVATE_DISPLAY:-0}" != 1 ]; then
   exec "$@"
 fi
 
-source "$here/xvfb.sh"
-xvfb_start "${KESTRUNE_SCREEN:-1024x768}"
-export DISPLAY=$xvfb_display
+if [ -n "$layout" ]; then
+  source "$here/monitors.sh"
+  read -ra monitors <<<"$layout"
+  if ! monitors_start "${monitors[@]}"; then
+    echo "The display of monitors $layout did not come up." >&2
+    kill "$monitors_pid" 2>/dev/null
+    exit 1
+  fi
+  display=$monitors_display server=$monitors_pid
+else
+  source "$here/xvfb.sh"
+  xvfb_start "${KESTRUNE_SCREEN:-1024x768}"
+  display=$xvfb_display server=$xvfb_pid
+fi
+export DISPLAY=$display
 unset KESTRUNE_PRIVATE_DISPLAY
 
 "$@"
@@ -22,6 +40,6 @@ rc=$?
 # The Wine server keeps windows of this display alive; end it before the display.
 source "$here/wine-env.sh"
 wineserver -k >/dev/null 2>&1
-kill "$xvfb_pid" 2>/dev/null
-wait "$xvfb_pid" 2>/dev/null
+kill "$server" 2>/dev/null
+wait "$server" 2>/dev/null
 exit $rc
