@@ -147,15 +147,13 @@ int main()
     GlWindow right(800, 600), below(640, 480);
     view.MakeCurrent();
     std::uint32_t (*const ticks)() = RealSystemCalls().tickCount;
-    TurningDesktopEffect oneMonitor(view,
-                                    std::make_unique<Saver>(view, desk, 4.0f / 3.0f, 0, nullptr, ticks));
+    auto turningOn = [&](GlView& on) {
+        return std::make_unique<Saver>(on, desk, 4.0f / 3.0f, 0, nullptr, ticks);
+    };
+    TurningDesktopEffect oneMonitor(view, turningOn(view));
     std::vector<MonitorTurn> others;
-    others.push_back(
-        {&right.View(), std::make_unique<Saver>(right.View(), desk, 4.0f / 3.0f, 0, nullptr, ticks)});
-    others.push_back(
-        {&below.View(), std::make_unique<Saver>(below.View(), desk, 4.0f / 3.0f, 0, nullptr, ticks)});
-    TurningDesktopEffect threeMonitors(
-        view, std::make_unique<Saver>(view, desk, 4.0f / 3.0f, 0, nullptr, ticks), std::move(others));
+    for (GlWindow* window : {&right, &below}) others.push_back({&window->View(), turningOn(window->View())});
+    TurningDesktopEffect threeMonitors(view, turningOn(view), std::move(others));
     oneMonitor.Start();
     threeMonitors.Start();
     auto threeFrame = [&] { threeMonitors.Frame(); };
