@@ -81,9 +81,10 @@ endfunction()
 # in a lane (scripts/wine-lane.sh): a private Xvfb display, 1024x768 or
 # SCREEN, or a display of several monitors laid out as MONITORS gives them
 # ("WxH+X+Y ...", the primary first), and a copy of the Wine prefix that no
-# other test uses meanwhile; LANE names a lane of the test's own. Such a test counts as two of ctest's jobs: the
-# software renderer of one keeps a processor busy, and runs that measure
-# their reactions must not starve. Elsewhere such tests take turns.
+# other test uses meanwhile; LANE names a lane of the test's own. Such a
+# test counts as two of ctest's jobs: the software renderer of one keeps a
+# processor busy, and runs that measure their reactions must not starve.
+# Elsewhere such tests take turns.
 function(kestrune_desktop_test name)
     cmake_parse_arguments(D "" "SCREEN;MONITORS;LANE" "COMMAND" ${ARGN})
     if(CMAKE_CROSSCOMPILING)
