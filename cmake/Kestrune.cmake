@@ -107,10 +107,18 @@ function(kestrune_desktop_test name)
     endif()
 endfunction()
 
-# kestrune_bench(NAME COMMAND...): a benchmark run by `make bench` (ctest
-# label "bench"), which prints its figures; `make test` leaves it out.
+# kestrune_bench(NAME [SCREEN WxH] COMMAND...): a benchmark run by `make
+# bench` (ctest label "bench"), which prints its figures; `make test` leaves
+# it out. SCREEN: a Windows program run under Wine in a lane of its own, on
+# a private display of that size (a cross build only).
 function(kestrune_bench name)
-    add_test(NAME ${name} COMMAND ${ARGN})
+    cmake_parse_arguments(B "" "SCREEN" "COMMAND" ${ARGN})
+    if(B_SCREEN AND CMAKE_CROSSCOMPILING)
+        add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine-lane.sh --screen ${B_SCREEN}
+            ${CMAKE_BINARY_DIR}/lanes ${CMAKE_CROSSCOMPILING_EMULATOR} ${B_COMMAND})
+    else()
+        add_test(NAME ${name} COMMAND ${B_COMMAND} ${B_UNPARSED_ARGUMENTS})
+    endif()
     set_tests_properties(${name} PROPERTIES LABELS bench RESOURCE_LOCK desktop)
 endfunction()
 

@@ -4,13 +4,15 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 
-constexpr int kWidth = 1024;
-constexpr int kScreenRows = 768;  // the rows the screen fills
-constexpr int kBandRows = 48;     // 16 bands
+// Wine reads each band of the screen from the X server on its own, which
+// takes a fraction of one read of the whole screen (a quarter at 3840 x
+// 2160, a third at 1920 x 1080) and leaves no screen-sized buffer behind.
+constexpr int kBandRows = 128;
 
 // Releases the screen's device context however the capture ends.
 struct ScreenDC {
@@ -44,31 +46,21 @@ DesktopSnapshot CaptureMonitor(const SystemCalls& system, const RECT& area)
 
 std::unique_ptr<TBitmap> CaptureDesktopFrom(HDC source, const RECT& area)
 {
-    const int left = area.left, top = area.top, width = area.right - area.left,
-              height = area.bottom - area.top;
+    const int width = area.right - area.left, height = area.bottom - area.top;
+    const bool hasSize = width > 0 && height > 0;
     auto bitmap = std::make_unique<TBitmap>();
-    bitmap->SetSize(kWidth, kWidth);
+    bitmap->SetPixelFormat(pf32bit);
+    bitmap->SetSize(hasSize ? width : 1024, hasSize ? height : 768);
 
-    if (source && width > 0 && height > 0) {
+    if (source && hasSize) {
         HDC target = bitmap->Canvas()->Handle();
         // CAPTUREBLT takes layered windows along, as the user sees them.
-        if (width == kWidth && height == kScreenRows) {
-            // Nothing to scale. Copied in bands of rows: Wine reads each band
-            // of the screen from the X server on its own, which is quicker
-            // than one full-screen read and leaves no full-screen buffer
-            // behind.
-            for (int row = 0; row < kScreenRows; row += kBandRows)
-                BitBlt(target, 0, row, kWidth, kBandRows, source, left, top + row, SRCCOPY | CAPTUREBLT);
-        } else {
-            SetStretchBltMode(target, HALFTONE);
-            SetBrushOrgEx(target, 0, 0, nullptr);
-            StretchBlt(target, 0, 0, kWidth, kScreenRows, source, left, top, width, height,
-                       SRCCOPY | CAPTUREBLT);
-        }
+        for (int row = 0; row < height; row += kBandRows)
+            BitBlt(target, 0, row, width, std::min(kBandRows, height - row), source, area.left,
+                   area.top + row, SRCCOPY | CAPTUREBLT);
         GdiFlush();
     }
 
-    bitmap->SetPixelFormat(pf24bit);
     bitmap->Dormant();
     return bitmap;
 }

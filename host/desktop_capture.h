@@ -16,10 +16,10 @@ struct DesktopSnapshot {
     float aspect;
 };
 
-// The primary screen as it is now, scaled into the top 1024 x 768 pixels of
-// a new 1024 x 1024, 24-bit bitmap whose lower 256 rows stay white. Read
-// straight from the screen's device context: the clipboard and the keyboard
-// are left alone. The screen's device context and size come from `system`.
+// The primary screen as it is now, one pixel for one: a new 32-bit bitmap
+// of the screen's own size. Read straight from the screen's device context:
+// the clipboard and the keyboard are left alone. The screen's device
+// context and size come from `system`.
 DesktopSnapshot CaptureDesktop(const SystemCalls& system);
 
 // Another monitor's part of the screen, `area` in the coordinates of the
@@ -28,5 +28,5 @@ DesktopSnapshot CaptureDesktop(const SystemCalls& system);
 DesktopSnapshot CaptureMonitor(const SystemCalls& system, const RECT& area);
 
 // The same from the `area` of a device context: the captures pass the
-// screen's.
+// screen's. An area of no size gives a white 1024 x 768 picture.
 std::unique_ptr<TBitmap> CaptureDesktopFrom(HDC source, const RECT& area);

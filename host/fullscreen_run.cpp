@@ -76,17 +76,21 @@ void FullScreenRun::Start(const DisplayMode& mode)
             parts_.view->MakeCurrent();
         }
         parts_.intro = std::make_unique<LogoIntroEffect>(parts_.view.get(), system_.tickCount);
+        // Each Saver takes its picture: once it has made it a texture, the
+        // GL holds the only copy.
         std::vector<MonitorTurn> others;
         for (std::size_t i = 0; i < parts_.monitorViews.size(); ++i) {
+            DesktopSnapshot& picture = parts_.monitorPictures[i];
             GlView* const view = parts_.monitorViews[i].get();
-            if (!view) continue;
-            const DesktopSnapshot& picture = parts_.monitorPictures[i];
-            others.push_back({view, std::make_unique<Saver>(*view, *picture.bitmap, picture.aspect,
-                                                            triangleRate, nullptr, system_.tickCount)});
+            if (view)
+                others.push_back(
+                    {view, std::make_unique<Saver>(*view, std::move(picture.bitmap), picture.aspect,
+                                                   triangleRate, nullptr, system_.tickCount)});
+            picture.bitmap.reset();
         }
         parts_.turningDesktop = std::make_unique<TurningDesktopEffect>(
             *parts_.view,
-            MakeTurningDesktop(*parts_.view, *parts_.desktopPicture, desktopAspect, triangleRate,
+            MakeTurningDesktop(*parts_.view, std::move(parts_.desktopPicture), desktopAspect, triangleRate,
                                system_.tickCount),
             std::move(others));
         parts_.idle = std::make_unique<IdleWork>([this](TObject*, bool& done) {

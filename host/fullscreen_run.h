@@ -24,17 +24,21 @@
 
 // What a full-screen run owns, declared so that its destruction is the
 // run's teardown, last to first: the idle work stops; what draws goes while
-// its view's context is still current (the turning desktop, then the
-// intro); then the other monitors' views, the view, the display mode, the
-// pictures, the other monitors' covers, the stop timer and the window.
+// its view's context is still current (the turning desktop with the
+// pictures it took, then the intro); then the other monitors' views, the
+// view, the display mode, the pictures of a run that never turned them,
+// the other monitors' covers, the stop timer and the window.
 struct FullScreenParts {
     std::unique_ptr<TForm> window;
     // Ends a run whose start-up checks failed, 30 seconds after they did.
     std::unique_ptr<TTimer> stopTimer;
     // The other monitors' windows, in the order of the monitor list.
     std::vector<std::unique_ptr<TForm>> covers;
+    // The primary monitor's desktop, at its own resolution, until the
+    // turning desktop takes it.
     std::unique_ptr<TBitmap> desktopPicture;
-    // Each other monitor's own part of the desktop, in the covers' order.
+    // Each other monitor's own part of the desktop, in the covers' order,
+    // until the turning desktop takes it.
     std::vector<DesktopSnapshot> monitorPictures;
     // Made when the checks are to change the display mode, before they can,
     // or when they made a view.

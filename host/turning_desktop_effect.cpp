@@ -57,7 +57,7 @@ bool TurningDesktopEffect::Frame()
     return true;
 }
 
-std::unique_ptr<Saver> MakeTurningDesktop(GlView& view, TBitmap& desktop, float aspect,
+std::unique_ptr<Saver> MakeTurningDesktop(GlView& view, std::unique_ptr<TBitmap> desktop, float aspect,
                                           std::int32_t triangleRate, std::uint32_t (*ticks)())
 {
     std::srand(unsigned(std::time(nullptr)));
@@ -67,5 +67,6 @@ std::unique_ptr<Saver> MakeTurningDesktop(GlView& view, TBitmap& desktop, float 
         dataFile = std::make_unique<DatFile>(dataFileName);
     else if (SaverNeedsDataFile())
         throw Exception("Can't find " + dataFileName);
-    return std::make_unique<Saver>(view, desktop, aspect, triangleRate, std::move(dataFile), ticks);
+    return std::make_unique<Saver>(view, std::move(desktop), aspect, triangleRate, std::move(dataFile),
+                                   ticks);
 }

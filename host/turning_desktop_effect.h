@@ -43,8 +43,8 @@ private:
 };
 
 // The module's Saver drawing `desktop` (a screen of width over height
-// `aspect`) on `view`, with the measured triangle figure and, when there is
+// `aspect`), which it takes, on `view`, with the measured triangle figure and, when there is
 // one, the module's data file from the current folder. Raises "Can't find
 // <name>.dat" when the module needs that file and it is missing.
-std::unique_ptr<Saver> MakeTurningDesktop(GlView& view, TBitmap& desktop, float aspect,
+std::unique_ptr<Saver> MakeTurningDesktop(GlView& view, std::unique_ptr<TBitmap> desktop, float aspect,
                                           std::int32_t triangleRate, std::uint32_t (*ticks)());

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "content/datfile.h"
-#include "content/texture.h"
+#include "content/desktop_texture.h"
 #include "framework/bitmap.h"
 #include "glview/gl_view.h"
 
@@ -13,7 +13,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 struct QuadricDeleter {
     void operator()(GLUquadric* quadric) const { gluDeleteQuadric(quadric); }
@@ -21,18 +20,25 @@ struct QuadricDeleter {
 
 class Saver {
 public:
-    // What it draws with: the host's view and desktop picture, which must
-    // outlive it; the captured screen's width over its height; the measured
-    // triangle rate; the module's data file, when there is one; and the
-    // millisecond tick count, read once per frame. Makes its own quadric.
-    Saver(GlView& view, TBitmap& desktop, float desktopAspect, std::int32_t triangleRate,
+    // What it draws with: the host's view, which must outlive it; the
+    // desktop picture at the screen's own resolution, none for a module that
+    // does not show the desktop; the captured screen's width over its
+    // height; the measured triangle rate; the module's data file, when there
+    // is one; and the millisecond tick count, read once per frame. Makes its
+    // own quadric.
+    Saver(GlView& view, std::unique_ptr<TBitmap> desktop, float desktopAspect, std::int32_t triangleRate,
           std::unique_ptr<DatFile> dataFile, std::uint32_t (*tickCount)());
-    // Releases the quadric, every texture first to last, the data file.
+    // Releases the quadric, the desktop's texture, the data file.
     ~Saver();
     Saver(const Saver&) = delete;
     Saver& operator=(const Saver&) = delete;
 
+    // Makes the desktop's texture on the view's context, which must be
+    // current, and lets go of the picture: from then on the GL holds it.
     void Start();
+    // The same for a GL that takes what `limits` say, less than it may
+    // report of itself.
+    void Start(const TextureLimits& limits);
     // Turns the picture by the time since the previous frame and draws it.
     void DrawFrame();
     // Draws the picture at `angle` (degrees), the angle another Saver's
@@ -42,11 +48,13 @@ public:
     float FrameSeconds();
 
     const GlView& View() const { return view_; }
-    const TBitmap& Desktop() const { return desktop_; }
+    // The picture until Start has made it a texture; none after.
+    const TBitmap* Desktop() const { return desktop_.get(); }
     GLUquadric* Quadric() const { return quadric_.get(); }
     std::int32_t TriangleRate() const { return triangleRate_; }
     const DatFile* DataFile() const { return dataFile_.get(); }
-    const std::vector<std::unique_ptr<Texture>>& Textures() const { return textures_; }
+    // The desktop's texture once started; none before, or without a picture.
+    const DesktopTexture* Picture() const { return picture_.get(); }
     float RotationAngle() const { return rotationAngle_; }
     std::uint32_t LastFrameTick() const { return lastFrameTick_; }
 
@@ -54,7 +62,7 @@ private:
     void Draw();
 
     GlView& view_;
-    TBitmap& desktop_;
+    std::unique_ptr<TBitmap> desktop_;
     // The picture keeps these proportions whatever the view's: it spans y
     // from -1.5 to 1.5 and x from -1.5 times this to 1.5 times this (-2 to 2
     // for a 4:3 screen).
@@ -63,7 +71,7 @@ private:
     std::unique_ptr<DatFile> dataFile_;
     std::uint32_t (*const tickCount_)();
     std::unique_ptr<GLUquadric, QuadricDeleter> quadric_;
-    std::vector<std::unique_ptr<Texture>> textures_;
+    std::unique_ptr<DesktopTexture> picture_;
     // Accumulated rotation of the desktop picture, in degrees.
     float rotationAngle_ = 0.0f;
     // The tick count at the end of the previous FrameSeconds call; 0 before the first.

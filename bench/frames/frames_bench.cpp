@@ -1,11 +1,12 @@
-// Frame rates at 1024 x 768 of the turning desktop and of the logo intro,
-// measured side by side with a bare reference that clears, draws one
-// textured 1024 x 1024 quad and swaps; and the allocations each frame
-// function makes over 1,000 frames after its first. Then the turning
+// Frame rates at 1920 x 1080 (the display `make bench` gives it) of the
+// turning desktop, with its picture as a full-size texture, and of the
+// logo intro, measured side by side with a bare reference that clears,
+// draws one quad with the same texture and swaps; and the allocations each
+// frame function makes over 1,000 frames after its first. Then the turning
 // desktop's frames on one monitor and on three (with an 800 x 600 and a
-// 640 x 480 one, each window a view of its own), side by side. Fails when
-// the turning desktop falls below 0.95 of the reference or a frame
-// allocates.
+// 640 x 480 one, each window a view of its own and a picture of its own
+// size), side by side. Fails when the turning desktop falls below 0.95 of
+// the reference or a frame allocates.
 #include "framework/bitmap.h"
 #include "host/turning_desktop_effect.h"
 #include "intro/logo_intro.h"
@@ -28,7 +29,7 @@
 
 namespace {
 
-constexpr int Width = 1024, Height = 768;
+constexpr int Width = 1920, Height = 1080;
 constexpr int RoundFrames = 150, Rounds = 4, CountedFrames = 1000;
 
 // Seconds per frame of `frame` over `count` frames.
@@ -68,6 +69,20 @@ SideBySide MeasureBeside(F frame, R reference)
     return measured;
 }
 
+// A captured screen of width x height, in a pattern that filtering cannot
+// flatten.
+std::unique_ptr<TBitmap> Desktop(int width, int height)
+{
+    auto picture = std::make_unique<TBitmap>();
+    picture->SetPixelFormat(pf32bit);
+    picture->SetSize(width, height);
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* row = picture->ScanLine(y);
+        for (int x = 0; x < 4 * width; ++x) row[x] = std::uint8_t(x ^ y);
+    }
+    return picture;
+}
+
 }  // namespace
 
 int main()
@@ -81,38 +96,32 @@ int main()
 
     GlWindow window(Width, Height);
     GlView& view = window.View();
+    std::uint32_t (*const ticks)() = RealSystemCalls().tickCount;
 
-    TBitmap desk;
-    desk.SetPixelFormat(pf24bit);
-    desk.SetSize(1024, 1024);
-    for (int y = 0; y < 1024; ++y) {
-        std::uint8_t* row = desk.ScanLine(y);
-        for (int x = 0; x < 3 * 1024; ++x) row[x] = std::uint8_t(x ^ y);
-    }
+    // The turning desktop's texture, which the reference draws as well.
+    Saver saver(view, Desktop(Width, Height), float(Width) / Height, 0, nullptr, ticks);
+    saver.Start();
+    const DesktopTexture& picture = *saver.Picture();
+    std::printf("the turning desktop's texture: %d x %d for a %d x %d picture%s\n",
+                picture.Plan().textureWidth, picture.Plan().textureHeight, picture.Plan().pictureWidth,
+                picture.Plan().pictureHeight, picture.Mipmapped() ? ", mipmapped" : "");
 
-    // The reference: one textured quad over the whole view.
-    std::vector<std::uint8_t> texels(std::size_t(1024) * 1024 * 4, 0x80);
-    GLuint referenceTexture = 0;
-    glGenTextures(1, &referenceTexture);
-    glBindTexture(GL_TEXTURE_2D, referenceTexture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, 4, 1024, 1024, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    // The reference: one quad over the whole view with the same texture.
+    const float halfWidth = 1.5f * Width / Height;
     auto reference = [&] {
         glClear(GL_COLOR_BUFFER_BIT);
         glLoadIdentity();
         gluLookAt(0, 0, 3.22, 0, 0, 0, 0, 1, 0);
-        glEnable(GL_TEXTURE_2D);
-        glBindTexture(GL_TEXTURE_2D, referenceTexture);
+        picture.Bind();
         glBegin(GL_QUADS);
-        glTexCoord2f(0, 0);
-        glVertex3f(-2, -1.5f, 0);
-        glTexCoord2f(1, 0);
-        glVertex3f(2, -1.5f, 0);
-        glTexCoord2f(1, 1);
-        glVertex3f(2, 1.5f, 0);
         glTexCoord2f(0, 1);
-        glVertex3f(-2, 1.5f, 0);
+        glVertex3f(-halfWidth, -1.5f, 0);
+        glTexCoord2f(1, 1);
+        glVertex3f(halfWidth, -1.5f, 0);
+        glTexCoord2f(1, 0);
+        glVertex3f(halfWidth, 1.5f, 0);
+        glTexCoord2f(0, 0);
+        glVertex3f(-halfWidth, 1.5f, 0);
         glEnd();
         view.Swap();
     };
@@ -131,29 +140,26 @@ int main()
     introFrame();
     // Measured with the intro's state pushed: the reference draws the same way.
     const SideBySide intro = MeasureBeside(introFrame, reference);
-    // End the intro so that the saver starts on the state the intro restores.
+    // End the intro so that the saver draws on the state the intro restores.
     SetTestTick(tick += 20000);
     LogoIntroFrame(introState);
 
-    Saver saver(view, desk, 4.0f / 3.0f, 0, nullptr, RealSystemCalls().tickCount);
-    saver.Start();
     auto saverFrame = [&] { saver.DrawFrame(); };
     saverFrame();
-    const SideBySide desktop = MeasureBeside(saverFrame, reference);
-    glDeleteTextures(1, &referenceTexture);
+    const SideBySide turning = MeasureBeside(saverFrame, reference);
 
     // One monitor and three: the other two windows made now, so that they
     // cover no part of the view while the figures above are taken.
     GlWindow right(800, 600), below(640, 480);
     view.MakeCurrent();
-    std::uint32_t (*const ticks)() = RealSystemCalls().tickCount;
-    auto turningOn = [&](GlView& on) {
-        return std::make_unique<Saver>(on, desk, 4.0f / 3.0f, 0, nullptr, ticks);
+    auto turningOn = [&](GlWindow& on) {
+        return std::make_unique<Saver>(on.View(), Desktop(on.Width(), on.Height()),
+                                       float(on.Width()) / float(on.Height()), 0, nullptr, ticks);
     };
-    TurningDesktopEffect oneMonitor(view, turningOn(view));
+    TurningDesktopEffect oneMonitor(view, turningOn(window));
     std::vector<MonitorTurn> others;
-    for (GlWindow* window : {&right, &below}) others.push_back({&window->View(), turningOn(window->View())});
-    TurningDesktopEffect threeMonitors(view, turningOn(view), std::move(others));
+    for (GlWindow* other : {&right, &below}) others.push_back({&other->View(), turningOn(*other)});
+    TurningDesktopEffect threeMonitors(view, turningOn(window), std::move(others));
     oneMonitor.Start();
     threeMonitors.Start();
     auto threeFrame = [&] { threeMonitors.Frame(); };
@@ -162,10 +168,10 @@ int main()
     oneFrame();
     const SideBySide monitors = MeasureBeside(threeFrame, oneFrame);
 
-    const double referenceFps = Rounds / ((intro.referenceTime + desktop.referenceTime) / 2);
-    const double saverFps = Rounds / desktop.frameTime;
+    const double referenceFps = Rounds / ((intro.referenceTime + turning.referenceTime) / 2);
+    const double saverFps = Rounds / turning.frameTime;
     const double introFps = Rounds / intro.frameTime;
-    const double saverRatio = desktop.referenceTime / desktop.frameTime;
+    const double saverRatio = turning.referenceTime / turning.frameTime;
     const double introRatio = intro.referenceTime / intro.frameTime;
     std::printf("frames at %d x %d, %d rounds of %d frames each, interleaved\n", Width, Height, Rounds,
                 RoundFrames);
@@ -177,12 +183,12 @@ int main()
     std::printf("  three monitors     %8.1f fps  %.3f of one\n", Rounds / monitors.frameTime,
                 monitors.referenceTime / monitors.frameTime);
     std::printf("allocations over %d frames after the first\n", CountedFrames);
-    std::printf("  Saver::DrawFrame   %ld\n", desktop.allocations);
+    std::printf("  Saver::DrawFrame   %ld\n", turning.allocations);
     std::printf("  LogoIntroFrame     %ld\n", intro.allocations);
     std::printf("  three monitors     %ld\n", monitors.allocations);
 
     const bool ok =
-        saverRatio >= 0.95 && desktop.allocations == 0 && intro.allocations == 0 && monitors.allocations == 0;
+        saverRatio >= 0.95 && turning.allocations == 0 && intro.allocations == 0 && monitors.allocations == 0;
     std::printf("%s\n",
                 ok ? "PASS"
                    : "FAIL: the turning desktop is below 0.95 of the reference, or a frame allocates");

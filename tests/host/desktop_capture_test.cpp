@@ -1,7 +1,7 @@
 // The desktop snapshot with a known picture: four coloured quadrants come
-// out scaled into the top 1024 x 768 pixels of a 1024 x 1024, 24-bit
-// picture whose lower 256 rows stay white. On the screen (whose size the
-// test display fixes), and from pictures of other screen sizes.
+// out one pixel for one, in a 32-bit picture of the screen's own size. On
+// the screen (whose size the test display fixes), and from pictures of
+// other screen sizes.
 #include "host/desktop_capture.h"
 
 #include "framework/bitmap.h"
@@ -29,40 +29,33 @@ bool Near(std::uint32_t a, std::uint32_t b)
     return true;
 }
 
-void ExpectDesktopPicture(const TBitmap& desk, const std::string& what)
+void ExpectDesktopPicture(const TBitmap& desk, int width, int height, const std::string& what)
 {
-    ASSERT_EQ(desk.Width(), 1024) << what;
-    ASSERT_EQ(desk.Height(), 1024) << what;
-    EXPECT_EQ(desk.PixelFormat(), pf24bit) << what;
+    ASSERT_EQ(desk.Width(), width) << what;
+    ASSERT_EQ(desk.Height(), height) << what;
+    EXPECT_EQ(desk.PixelFormat(), pf32bit) << what;
 
-    // Every pixel of the top 768 rows has the colour of its quadrant in a
-    // 1024 x 768 picture; scaling may blend the two pixels either side of a
-    // border.
+    // Every pixel has the colour of its quadrant: nothing is scaled.
     int wrong = 0;
     std::string first;
-    for (int y = 0; y < 768; ++y)
-        for (int x = 0; x < 1024; ++x) {
-            if (std::abs(x - 512) <= 2 || std::abs(y - 384) <= 2) continue;
-            const std::uint32_t want = FromRgb(QuadrantBackdrop::ColourAt(x, y, 1024, 768));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t want = FromRgb(QuadrantBackdrop::ColourAt(x, y, width, height));
             if (!Near(desk.Pixel(x, y), want) && wrong++ == 0)
                 first = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
         }
     EXPECT_EQ(wrong, 0) << what << ": first at " << first;
-
-    int notWhite = 0;
-    for (int y = 768; y < 1024; ++y)
-        for (int x = 0; x < 1024; ++x) notWhite += desk.Pixel(x, y) != 0xFFFFFF;
-    EXPECT_EQ(notWhite, 0) << what;
 }
 
-TEST(DesktopCapture, TheScreenFillsTheTop768RowsAndTheRestStaysWhite)
+TEST(DesktopCapture, TheScreenComesOutOnePixelForOne)
 {
     DesktopSnapshot desktop;
     {
         QuadrantBackdrop backdrop;
         desktop = CaptureDesktop(RealSystemCalls());
     }
-    ExpectDesktopPicture(*desktop.bitmap, "the screen");
+    ExpectDesktopPicture(*desktop.bitmap, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+                         "the screen");
     EXPECT_FLOAT_EQ(desktop.aspect,
                     float(GetSystemMetrics(SM_CXSCREEN)) / float(GetSystemMetrics(SM_CYSCREEN)));
 }
@@ -111,9 +104,9 @@ int WINAPI StandInMetrics(int index)
 }
 
 // Every screen size, read through the system-call table as the run reads
-// it, comes out scaled into the top 768 rows, with the screen's proportions
-// and its device context released.
-TEST(DesktopCapture, EveryScreenSizeIsScaledIntoTheTop768Rows)
+// it, comes out at its own size, with the screen's proportions and its
+// device context released.
+TEST(DesktopCapture, EveryScreenSizeKeepsItsOwnPixels)
 {
     SystemCalls system = RealSystemCalls();
     system.getDC = StandInDC;
@@ -121,13 +114,13 @@ TEST(DesktopCapture, EveryScreenSizeIsScaledIntoTheTop768Rows)
     system.systemMetrics = StandInMetrics;
     struct Size {
         int width, height;
-    } sizes[] = {{1600, 1200}, {640, 480}, {1280, 1024}, {1024, 768}, {1280, 720}};
+    } sizes[] = {{1600, 1200}, {640, 480}, {1280, 1024}, {1024, 768}, {1366, 768}, {1080, 1920}};
     for (const Size& s : sizes) {
         const std::string what = std::to_string(s.width) + " x " + std::to_string(s.height);
         const std::unique_ptr<TBitmap> screen = QuadrantScreen(s.width, s.height);
         standIn = {screen->Canvas()->Handle(), s.width, s.height, 0};
         const DesktopSnapshot desktop = CaptureDesktop(system);
-        ExpectDesktopPicture(*desktop.bitmap, what);
+        ExpectDesktopPicture(*desktop.bitmap, s.width, s.height, what);
         EXPECT_FLOAT_EQ(desktop.aspect, float(s.width) / float(s.height)) << what;
         EXPECT_EQ(standIn.released, 1) << what;
     }
@@ -157,14 +150,14 @@ TEST(DesktopCapture, EachMonitorIsCapturedFromItsOwnPartOfTheVirtualScreen)
         const std::string what = "the monitor at " + std::to_string(m.left) + ", " + std::to_string(m.top);
         standIn = {dc, 0, 0, 0};
         const DesktopSnapshot desktop = CaptureMonitor(system, m);
-        ExpectDesktopPicture(*desktop.bitmap, what);
+        ExpectDesktopPicture(*desktop.bitmap, m.right - m.left, m.bottom - m.top, what);
         EXPECT_FLOAT_EQ(desktop.aspect, float(m.right - m.left) / float(m.bottom - m.top)) << what;
         EXPECT_EQ(standIn.released, 1) << what;
     }
     SetWindowOrgEx(dc, 0, 0, nullptr);
 }
 
-// A screen that reports no size leaves the picture white, at 4:3.
+// A screen that reports no size leaves the picture white, 1024 x 768.
 TEST(DesktopCapture, AScreenOfNoSizeGivesAWhitePictureAtFourToThree)
 {
     SystemCalls system = RealSystemCalls();
@@ -177,8 +170,9 @@ TEST(DesktopCapture, AScreenOfNoSizeGivesAWhitePictureAtFourToThree)
     EXPECT_FLOAT_EQ(desktop.aspect, 4.0f / 3.0f);
     EXPECT_EQ(standIn.released, 1);
     ASSERT_EQ(desktop.bitmap->Width(), 1024);
+    ASSERT_EQ(desktop.bitmap->Height(), 768);
     int notWhite = 0;
-    for (int y = 0; y < 1024; y += 8)
+    for (int y = 0; y < 768; y += 8)
         for (int x = 0; x < 1024; x += 8) notWhite += desktop.bitmap->Pixel(x, y) != 0xFFFFFF;
     EXPECT_EQ(notWhite, 0);
 }

@@ -78,7 +78,6 @@ TEST_F(FullScreenEffects, IntroStartAndFirstFrameThenTheIntroAloneThenSaverStart
 {
     const FullScreenParts& parts = run->Parts();
     const Saver& saver = parts.turningDesktop->TurningDesktop();
-    const auto& textures = saver.Textures();
 
     // Start: LogoIntroStart and the first intro frame (its fixed step of
     // 0.01 and the tick it records) in one call.
@@ -89,7 +88,7 @@ TEST_F(FullScreenEffects, IntroStartAndFirstFrameThenTheIntroAloneThenSaverStart
     EXPECT_EQ(intro.lastTick, 50000u);
     EXPECT_FLOAT_EQ(intro.introTime, 0.01f);
     ExpectPlaying(0, true);
-    EXPECT_TRUE(textures.empty());
+    EXPECT_EQ(saver.Picture(), nullptr);
     EXPECT_EQ(saver.RotationAngle(), 0.0f);
 
     // Intro: one frame per call, and nothing of the Saver.
@@ -97,7 +96,7 @@ TEST_F(FullScreenEffects, IntroStartAndFirstFrameThenTheIntroAloneThenSaverStart
     EXPECT_EQ(intro.lastTick, 50040u);
     EXPECT_FLOAT_EQ(intro.introTime, 0.01f + 40 / 1200.0f);
     ExpectPlaying(0, true);
-    EXPECT_TRUE(textures.empty());
+    EXPECT_EQ(saver.Picture(), nullptr);
     EXPECT_EQ(saver.RotationAngle(), 0.0f);
 
     // Twelve seconds later the intro's frame ends it, and the call does
@@ -106,7 +105,7 @@ TEST_F(FullScreenEffects, IntroStartAndFirstFrameThenTheIntroAloneThenSaverStart
     ASSERT_GT(intro.introTime, 10.0f);
     ExpectPlaying(1, false);
     EXPECT_FALSE(intro.logoTexture || intro.introArchive);  // released
-    EXPECT_TRUE(textures.empty());
+    EXPECT_EQ(saver.Picture(), nullptr);
     EXPECT_EQ(saver.RotationAngle(), 0.0f);
     EXPECT_EQ(saver.LastFrameTick(), 0u);
 
@@ -114,16 +113,18 @@ TEST_F(FullScreenEffects, IntroStartAndFirstFrameThenTheIntroAloneThenSaverStart
     // and turned by the first step's 0.01 degrees) in the same call.
     IdleAt(62120);
     ExpectPlaying(1, true);
-    ASSERT_EQ(textures.size(), 1u);
-    EXPECT_TRUE(textures[0]->uploaded);
-    EXPECT_EQ(textures[0]->rgba.imageWidth, 1024u);
+    ASSERT_NE(saver.Picture(), nullptr);
+    EXPECT_TRUE(glIsTexture(saver.Picture()->Name()));
+    EXPECT_EQ(saver.Picture()->Plan().pictureWidth, GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_EQ(saver.Desktop(), nullptr);
     EXPECT_FLOAT_EQ(saver.RotationAngle(), 0.01f);
     EXPECT_EQ(saver.LastFrameTick(), 62120u);
     EXPECT_EQ(intro.lastTick, 62100u);  // the ended intro is not called again
 
     // Saver: a frame per call, with no second start.
+    const DesktopTexture* const picture = saver.Picture();
     IdleAt(63120);
-    EXPECT_EQ(textures.size(), 1u);
+    EXPECT_EQ(saver.Picture(), picture);
     EXPECT_FLOAT_EQ(saver.RotationAngle(), 1.01f);
     EXPECT_EQ(saver.LastFrameTick(), 63120u);
 }

@@ -46,14 +46,15 @@ TEST_F(FullScreenRunTest, APassingStartMakesTheEffectsAndInstallsTheIdleWork)
     EXPECT_EQ(parts.intro->State(), nullptr);  // made by the first idle call
     const Saver& saver = parts.turningDesktop->TurningDesktop();
     EXPECT_EQ(&saver.View(), parts.view.get());
-    ASSERT_NE(parts.desktopPicture, nullptr);
-    EXPECT_EQ(&saver.Desktop(), parts.desktopPicture.get());
-    EXPECT_EQ(parts.desktopPicture->Width(), 1024);
-    EXPECT_EQ(parts.desktopPicture->Height(), 1024);
+    // The Saver holds the desktop, at the screen's own size, until it starts.
+    EXPECT_EQ(parts.desktopPicture, nullptr);
+    ASSERT_NE(saver.Desktop(), nullptr);
+    EXPECT_EQ(saver.Desktop()->Width(), GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_EQ(saver.Desktop()->Height(), GetSystemMetrics(SM_CYSCREEN));
     EXPECT_NE(saver.Quadric(), nullptr);
     EXPECT_GT(saver.TriangleRate(), 0);
     EXPECT_EQ(saver.DataFile(), nullptr);  // no Orvanel.dat, and none needed
-    EXPECT_TRUE(saver.Textures().empty());
+    EXPECT_EQ(saver.Picture(), nullptr);
 
     // The teardown, once, when the run goes; the idle work goes with it.
     run.reset();
@@ -342,11 +343,12 @@ public:
 };
 
 // The parts of a run, put together by hand: their destruction is the run's
-// teardown. The turning desktop goes while the view's context is still
-// current, so its textures are really deleted; then the view and the
-// display mode; then the desktop bitmap. A second context sharing the
-// view's objects tells afterwards whether the texture was deleted.
-TEST(FullScreenTeardown, TurningDesktopFirstThenViewThenDisplayModeThenDesktopBitmap)
+// teardown. The desktop bitmap goes as soon as the turning desktop has made
+// it a texture. The turning desktop goes while the view's context is still
+// current, so its texture is really deleted; then the view and the display
+// mode. A second context sharing the view's objects tells afterwards
+// whether the texture was deleted.
+TEST(FullScreenTeardown, DesktopBitmapAtTheStartThenTurningDesktopThenViewThenDisplayMode)
 {
     events.clear();
     recordedRestores.clear();
@@ -371,16 +373,16 @@ TEST(FullScreenTeardown, TurningDesktopFirstThenViewThenDisplayModeThenDesktopBi
         ASSERT_TRUE(wglShareLists(parts.view->renderingContext, witness));
 
         parts.desktopPicture->SetSize(4, 4);
-        auto saver = std::make_unique<Saver>(*parts.view, *parts.desktopPicture, 4.0f / 3.0f, 0, nullptr,
-                                             system.tickCount);
+        auto saver = std::make_unique<Saver>(*parts.view, std::move(parts.desktopPicture), 4.0f / 3.0f, 0,
+                                             nullptr, system.tickCount);
         saver->Start();
-        saver->Textures()[0]->Bind();
-        name = saver->Textures()[0]->glName;
+        EXPECT_EQ(events, std::vector<std::string>{"desktop bitmap freed"});
+        name = saver->Picture()->Name();
         ASSERT_TRUE(glIsTexture(name));
         parts.turningDesktop = std::make_unique<TurningDesktopEffect>(*parts.view, std::move(saver));
         parts.intro = std::make_unique<LogoIntroEffect>(parts.view.get(), system.tickCount);
     }
-    EXPECT_EQ(events, (std::vector<std::string>{"display mode restored", "desktop bitmap freed"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"desktop bitmap freed", "display mode restored"}));
     ASSERT_EQ(recordedRestores.size(), 1u);
     EXPECT_TRUE(recordedRestores[0].nullMode);
     EXPECT_EQ(recordedRestores[0].flags, DWORD(CDS_FULLSCREEN));

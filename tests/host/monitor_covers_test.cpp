@@ -240,7 +240,12 @@ TEST_F(MonitorCoverTest, EveryOtherMonitorTurnsItsOwnPictureAtThePrimarysAngle)
         EXPECT_EQ(parts.monitorViews[i]->hostControl, parts.covers[i].get());
         EXPECT_EQ(others[i].view, parts.monitorViews[i].get());
         EXPECT_EQ(&others[i].saver->View(), parts.monitorViews[i].get());
-        EXPECT_EQ(&others[i].saver->Desktop(), parts.monitorPictures[i].bitmap.get());
+        // Each Saver holds its monitor's own picture, at the monitor's size.
+        const RECT area = ThreeMonitors()[i == 0 ? 0 : 2].area;
+        EXPECT_EQ(parts.monitorPictures[i].bitmap, nullptr);
+        ASSERT_NE(others[i].saver->Desktop(), nullptr);
+        EXPECT_EQ(others[i].saver->Desktop()->Width(), area.right - area.left);
+        EXPECT_EQ(others[i].saver->Desktop()->Height(), area.bottom - area.top);
     }
     EXPECT_EQ(wglGetCurrentContext(), parts.view->renderingContext);
 
@@ -250,8 +255,8 @@ TEST_F(MonitorCoverTest, EveryOtherMonitorTurnsItsOwnPictureAtThePrimarysAngle)
         const float angle = turning.TurningDesktop().RotationAngle();
         for (const MonitorTurn& other : others) {
             EXPECT_EQ(other.saver->RotationAngle(), angle) << "frame " << frame;
-            ASSERT_EQ(other.saver->Textures().size(), 1u);
-            EXPECT_TRUE(other.saver->Textures()[0]->uploaded);
+            ASSERT_NE(other.saver->Picture(), nullptr);
+            EXPECT_EQ(other.saver->Desktop(), nullptr);
         }
         EXPECT_EQ(wglGetCurrentContext(), parts.view->renderingContext);
     }

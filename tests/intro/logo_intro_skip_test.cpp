@@ -17,6 +17,8 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 enum ArchiveKind { NoArchive, TruncatedArchive, BrokenPicture, NoShinePicture, UnallocatablePicture };
@@ -48,18 +50,20 @@ void WriteTheArchive(ArchiveKind kind, const std::string& logo, const std::strin
 }
 
 // A 1024 x 1024 desktop picture of one colour.
-void PaintDesktop(TBitmap& desk)
+std::unique_ptr<TBitmap> GreenDesktop()
 {
-    desk.SetPixelFormat(pf24bit);
-    desk.SetSize(1024, 1024);
-    for (int y = 0; y < 1024; ++y) {
-        std::uint8_t* row = desk.ScanLine(y);
+    auto desk = std::make_unique<TBitmap>();
+    desk->SetPixelFormat(pf32bit);
+    desk->SetSize(1024, 768);
+    for (int y = 0; y < 768; ++y) {
+        std::uint8_t* row = desk->ScanLine(y);
         for (int x = 0; x < 1024; ++x) {
-            row[3 * x] = 0;        // blue
-            row[3 * x + 1] = 200;  // green
-            row[3 * x + 2] = 0;    // red
+            row[4 * x] = 0;        // blue
+            row[4 * x + 1] = 200;  // green
+            row[4 * x + 2] = 0;    // red
         }
     }
+    return desk;
 }
 
 // Every allocation from a size on fails while this lives, and no longer:
@@ -114,9 +118,7 @@ TEST_P(IntroSkip, NothingIsHeldAndTheDesktopStartsAtOnce)
     EXPECT_EQ(GLInteger(GLAttribStackDepth), baseDepth);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 
-    TBitmap desk;
-    PaintDesktop(desk);
-    Saver saver(window.View(), desk, 4.0f / 3.0f, 0, nullptr, TestTicks);
+    Saver saver(window.View(), GreenDesktop(), 4.0f / 3.0f, 0, nullptr, TestTicks);
     saver.Start();
     saver.DrawFrame();
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));

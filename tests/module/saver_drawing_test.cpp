@@ -1,7 +1,6 @@
-// The turning desktop on a 4:3 view, with a desktop picture whose four
-// quadrants (of its top 768 rows) have distinct colours and whose lower 256
-// rows are magenta. Each case turns a Saver of its own, from its first
-// frame, one frame per second of ticks.
+// The turning desktop on a 4:3 view, with a 1024 x 768 desktop picture
+// whose four quadrants have distinct colours. Each case turns a Saver of
+// its own, from its first frame, one frame per second of ticks.
 #include "module/saver.h"
 
 #include "framework/bitmap.h"
@@ -21,22 +20,24 @@
 namespace {
 
 constexpr Rgb Red{220, 0, 0}, Green{0, 220, 0}, Blue{0, 0, 220}, Yellow{220, 220, 0};
-constexpr Rgb Magenta{255, 0, 255}, Black{0, 0, 0};
+constexpr Rgb Black{0, 0, 0};
 
-void PaintDesktop(TBitmap& desk)
+// A captured 1024 x 768 screen in the four colours.
+std::unique_ptr<TBitmap> PaintedDesktop()
 {
-    desk.SetPixelFormat(pf24bit);
-    desk.SetSize(1024, 1024);
-    for (int y = 0; y < 1024; ++y) {
-        std::uint8_t* row = desk.ScanLine(y);
+    auto desk = std::make_unique<TBitmap>();
+    desk->SetPixelFormat(pf32bit);
+    desk->SetSize(1024, 768);
+    for (int y = 0; y < 768; ++y) {
+        std::uint8_t* row = desk->ScanLine(y);
         for (int x = 0; x < 1024; ++x) {
-            Rgb c = Magenta;
-            if (y < 768) c = y < 384 ? (x < 512 ? Red : Green) : (x < 512 ? Blue : Yellow);
-            row[3 * x] = c.b;
-            row[3 * x + 1] = c.g;
-            row[3 * x + 2] = c.r;
+            const Rgb c = y < 384 ? (x < 512 ? Red : Green) : (x < 512 ? Blue : Yellow);
+            row[4 * x] = c.b;
+            row[4 * x + 1] = c.g;
+            row[4 * x + 2] = c.r;
         }
     }
+    return desk;
 }
 
 bool Near(Rgb a, Rgb b)
@@ -78,8 +79,6 @@ void ExpectShown(const GlWindow& w, const std::vector<Rgb>& frame, std::initiali
 // case moves on.
 class TurningDesktop : public ::testing::Test {
 protected:
-    TurningDesktop() { PaintDesktop(desk); }
-
     void Frame(std::uint32_t at)
     {
         SetTestTick(at);
@@ -91,7 +90,7 @@ protected:
     void Begin()
     {
         saver->Start();
-        ASSERT_EQ(saver->Textures().size(), 1u);
+        ASSERT_NE(saver->Picture(), nullptr);
         ASSERT_NO_FATAL_FAILURE(Frame(tick));
     }
 
@@ -104,9 +103,8 @@ protected:
     // Declared first, so that the Saver goes while the view's context is
     // still current.
     GlWindow window{640, 480};
-    TBitmap desk;
     std::unique_ptr<Saver> saver =
-        std::make_unique<Saver>(window.View(), desk, 4.0f / 3.0f, 0, nullptr, TestTicks);
+        std::make_unique<Saver>(window.View(), PaintedDesktop(), 4.0f / 3.0f, 0, nullptr, TestTicks);
     std::uint32_t tick = 50000;
 };
 
@@ -122,18 +120,12 @@ TEST_F(TurningDesktop, TheFirstFrameShowsTheDesktopUprightAndWhole)
                  {"top right", 1.0, 0.75, Green},
                  {"bottom left", -1.0, -0.75, Blue},
                  {"bottom right", 1.0, -0.75, Yellow}});
-    // The desktop covers the whole view, to within a pixel at its edges,
-    // and the band below it never shows.
+    // The desktop covers the whole view, to within a pixel at its edges.
     const GlWindow& w = window;
-    int uncovered = 0, band = 0;
+    int uncovered = 0;
     for (int y = 1; y < w.Height() - 1; ++y)
-        for (int x = 1; x < w.Width() - 1; ++x) {
-            const Rgb c = w.At(shown, x, y);
-            uncovered += Near(c, Black);
-            band += Near(c, Magenta);
-        }
+        for (int x = 1; x < w.Width() - 1; ++x) uncovered += Near(w.At(shown, x, y), Black);
     EXPECT_EQ(uncovered, 0);
-    EXPECT_EQ(band, 0);
 }
 
 TEST_F(TurningDesktop, AfterNinetySecondsItIsTurnedAQuarterCounterClockwise)
@@ -197,9 +189,8 @@ TEST(PictureShape, TheQuadKeepsTheCapturedScreensProportions)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.screenWidth) + " x " + std::to_string(c.screenHeight));
         GlWindow window(c.viewWidth, c.viewHeight);
-        TBitmap desk;
-        PaintDesktop(desk);
-        Saver saver(window.View(), desk, float(c.screenWidth) / float(c.screenHeight), 0, nullptr, TestTicks);
+        Saver saver(window.View(), PaintedDesktop(), float(c.screenWidth) / float(c.screenHeight), 0, nullptr,
+                    TestTicks);
         SetTestTick(1000);
         saver.Start();
         saver.DrawFrame();  // turned by 0.01 degrees
@@ -242,7 +233,7 @@ TEST(PictureShape, TheQuadKeepsTheCapturedScreensProportions)
 TEST_F(TurningDesktop, DestroyingTheSaverDeletesItsTexture)
 {
     ASSERT_NO_FATAL_FAILURE(Begin());
-    const GLuint name = saver->Textures().front()->glName;
+    const GLuint name = saver->Picture()->Name();
     ASSERT_TRUE(glIsTexture(name));
     saver.reset();
     EXPECT_FALSE(glIsTexture(name));

@@ -27,8 +27,7 @@ TEST(FrameSeconds, StepsFollowTheTicks)
         {0xFFFFFFF0u, 3.16f},  {0x00000010u, 0.032f},  // across the wrap
     };
     GlWindow window(160, 120);
-    TBitmap desk;
-    Saver saver(window.View(), desk, 4.0f / 3.0f, 0, nullptr, TestTicks);
+    Saver saver(window.View(), std::make_unique<TBitmap>(), 4.0f / 3.0f, 0, nullptr, TestTicks);
     for (const Step& s : steps) {
         SetTestTick(s.tick);
         EXPECT_NEAR(saver.FrameSeconds(), s.seconds, 1e-4) << s.tick;
@@ -42,8 +41,7 @@ TEST(FrameSeconds, StepsFollowTheTicks)
 TEST(TurnedAngle, KeepsAdvancingByTheElapsedSecondsAfterDays)
 {
     GlWindow window(160, 120);
-    TBitmap desk;
-    Saver saver(window.View(), desk, 4.0f / 3.0f, 0, nullptr, TestTicks);
+    Saver saver(window.View(), std::make_unique<TBitmap>(), 4.0f / 3.0f, 0, nullptr, TestTicks);
     std::uint32_t tick = 1000;
     SetTestTick(tick);
     saver.FrameSeconds();

@@ -1,6 +1,7 @@
 // The Saver's life without frames: destroyed before Start (the run ended
-// during the intro) with its quadric and data file, and destroyed after
-// Start before its texture was ever bound.
+// during the intro) with its quadric and data file; started, when it makes
+// the desktop's texture and lets go of the picture; and without a picture,
+// for a module that does not show the desktop.
 #include "module/saver.h"
 
 #include "framework/bitmap.h"
@@ -20,11 +21,10 @@ TEST(SaverLifecycle, DestroyedBeforeStartReleasesQuadricAndDataFile)
     FreshFolder folder("saver_lifecycle_test.dir");
     WriteWholeFile("Orvanel.dat", PictureArchive({{"logo1.bmp", logo}}));
     GlWindow window(160, 120);
-    TBitmap desk;
 
     for (bool withDataFile : {false, true}) {
         auto saver = std::make_unique<Saver>(
-            window.View(), desk, 4.0f / 3.0f, 0,
+            window.View(), std::make_unique<TBitmap>(), 4.0f / 3.0f, 0,
             withDataFile ? std::make_unique<DatFile>("Orvanel.dat") : nullptr, TestTicks);
         ASSERT_TRUE(saver->Quadric());
         EXPECT_EQ(saver->DataFile() != nullptr, withDataFile);
@@ -33,25 +33,44 @@ TEST(SaverLifecycle, DestroyedBeforeStartReleasesQuadricAndDataFile)
     }
 }
 
-TEST(SaverLifecycle, StartCopiesTheDesktopWithoutTouchingGL)
+TEST(SaverLifecycle, StartMakesTheTextureAndLetsGoOfThePicture)
 {
     GlWindow window(160, 120);
-    TBitmap desk;
-    desk.SetPixelFormat(pf24bit);
-    desk.SetSize(1024, 1024);
-    desk.ScanLine(0)[2] = 7;  // red of the top-left pixel
+    auto desk = std::make_unique<TBitmap>();
+    desk->SetPixelFormat(pf32bit);
+    desk->SetSize(1280, 720);
 
-    auto saver = std::make_unique<Saver>(window.View(), desk, 4.0f / 3.0f, 0, nullptr, TestTicks);
+    auto saver = std::make_unique<Saver>(window.View(), std::move(desk), 16.0f / 9.0f, 0, nullptr, TestTicks);
+    ASSERT_NE(saver->Desktop(), nullptr);
     saver->Start();
-    ASSERT_EQ(saver->Textures().size(), 1u);
-    const Texture& picture = *saver->Textures().front();
-    EXPECT_FALSE(picture.uploaded);
-    EXPECT_EQ(picture.rgba.imageWidth, 1024u);
-    EXPECT_EQ(picture.rgba.imageHeight, 1024u);
-    // Stored bottom row first: the bitmap's top-left pixel starts the last row.
-    EXPECT_EQ(picture.rgba.pixels[std::size_t(1023) * 1024 * 4], 7);
-    EXPECT_EQ(picture.rgba.pixels[std::size_t(1023) * 1024 * 4 + 3], 255);
+    EXPECT_EQ(saver->Desktop(), nullptr) << "the picture is held twice";
+    ASSERT_NE(saver->Picture(), nullptr);
+    EXPECT_EQ(saver->Picture()->Plan().pictureWidth, 1280);
+    EXPECT_EQ(saver->Picture()->Plan().pictureHeight, 720);
+    const GLuint name = saver->Picture()->Name();
+    EXPECT_TRUE(glIsTexture(name));
     saver.reset();
+    EXPECT_FALSE(glIsTexture(name));
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+// A module that does not use the desktop gets no picture: its Saver starts
+// and draws black.
+TEST(SaverLifecycle, WithoutAPictureItDrawsBlack)
+{
+    GlWindow window(160, 120);
+    // Grey on the screen first, which the frame must replace.
+    glClearColor(0.5f, 0.5f, 0.5f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    window.View().Swap();
+    glClearColor(0, 0, 0, 0);
+    Saver saver(window.View(), nullptr, 4.0f / 3.0f, 0, nullptr, TestTicks);
+    saver.Start();
+    EXPECT_EQ(saver.Picture(), nullptr);
+    saver.DrawFrame();
+    const std::vector<Rgb> shown = window.ReadShown();
+    const Rgb centre = window.At(shown, 80, 60);
+    EXPECT_EQ(centre.r + centre.g + centre.b, 0);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 

@@ -1,8 +1,6 @@
 #include "tests/support/desktop_input.h"
 
-#include <cctype>
-#include <cstdlib>
-#include <fstream>
+#include "tests/support/unix_command.h"
 
 void PressKey(WORD virtualKey)
 {
@@ -33,47 +31,7 @@ void ClickMouse()
     SendInput(2, input, sizeof(INPUT));
 }
 
-namespace {
-
-// The X display the program runs on, as a part of a file name: each lane
-// has a display and a Wine server of its own, and Windows process numbers
-// repeat from one Wine server to the next.
-std::string DisplayName()
-{
-    std::string name = "none";
-    if (const char* display = std::getenv("DISPLAY")) name = display;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return name;
-}
-
-}  // namespace
-
-// Wine starts a Unix program but gives no handle to wait on: the program
-// leaves its exit status in a file, which is waited for here.
 bool Xdotool(const std::string& arguments)
 {
-    static int runs = 0;
-    const std::string marker = "/tmp/kestrune-xdotool-" + DisplayName() + "-" +
-                               std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++runs);
-    std::string command = "/bin/sh -c \"/usr/bin/xdotool " + arguments + "; echo $? > " + marker + "\"";
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION info{};
-    if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
-        return false;
-    if (info.hProcess) CloseHandle(info.hProcess);
-    if (info.hThread) CloseHandle(info.hThread);
-    const std::string windowsMarker = "Z:" + marker;
-    for (int waited = 0; waited < 10000; waited += 20) {
-        std::ifstream status(windowsMarker);
-        int code = -1;
-        if (status >> code) {
-            status.close();
-            DeleteFileA(windowsMarker.c_str());
-            return code == 0;
-        }
-        Sleep(20);
-    }
-    return false;
+    return RunUnixCommand("/usr/bin/xdotool " + arguments, 10000);
 }

@@ -1,0 +1,21 @@
+// A picture's pixel rows as the desktop capture leaves them, and the one
+// resampling they need: made smaller in place, so that a picture too large
+// for the GL never needs a second copy. Needs no OpenGL and no Windows.
+#pragma once
+
+#include <cstdint>
+
+// 32-bit pixels (blue, green, red and an unused byte), rows top first, in
+// memory that the rows' owner holds.
+struct PictureRows {
+    std::uint8_t* bits;
+    int width;
+    int height;
+    int stride;  // bytes from the start of one row to the next
+};
+
+// Makes the picture `width` x `height` (each at least 1 and at most what it
+// is now): each new pixel is the mean of the box of old pixels it covers.
+// The new rows lie packed (stride `width` x 4) at the start of the same
+// memory, and are returned.
+PictureRows ShrinkInPlace(const PictureRows& rows, int width, int height);

@@ -1,0 +1,194 @@
+// The turning desktop's picture at its own resolution, for screens of
+// several shapes, on the GL this program runs with (ctest runs it twice:
+// as the GL is, with textures of any size, and as one without them and
+// without its own mipmap generation, see CMakeLists.txt), each also under a
+// smaller GL_MAX_TEXTURE_SIZE. Each case checks the texture's size, its
+// coordinates, and what the drawn, unturned quad shows.
+#include "module/saver.h"
+
+#include "framework/bitmap.h"
+
+#include "tests/support/gl_window.h"
+#include "tests/support/test_ticks.h"
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr Rgb Red{220, 0, 0}, Green{0, 220, 0}, Blue{0, 0, 220}, Yellow{220, 220, 0};
+
+// A captured screen of width x height in four coloured quadrants.
+std::unique_ptr<TBitmap> Quadrants(int width, int height)
+{
+    auto picture = std::make_unique<TBitmap>();
+    picture->SetPixelFormat(pf32bit);
+    picture->SetSize(width, height);
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* row = picture->ScanLine(y);
+        for (int x = 0; x < width; ++x) {
+            const Rgb c = y < height / 2 ? (x < width / 2 ? Red : Green) : (x < width / 2 ? Blue : Yellow);
+            row[4 * x] = c.b;
+            row[4 * x + 1] = c.g;
+            row[4 * x + 2] = c.r;
+        }
+    }
+    return picture;
+}
+
+bool Near(Rgb a, Rgb b)
+{
+    return std::abs(a.r - b.r) <= 12 && std::abs(a.g - b.g) <= 12 && std::abs(a.b - b.b) <= 12;
+}
+
+std::string Show(Rgb c)
+{
+    return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
+}
+
+struct Size {
+    int width, height;
+};
+
+struct Case {
+    Size screen;
+    int maxSize;    // the GL's own when 0
+    bool anySize;   // the case is for a GL that takes textures of any size, or for one that does not
+    Size picture;   // as it goes into the texture
+    Size texture;
+};
+
+const Case kCases[] = {
+    // Textures of any size: the picture's own, halved where the GL's
+    // largest is smaller, never below a longer side of 1024.
+    {{1024, 768}, 0, true, {1024, 768}, {1024, 768}},
+    {{1920, 1080}, 0, true, {1920, 1080}, {1920, 1080}},
+    {{1366, 768}, 0, true, {1366, 768}, {1366, 768}},
+    {{3840, 2160}, 0, true, {3840, 2160}, {3840, 2160}},
+    {{1080, 1920}, 0, true, {1080, 1920}, {1080, 1920}},
+    {{3840, 2160}, 2048, true, {1920, 1080}, {1920, 1080}},
+    {{1080, 1920}, 2048, true, {1080, 1920}, {1080, 1920}},
+    {{1920, 1080}, 1024, true, {1024, 576}, {1024, 576}},
+    {{1366, 768}, 1024, true, {1024, 575}, {1024, 575}},
+    {{3840, 2160}, 1024, true, {1024, 576}, {1024, 576}},
+    {{1080, 1920}, 1024, true, {576, 1024}, {576, 1024}},
+    // Powers of two only: the smallest that holds the picture, which fills
+    // its top-left corner.
+    {{1024, 768}, 0, false, {1024, 768}, {1024, 1024}},
+    {{1920, 1080}, 0, false, {1920, 1080}, {2048, 2048}},
+    {{1366, 768}, 0, false, {1366, 768}, {2048, 1024}},
+    {{3840, 2160}, 0, false, {3840, 2160}, {4096, 4096}},
+    {{1080, 1920}, 0, false, {1080, 1920}, {2048, 2048}},
+    {{3840, 2160}, 2048, false, {1920, 1080}, {2048, 2048}},
+    {{1920, 1080}, 1024, false, {1024, 576}, {1024, 1024}},
+    {{1080, 1920}, 1024, false, {576, 1024}, {1024, 1024}},
+};
+
+// The colour shown at a point of the picture, (u, v) in 0..1 from its
+// top-left corner, on a view of the picture's own shape.
+Rgb ShownAt(const GlWindow& w, const std::vector<Rgb>& frame, double u, double v)
+{
+    // The picture is 3 of the view's 2 x 3.22 x tan 25 degrees high.
+    const double share = 3.0 / (2 * 3.22 * std::tan(25.0 * 3.14159265358979 / 180.0));
+    const int x = int(w.Width() * (0.5 + (u - 0.5) * share));
+    const int y = int(w.Height() * (0.5 + (v - 0.5) * share));
+    return w.At(frame, x, y);
+}
+
+TEST(PictureSize, EveryScreenShapeAsFarAsTheGLAllows)
+{
+    GlWindow probe(64, 64);
+    const TextureLimits own = ReadTextureLimits();
+    std::printf("the GL: %s, textures up to %d, %s, %s\n", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+                own.maxSize, own.anySize ? "of any size" : "powers of two only",
+                own.generatesMipmaps ? "makes mipmaps" : "makes no mipmaps");
+    // The second run's GL must really be without textures of any size.
+    if (std::getenv("MESA_EXTENSION_OVERRIDE")) {
+        ASSERT_FALSE(own.anySize) << "the GL still offers textures of any size";
+        ASSERT_FALSE(own.generatesMipmaps) << "the GL still makes mipmaps of its own";
+    }
+    ASSERT_GE(own.maxSize, 4096);
+
+    for (const Case& c : kCases) {
+        if (c.anySize != own.anySize) continue;
+        SCOPED_TRACE(std::to_string(c.screen.width) + " x " + std::to_string(c.screen.height) + ", largest " +
+                     std::to_string(c.maxSize ? c.maxSize : own.maxSize));
+        // A view of the screen's shape, at most 640 x 480: the picture
+        // fills it, drawn smaller than its own size.
+        const double aspect = double(c.screen.width) / c.screen.height;
+        const int viewWidth = aspect >= 4.0 / 3.0 ? 640 : int(480 * aspect + 0.5);
+        const int viewHeight = aspect >= 4.0 / 3.0 ? int(640 / aspect + 0.5) : 480;
+        GlWindow window(viewWidth, viewHeight);
+        Saver saver(window.View(), Quadrants(c.screen.width, c.screen.height), float(aspect), 0, nullptr,
+                    TestTicks);
+        TextureLimits limits = own;
+        if (c.maxSize) limits.maxSize = c.maxSize;
+        saver.Start(limits);
+        ASSERT_NE(saver.Picture(), nullptr);
+        const DesktopTexture& picture = *saver.Picture();
+
+        const TexturePlan& plan = picture.Plan();
+        EXPECT_EQ(plan.pictureWidth, c.picture.width);
+        EXPECT_EQ(plan.pictureHeight, c.picture.height);
+        EXPECT_EQ(plan.textureWidth, c.texture.width);
+        EXPECT_EQ(plan.textureHeight, c.texture.height);
+        GLint width = 0, height = 0;
+        glBindTexture(GL_TEXTURE_2D, picture.Name());
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+        EXPECT_EQ(width, c.texture.width);
+        EXPECT_EQ(height, c.texture.height);
+        EXPECT_FLOAT_EQ(picture.Right(), float(c.picture.width) / float(c.texture.width));
+        EXPECT_FLOAT_EQ(picture.Bottom(), float(c.picture.height) / float(c.texture.height));
+
+        // Drawn smaller than its own size: mipmapped, every level made.
+        EXPECT_TRUE(picture.Mipmapped());
+        GLint smallest = 0;
+        GLint level = 0;
+        for (int side = std::max(c.texture.width, c.texture.height); side > 1; side /= 2) ++level;
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_WIDTH, &smallest);
+        EXPECT_EQ(smallest, 1) << "no level " << level;
+
+        SetTestTick(1000);
+        saver.DrawFrameAt(0);
+        ASSERT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+        const std::vector<Rgb> shown = window.ReadShown();
+        const struct {
+            const char* where;
+            double u, v;
+            Rgb colour;
+        } probes[] = {{"top left", 0.25, 0.25, Red},         {"top right", 0.75, 0.25, Green},
+                      {"bottom left", 0.25, 0.75, Blue},     {"bottom right", 0.75, 0.75, Yellow},
+                      {"top left corner", 0.02, 0.02, Red},  {"top right corner", 0.98, 0.02, Green},
+                      {"bottom left corner", 0.02, 0.98, Blue}, {"bottom right corner", 0.98, 0.98, Yellow}};
+        for (const auto& p : probes) {
+            const Rgb seen = ShownAt(window, shown, p.u, p.v);
+            EXPECT_TRUE(Near(seen, p.colour)) << p.where << ": " << Show(seen) << " instead of " << Show(p.colour);
+        }
+    }
+}
+
+// Near one for one the picture keeps its sharpness: linear filtering and no
+// smaller levels.
+TEST(PictureSize, NearOneForOneItIsNotMipmapped)
+{
+    GlWindow window(1024, 768);
+    Saver saver(window.View(), Quadrants(1024, 768), 4.0f / 3.0f, 0, nullptr, TestTicks);
+    saver.Start();
+    ASSERT_NE(saver.Picture(), nullptr);
+    EXPECT_FALSE(saver.Picture()->Mipmapped());
+    glBindTexture(GL_TEXTURE_2D, saver.Picture()->Name());
+    GLint filter = 0, levelOne = -1;
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 1, GL_TEXTURE_WIDTH, &levelOne);
+    EXPECT_EQ(filter, GL_LINEAR);
+    EXPECT_EQ(levelOne, 0);
+}
+
+}  // namespace
