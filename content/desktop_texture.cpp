@@ -48,8 +48,7 @@ bool ProxyTakes(int width, int height)
 
 void ClearErrors()
 {
-    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
-    }
+    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {}
 }
 
 // Black over an area of a level that the picture leaves free, so that
@@ -61,8 +60,8 @@ void Blacken(GLint level, int x, int y, int width, int height)
     const int rowsAtOnce = std::clamp(64 * 1024 / width, 1, height);
     const std::vector<std::uint8_t> black(std::size_t(width) * std::size_t(rowsAtOnce) * 4, 0);
     for (int row = 0; row < height; row += rowsAtOnce)
-        glTexSubImage2D(GL_TEXTURE_2D, level, x, y + row, width, std::min(rowsAtOnce, height - row), GL_BGRA_EXT,
-                        GL_UNSIGNED_BYTE, black.data());
+        glTexSubImage2D(GL_TEXTURE_2D, level, x, y + row, width, std::min(rowsAtOnce, height - row),
+                        GL_BGRA_EXT, GL_UNSIGNED_BYTE, black.data());
 }
 
 // One level: the picture's rows in the top-left corner of a texture level
@@ -73,7 +72,8 @@ void UploadLevel(GLint level, int width, int height, const PictureRows& rows, bo
     if (width == rows.width && height == rows.height) {
         if (generate) glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_TRUE);
         glPixelStorei(GL_UNPACK_ROW_LENGTH, rows.stride / 4);
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGB8, width, height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, rows.bits);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGB8, width, height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
+                     rows.bits);
         return;
     }
     glTexImage2D(GL_TEXTURE_2D, level, GL_RGB8, width, height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
@@ -113,7 +113,8 @@ GLenum UploadLevels(const TexturePlan& plan, PictureRows rows, bool mipmapped, b
     }
     glPopClientAttrib();
     if (smallerLevelsError != GL_NO_ERROR)
-        throw Exception("OpenGL error after the desktop texture's upload: " + GLErrorReason(smallerLevelsError));
+        throw Exception("OpenGL error after the desktop texture's upload: " +
+                        GLErrorReason(smallerLevelsError));
     return error;
 }
 
@@ -125,7 +126,8 @@ TextureLimits ReadTextureLimits()
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    return {maxSize, VersionAtLeast(version, 2, 0) || HasExtension(extensions, "GL_ARB_texture_non_power_of_two"),
+    return {maxSize,
+            VersionAtLeast(version, 2, 0) || HasExtension(extensions, "GL_ARB_texture_non_power_of_two"),
             VersionAtLeast(version, 1, 4) || HasExtension(extensions, "GL_SGIS_generate_mipmap")};
 }
 
@@ -134,8 +136,8 @@ DesktopTexture::DesktopTexture(std::unique_ptr<TBitmap> picture, int drawnHeight
     picture->SetPixelFormat(pf32bit);
     picture->Dormant();
     // The rows of a bitmap lie in one block, top row first.
-    PictureRows rows{picture->Height() > 0 ? picture->ScanLine(0) : nullptr, picture->Width(), picture->Height(),
-                     picture->BytesPerScanLine()};
+    PictureRows rows{picture->Height() > 0 ? picture->ScanLine(0) : nullptr, picture->Width(),
+                     picture->Height(), picture->BytesPerScanLine()};
     mipmapped_ = NeedsMipmaps(rows.height, drawnHeight);
 
     glGenTextures(1, &name_);
@@ -159,7 +161,8 @@ DesktopTexture::DesktopTexture(std::unique_ptr<TBitmap> picture, int drawnHeight
             throw;
         }
         if (error == GL_NO_ERROR) break;
-        const std::optional<TexturePlan> halved = error == GL_OUT_OF_MEMORY ? HalvedPlan(plan_, limits) : std::nullopt;
+        const std::optional<TexturePlan> halved =
+            error == GL_OUT_OF_MEMORY ? HalvedPlan(plan_, limits) : std::nullopt;
         if (!halved) {
             glDeleteTextures(1, &name_);
             throw Exception("OpenGL error after the desktop texture's upload: " + GLErrorReason(error));

@@ -30,7 +30,9 @@ std::optional<TexturePlan> HalvedPlan(const TexturePlan& plan, const TextureLimi
     if (longer <= kSmallestSide) return std::nullopt;
     if (longer / 2 >= kSmallestSide) return PlanFor(std::max(1, width / 2), std::max(1, height / 2), limits);
     // The last step lands on the smallest size, in the picture's proportions.
-    const auto scaled = [longer](int side) { return std::max(1, int(std::int64_t(side) * kSmallestSide / longer)); };
+    const auto scaled = [longer](int side) {
+        return std::max(1, int(std::int64_t(side) * kSmallestSide / longer));
+    };
     return PlanFor(scaled(width), scaled(height), limits);
 }
 

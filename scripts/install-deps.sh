@@ -9,7 +9,7 @@ packages=(
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nasm dpkg-dev
   googletest libjpeg62-turbo-dev libjpeg-turbo-progs wixl msitools osslsigncode openssl
   wine wine64 xvfb xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils xdotool x11-apps
-  imagemagick file
+  imagemagick file tesseract-ocr tesseract-ocr-eng
 )
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }

@@ -31,19 +31,20 @@ TEST(ShrinkInPlace, EveryPixelIsTheMeanOfItsBox)
     struct Case {
         int width, height, stride, newWidth, newHeight;
     } cases[] = {
-        {8, 6, 32, 4, 3},     // halved
-        {1366, 4, 5464, 683, 2},  // an odd width halved
-        {7, 5, 40, 3, 2},     // boxes of two and three, rows with padding
+        {8, 6, 32, 4, 3},          // halved
+        {1366, 4, 5464, 683, 2},   // an odd width halved
+        {7, 5, 40, 3, 2},          // boxes of two and three, rows with padding
         {1920, 3, 7680, 1024, 3},  // only the columns, to the smallest side
-        {5, 3, 20, 1, 1},     // the last mipmap
-        {6, 4, 24, 6, 4},     // no change
+        {5, 3, 20, 1, 1},          // the last mipmap
+        {6, 4, 24, 6, 4},          // no change
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + " to " +
                      std::to_string(c.newWidth) + " x " + std::to_string(c.newHeight));
         const std::vector<std::uint8_t> original = Pattern(c.width, c.height, c.stride);
         std::vector<std::uint8_t> bits = original;
-        const PictureRows shrunk = ShrinkInPlace({bits.data(), c.width, c.height, c.stride}, c.newWidth, c.newHeight);
+        const PictureRows shrunk =
+            ShrinkInPlace({bits.data(), c.width, c.height, c.stride}, c.newWidth, c.newHeight);
         EXPECT_EQ(shrunk.bits, bits.data());
         EXPECT_EQ(shrunk.width, c.newWidth);
         EXPECT_EQ(shrunk.height, c.newHeight);
@@ -58,8 +59,8 @@ TEST(ShrinkInPlace, EveryPixelIsTheMeanOfItsBox)
                     int sum = 0;
                     for (int row = top; row < bottom; ++row)
                         for (int column = left; column < right; ++column)
-                            sum += original[std::size_t(row) * std::size_t(c.stride) + std::size_t(column) * 4 +
-                                            std::size_t(channel)];
+                            sum += original[std::size_t(row) * std::size_t(c.stride) +
+                                            std::size_t(column) * 4 + std::size_t(channel)];
                     const int count = (bottom - top) * (right - left);
                     const int want = (sum + count / 2) / count;
                     const int got = bits[std::size_t(y) * std::size_t(shrunk.stride) + std::size_t(x) * 4 +

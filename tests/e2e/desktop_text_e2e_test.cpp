@@ -48,8 +48,9 @@ RECT TextArea()
 void PaintText(HDC dc, const RECT& client)
 {
     FillWith(dc, client, 0xFFFFFF);
-    HFONT font = CreateFontA(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Tahoma");
+    HFONT font =
+        CreateFontA(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Tahoma");
     HGDIOBJ oldFont = SelectObject(dc, font);
     SetTextColor(dc, RGB(20, 20, 20));
     SetBkMode(dc, TRANSPARENT);

@@ -2,7 +2,8 @@
 // a 1024 x 768 primary, an 800 x 600 monitor right of it and a 640 x 480
 // one below it. Each side monitor shows a window of this test's own, two
 // colours either side of an upright border, so that its own desktop and
-// its turn can be seen.
+// its turn can be seen, and a patch of fine stripes, which stay sharp only
+// in a picture at the monitor's own size.
 #include "tests/support/backdrop.h"
 #include "tests/support/desktop_input.h"
 #include "tests/support/saver_process.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -21,14 +23,45 @@ namespace {
 
 const char kRunningCaption[] = "Kestrune, ";
 
-// Paints `left` colour left of the middle, `right` colour from there on.
+// Where the stripes lie in a picture of a monitor of width x height.
+RECT StripesOn(LONG width, LONG height)
+{
+    return RECT{width / 8, height / 6, width * 3 / 8, height / 3};
+}
+
+// Paints `left` colour left of the middle, `right` colour from there on,
+// and in the left half upright stripes, one pixel black, one white.
 Backdrop::Painter Halves(DWORD left, DWORD right)
 {
     return [left, right](HDC dc, const RECT& client) {
         const LONG middle = client.right / 2;
         FillWith(dc, RECT{0, 0, middle, client.bottom}, left);
         FillWith(dc, RECT{middle, 0, client.right, client.bottom}, right);
+        const RECT stripes = StripesOn(client.right, client.bottom);
+        for (LONG x = stripes.left; x < stripes.right; ++x)
+            FillWith(dc, RECT{x, stripes.top, x + 1, stripes.bottom}, (x - stripes.left) % 2 ? 0xFFFFFF : 0);
     };
+}
+
+// How sharp the stripes are on a picture of a monitor: the mean distance
+// of a pixel's green from the mean green of its row, inside the patch;
+// 127.5 for the painted stripes, 0 for a flat grey. Turned by a few
+// degrees one for one, each row samples the stripes at its own offset, at
+// about 64 on average; a picture scaled to 1024 x 768 and back gives about
+// 40 to 47.
+double StripeContrast(const Picture& shot)
+{
+    RECT inside = StripesOn(shot.width, shot.height);
+    InflateRect(&inside, -20, -20);  // clear of the patch's edges, turned by a few degrees
+    double sum = 0;
+    for (LONG y = inside.top; y < inside.bottom; ++y) {
+        double mean = 0;
+        for (LONG x = inside.left; x < inside.right; ++x) mean += Green(shot.At(int(x), int(y)));
+        mean /= double(inside.right - inside.left);
+        for (LONG x = inside.left; x < inside.right; ++x)
+            sum += std::abs(Green(shot.At(int(x), int(y))) - mean);
+    }
+    return sum / double((inside.bottom - inside.top) * (inside.right - inside.left));
 }
 
 // A window over one monitor in two colours, either side of an upright border.
@@ -126,6 +159,15 @@ TEST_F(ThreeMonitors, TheIntroOnThePrimaryThenEveryMonitorTurnsItsOwnDesktop)
     n = 0;
     for (const Panel* panel : {right.get(), below.get()})
         second[n++] = BorderTurn(ScreenShotOf(panel->Area()), panel->Right());
+    // Each picture is the monitor's own size: the stripes stay sharp. Had it
+    // been scaled to another size and back, they would be a blur.
+    n = 0;
+    for (const Panel* panel : {right.get(), below.get()}) {
+        const double contrast = StripeContrast(ScreenShotOf(panel->Area()));
+        std::printf("Side monitor %d: the stripes' contrast %.0f of 128.\n", n, contrast);
+        EXPECT_GT(contrast, 55) << "side monitor " << n << " turns a blurred picture";
+        ++n;
+    }
     for (int i = 0; i < 2; ++i) {
         std::printf("Side monitor %d: turned %.2f, then %.2f degrees.\n", i, first[i], second[i]);
         EXPECT_GT(first[i], 0.5) << "side monitor " << i << " has not turned";

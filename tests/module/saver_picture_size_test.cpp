@@ -58,9 +58,9 @@ struct Size {
 
 struct Case {
     Size screen;
-    int maxSize;    // the GL's own when 0
-    bool anySize;   // the case is for a GL that takes textures of any size, or for one that does not
-    Size picture;   // as it goes into the texture
+    int maxSize;   // the GL's own when 0
+    bool anySize;  // the case is for a GL that takes textures of any size, or for one that does not
+    Size picture;  // as it goes into the texture
     Size texture;
 };
 
@@ -105,8 +105,9 @@ TEST(PictureSize, EveryScreenShapeAsFarAsTheGLAllows)
 {
     GlWindow probe(64, 64);
     const TextureLimits own = ReadTextureLimits();
-    std::printf("the GL: %s, textures up to %d, %s, %s\n", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
-                own.maxSize, own.anySize ? "of any size" : "powers of two only",
+    std::printf("the GL: %s, textures up to %d, %s, %s\n",
+                reinterpret_cast<const char*>(glGetString(GL_VERSION)), own.maxSize,
+                own.anySize ? "of any size" : "powers of two only",
                 own.generatesMipmaps ? "makes mipmaps" : "makes no mipmaps");
     // The second run's GL must really be without textures of any size.
     if (std::getenv("MESA_EXTENSION_OVERRIDE")) {
@@ -163,13 +164,18 @@ TEST(PictureSize, EveryScreenShapeAsFarAsTheGLAllows)
             const char* where;
             double u, v;
             Rgb colour;
-        } probes[] = {{"top left", 0.25, 0.25, Red},         {"top right", 0.75, 0.25, Green},
-                      {"bottom left", 0.25, 0.75, Blue},     {"bottom right", 0.75, 0.75, Yellow},
-                      {"top left corner", 0.02, 0.02, Red},  {"top right corner", 0.98, 0.02, Green},
-                      {"bottom left corner", 0.02, 0.98, Blue}, {"bottom right corner", 0.98, 0.98, Yellow}};
+        } probes[] = {{"top left", 0.25, 0.25, Red},
+                      {"top right", 0.75, 0.25, Green},
+                      {"bottom left", 0.25, 0.75, Blue},
+                      {"bottom right", 0.75, 0.75, Yellow},
+                      {"top left corner", 0.02, 0.02, Red},
+                      {"top right corner", 0.98, 0.02, Green},
+                      {"bottom left corner", 0.02, 0.98, Blue},
+                      {"bottom right corner", 0.98, 0.98, Yellow}};
         for (const auto& p : probes) {
             const Rgb seen = ShownAt(window, shown, p.u, p.v);
-            EXPECT_TRUE(Near(seen, p.colour)) << p.where << ": " << Show(seen) << " instead of " << Show(p.colour);
+            EXPECT_TRUE(Near(seen, p.colour))
+                << p.where << ": " << Show(seen) << " instead of " << Show(p.colour);
         }
     }
 }
