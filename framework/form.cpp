@@ -310,6 +310,8 @@ bool TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* r
         if (CoversScreen() && visible_) CoverScreen();
         FireEvent(OnDisplayChange, this);
         return false;
+    case WM_POWERBROADCAST:
+    case WM_WTSSESSION_CHANGE: FireEvent(OnMachineEvent, message, wParam, lParam); return false;
     case WM_DPICHANGED: {
         // The two halves of wParam give the same density, across and down.
         RECT bounds = *reinterpret_cast<const RECT*>(lParam);

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 
 class TCanvas;
@@ -70,6 +71,9 @@ public:
     // After a display change (WM_DISPLAYCHANGE): a mode or the monitors'
     // layout changed.
     TNotifyEvent OnDisplayChange;
+    // A power or session notification that the form's window was registered
+    // for (WM_POWERBROADCAST, WM_WTSSESSION_CHANGE), as it came.
+    std::function<void(UINT message, WPARAM wParam, LPARAM lParam)> OnMachineEvent;
     TKeyEvent OnKeyDown;
     TMouseEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;

@@ -22,7 +22,7 @@ void RunCommandLineMode(TApplication& application, const CommandLine& commandLin
 
     switch (commandLine.mode) {
     case RunMode::FullScreen: {
-        FullScreenRun run(settings, system);
+        FullScreenRun run(settings, system, hooks.fullScreen);
         application.SetMainForm(&run.Window());
         if (hooks.fullScreenStarted) hooks.fullScreenStarted(run);
         application.Run();

@@ -4,6 +4,7 @@
 // mode the command line selects, with the message loop. An error that
 // reaches it is shown in the error box once the run's teardown is over;
 // everything is torn down before RunKestrune returns.
+#include "host/run_instruments.h"
 #include "shared/system_calls.h"
 
 #include <functional>
@@ -17,6 +18,7 @@ class PreviewRun;
 struct EntryHooks {
     std::function<void(FullScreenRun&)> fullScreenStarted;
     std::function<void(PreviewRun&)> previewStarted;
+    RunInstruments fullScreen;
 };
 
 // The run makes its system calls through `system`.

@@ -11,15 +11,23 @@
 #include "host/start_requirements.h"
 #include "module/saver_module.h"
 
-FullScreenRun::FullScreenRun(const Settings& settings, const SystemCalls& system) : system_(system)
+FullScreenRun::FullScreenRun(const Settings& settings, const SystemCalls& system, RunInstruments instruments)
+    : system_(system), instruments_(std::move(instruments))
 {
     TForm& window = *(parts_.window = std::make_unique<TForm>(nullptr));
     ApplyFormDesign(window);
     window.OnKeyDown = [this](TObject*, WORD&, TShiftState) { EndOnInput(); };
     window.OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) { EndOnInput(); };
     window.OnMouseMove = [this](TObject*, TShiftState, int, int) { CountMouseMove(); };
-    // A mode change moves the other monitors: their windows follow.
-    window.OnDisplayChange = [this](TObject*) { FollowMonitors(parts_.covers, system_.monitors()); };
+    // A mode change moves the other monitors, whose windows follow, and may
+    // change the refresh rate.
+    window.OnDisplayChange = [this](TObject*) {
+        FollowMonitors(parts_.covers, system_.monitors());
+        if (parts_.pacer) FollowPace();
+    };
+    window.OnMachineEvent = [this](UINT message, WPARAM wParam, LPARAM lParam) {
+        FollowMachine(message, wParam, lParam);
+    };
 
     parts_.stopTimer = std::make_unique<TTimer>(nullptr);
     parts_.stopTimer->SetEnabled(false);
@@ -93,10 +101,20 @@ void FullScreenRun::Start(const DisplayMode& mode)
             MakeTurningDesktop(*parts_.view, std::move(parts_.desktopPicture), desktopAspect, triangleRate,
                                system_.tickCount),
             std::move(others));
-        parts_.idle = std::make_unique<IdleWork>([this](TObject*, bool& done) {
-            done = false;
-            Idle();
-        });
+        // One swap waits for the refresh at most, the primary view's: the
+        // other views' swaps go at once.
+        for (const std::unique_ptr<GlView>& view : parts_.monitorViews) {
+            if (!view) continue;
+            view->MakeCurrent();
+            system_.setSwapInterval(0);
+        }
+        parts_.view->MakeCurrent();
+        if (instruments_.unpaced)
+            system_.setSwapInterval(0);
+        else
+            parts_.pacer = std::make_unique<FramePacer>(system_, RefreshRate(system_));
+        parts_.machineEvents.emplace(system_, window.Handle());
+        parts_.idle = std::make_unique<IdleWork>([this](TObject*, bool& done) { Idle(done); });
     } else {
         window.SetFocus();
         SetForegroundWindow(window.Handle());
@@ -104,11 +122,15 @@ void FullScreenRun::Start(const DisplayMode& mode)
     }
 }
 
-void FullScreenRun::Idle()
+void FullScreenRun::Idle(bool& done)
 {
     Effect* const sequence[] = {parts_.intro.get(), parts_.turningDesktop.get()};
-    // The turning desktop never ends; were it to, the run would just wait.
-    if (playing_ == std::size(sequence)) return;
+    // Nothing is drawn that nobody can see: the loop just waits for
+    // messages. The turning desktop never ends; were it to, the run would
+    // just wait as well.
+    done = !Shown(machine_) || playing_ == std::size(sequence);
+    if (done) return;
+    if (parts_.pacer && !parts_.pacer->FrameDue()) return;
     try {
         Effect& effect = *sequence[playing_];
         if (!started_) {
@@ -122,7 +144,10 @@ void FullScreenRun::Idle()
         if (!effect.Frame()) {
             ++playing_;
             started_ = false;
+            return;
         }
+        if (parts_.pacer) parts_.pacer->FrameShown();
+        if (instruments_.frameShown) instruments_.frameShown(playing_);
     } catch (const std::exception& e) {
         // An effect that fails would fail again on every idle: show the
         // error once and end the run.
@@ -130,6 +155,18 @@ void FullScreenRun::Idle()
         Application->HandleException(ExceptionFrom(e));
         parts_.window->Close();
     }
+}
+
+void FullScreenRun::FollowMachine(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const int refreshes = RefreshesPerFrame(machine_);
+    machine_ = AfterMachineEvent(machine_, message, wParam, lParam);
+    if (parts_.pacer && RefreshesPerFrame(machine_) != refreshes) FollowPace();
+}
+
+void FullScreenRun::FollowPace()
+{
+    parts_.pacer->Follow(RefreshRate(system_), RefreshesPerFrame(machine_));
 }
 
 void FullScreenRun::EndOnInput()

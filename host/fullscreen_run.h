@@ -11,8 +11,11 @@
 #include "glview/gl_view.h"
 #include "host/desktop_capture.h"
 #include "host/display_mode_change.h"
+#include "host/frame_pacer.h"
 #include "host/idle_work.h"
 #include "host/logo_intro_effect.h"
+#include "host/machine_state.h"
+#include "host/run_instruments.h"
 #include "host/settings.h"
 #include "host/turning_desktop_effect.h"
 #include "shared/system_calls.h"
@@ -30,6 +33,9 @@
 // the other monitors' covers, the stop timer and the window.
 struct FullScreenParts {
     std::unique_ptr<TForm> window;
+    // The window's power and session notifications, asked for once the
+    // checks have passed.
+    std::optional<MachineEventWatch> machineEvents;
     // Ends a run whose start-up checks failed, 30 seconds after they did.
     std::unique_ptr<TTimer> stopTimer;
     // The other monitors' windows, in the order of the monitor list.
@@ -49,6 +55,8 @@ struct FullScreenParts {
     std::vector<std::unique_ptr<GlView>> monitorViews;
     std::unique_ptr<LogoIntroEffect> intro;
     std::unique_ptr<TurningDesktopEffect> turningDesktop;
+    // The frames' pace, once the checks have passed.
+    std::unique_ptr<FramePacer> pacer;
     std::unique_ptr<IdleWork> idle;
 };
 
@@ -57,7 +65,7 @@ public:
     // The whole start, with the display mode `settings` selects. Whatever
     // it raises, it raises after the teardown of what it made. Input while
     // the checks run ends the application's loop as soon as they return.
-    FullScreenRun(const Settings& settings, const SystemCalls& system);
+    FullScreenRun(const Settings& settings, const SystemCalls& system, RunInstruments instruments = {});
     FullScreenRun(const FullScreenRun&) = delete;
     FullScreenRun& operator=(const FullScreenRun&) = delete;
 
@@ -66,8 +74,10 @@ public:
 
     // Which effect plays (0 the intro, 1 the turning desktop) and whether it
     // has started. The first idle call starts the intro and draws its first
-    // frame; idle calls draw it until a frame ends it; the next call starts
-    // the turning desktop, which draws a frame in every call from then on.
+    // frame; idle calls draw it, one frame whenever one is due, until a
+    // frame ends it; the next call starts the turning desktop, which draws
+    // a frame whenever one is due from then on. While nothing drawn can be
+    // seen (MachineState), the run draws nothing and waits for messages.
     struct Progress {
         std::size_t effect;
         bool started;
@@ -78,17 +88,24 @@ public:
     bool InputEndsRun() const { return inputEndsRun_; }
     int MouseMoves() const { return mouseMoves_; }
     bool CloseRequested() const { return closeRequested_; }
+    const MachineState& Machine() const { return machine_; }
 
 private:
     void Start(const DisplayMode& mode);
-    void Idle();
+    void Idle(bool& done);
+    void FollowMachine(UINT message, WPARAM wParam, LPARAM lParam);
+    // The pace for the display's rate and the machine's state, on the
+    // primary view's context.
+    void FollowPace();
     // Any key or button, or the sixth mouse move, once the window covers
     // the screen.
     void EndOnInput();
     void CountMouseMove();
 
     const SystemCalls& system_;
+    const RunInstruments instruments_;
     FullScreenParts parts_;
+    MachineState machine_;
     bool inputEndsRun_ = false;
     bool closeRequested_ = false;
     int mouseMoves_ = 0;

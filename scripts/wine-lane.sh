@@ -50,7 +50,7 @@ fi
 # A kept lane on its way up is waited for, while the script bringing it up
 # runs.
 while read -r keeper <"$lanes/$name.coming" && kill -0 "$keeper"; do sleep 0.1; done 2>/dev/null
-if [ "$screen" = 1024x768 ] && [ -z "$monitors" ] && read -r display xvfb <"$lanes/$name.display" 2>/dev/null &&
+if [ "$screen" = 1024x768 ] && [ -z "$monitors" ] && read -r display xvfb 2>/dev/null <"$lanes/$name.display" &&
   kill -0 "$xvfb" 2>/dev/null; then
   KESTRUNE_WINEPREFIX=$lanes/$name DISPLAY=$display "$@" 8>&-
   exit

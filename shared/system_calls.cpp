@@ -1,10 +1,12 @@
 #include "shared/system_calls.h"
 
+#include "shared/power_settings.h"
 #include "shared/timestamp.h"
 
 #include <shellapi.h>  // the error value only: nothing of shell32 is linked
 
 #include <exception>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -75,6 +77,92 @@ std::vector<DisplayMonitor> SystemMonitors()
     return std::move(list.monitors);
 }
 
+std::uint64_t SteadyMicroseconds()
+{
+    static const LONGLONG frequency = [] {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        return f.QuadPart;
+    }();
+    LARGE_INTEGER count;
+    QueryPerformanceCounter(&count);
+    return std::uint64_t(count.QuadPart / frequency) * 1000000 +
+           std::uint64_t(count.QuadPart % frequency) * 1000000 / std::uint64_t(frequency);
+}
+
+// A waitable timer of the finest resolution the system has (Windows 10
+// 1803 and later), or of the ordinary one; made once, kept for the process.
+HANDLE FrameTimer()
+{
+    constexpr DWORD kHighResolution = 0x2;  // CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
+    static const HANDLE timer = [] {
+        HANDLE fine = CreateWaitableTimerExW(nullptr, nullptr, kHighResolution, TIMER_ALL_ACCESS);
+        return fine ? fine : CreateWaitableTimerW(nullptr, FALSE, nullptr);
+    }();
+    return timer;
+}
+
+void WaitForMomentOrMessage(std::uint64_t moment)
+{
+    const std::uint64_t now = SteadyMicroseconds();
+    if (moment <= now) return;
+    HANDLE timer = FrameTimer();
+    LARGE_INTEGER due;
+    due.QuadPart = -LONGLONG((moment - now) * 10);  // relative, in 100 ns
+    if (timer && SetWaitableTimer(timer, &due, 0, nullptr, nullptr, FALSE))
+        MsgWaitForMultipleObjectsEx(1, &timer, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    else
+        MsgWaitForMultipleObjectsEx(0, nullptr, DWORD((moment - now + 999) / 1000), QS_ALLINPUT,
+                                    MWMO_INPUTAVAILABLE);
+}
+
+bool SetSwapInterval(int refreshes)
+{
+    using SwapIntervalFn = BOOL(WINAPI*)(int);
+    const auto swapInterval = reinterpret_cast<SwapIntervalFn>(
+        reinterpret_cast<void (*)()>(wglGetProcAddress("wglSwapIntervalEXT")));
+    return swapInterval && swapInterval(refreshes);
+}
+
+// The session notifications come from wtsapi32, loaded on first use from
+// the system folder only, never from the executable's or the current folder.
+HMODULE SessionLibrary()
+{
+    static const HMODULE sessions = LoadLibraryExA("wtsapi32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    return sessions;
+}
+
+template <class Function>
+Function SessionCall(const char* name)
+{
+    const HMODULE sessions = SessionLibrary();
+    return sessions ? reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(sessions, name)))
+                    : nullptr;
+}
+
+void WatchMachineEvents(HWND window, bool watch)
+{
+    static const GUID* const settings[] = {&kConsoleDisplayState, &kPowerSource, &kPowerSavingStatus};
+    static HPOWERNOTIFY notifications[std::size(settings)] = {};
+    using RegisterFn = BOOL(WINAPI*)(HWND, DWORD);
+    using UnregisterFn = BOOL(WINAPI*)(HWND);
+    constexpr DWORD kThisSession = 0;  // NOTIFY_FOR_THIS_SESSION
+    if (watch) {
+        for (std::size_t i = 0; i < std::size(settings); ++i)
+            notifications[i] =
+                RegisterPowerSettingNotification(window, settings[i], DEVICE_NOTIFY_WINDOW_HANDLE);
+        if (const auto registerSession = SessionCall<RegisterFn>("WTSRegisterSessionNotification"))
+            registerSession(window, kThisSession);
+        return;
+    }
+    for (HPOWERNOTIFY& notification : notifications) {
+        if (notification) UnregisterPowerSettingNotification(notification);
+        notification = nullptr;
+    }
+    if (const auto unregisterSession = SessionCall<UnregisterFn>("WTSUnRegisterSessionNotification"))
+        unregisterSession(window);
+}
+
 // Neither released nor closed: the mutex lives as long as the process.
 bool ClaimMutex(const char* name)
 {
@@ -100,6 +188,10 @@ SystemCalls SystemsOwnCalls()
     calls.claimMutex = ClaimMutex;
     calls.setPriorityClass = SetPriorityClass;
     calls.createGlContext = wglCreateContext;
+    calls.steadyMicroseconds = SteadyMicroseconds;
+    calls.waitForMomentOrMessage = WaitForMomentOrMessage;
+    calls.setSwapInterval = SetSwapInterval;
+    calls.watchMachineEvents = WatchMachineEvents;
     return calls;
 }
 

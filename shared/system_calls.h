@@ -57,6 +57,21 @@ struct SystemCalls {
     // The rendering context of a view on the other monitors' windows
     // (wglCreateContext); null when none can be made.
     HGLRC(WINAPI* createGlContext)(HDC dc);
+
+    // The frames' pace: a steady clock in microseconds; the wait for a
+    // moment on it, which any message arriving for the thread ends early;
+    // and the number of refreshes each swap of the current context waits
+    // for (wglSwapIntervalEXT), false where the driver has no such setting.
+    std::uint64_t (*steadyMicroseconds)();
+    void (*waitForMomentOrMessage)(std::uint64_t moment);
+    bool (*setSwapInterval)(int refreshes);
+
+    // The power and session notifications that decide whether a run's
+    // frames can be seen and what they may cost (the displays' state, the
+    // power source, the battery saver; a lock or a disconnected session),
+    // sent to `window` as WM_POWERBROADCAST and WM_WTSSESSION_CHANGE:
+    // asked for while `watch` is true, given up when it is false.
+    void (*watchMachineEvents)(HWND window, bool watch);
 };
 
 const SystemCalls& RealSystemCalls();

@@ -7,6 +7,13 @@
 //   start    the full-screen run's start returned (capture, start-up checks)
 //   frame    the first idle call returned: LogoIntroStart and the first
 //            LogoIntroFrame ran, and the frame was swapped
+//   turning  the idle call that started the turning desktop returned: its
+//            texture made and its first frame swapped (0 when the run
+//            ended before)
+//   turning_call  the seconds that idle call took
+//   held_before   WorkingSetSize right before that idle call, in bytes
+//   held_after    WorkingSetSize a second of turning later: the picture
+//            given up, the GL's texture made
 //   peak     PeakWorkingSetSize at the end of the run, in bytes
 // Times are seconds since 1970 on the system clock, which the driver
 // script's clock shares.
@@ -37,8 +44,17 @@ double Now()
 }
 
 struct Moments {
-    double created = 0, entry = 0, start = 0, frame = 0;
+    double created = 0, entry = 0, start = 0, frame = 0, turning = 0, turningCall = 0;
+    unsigned long long heldBefore = 0, heldAfter = 0;
 };
+
+unsigned long long WorkingSet()
+{
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof counters;
+    return GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters) ? counters.WorkingSetSize
+                                                                                 : 0;
+}
 
 void WriteReport(const char* path, const Moments& moments)
 {
@@ -47,8 +63,10 @@ void WriteReport(const char* path, const Moments& moments)
     const bool haveCounters = GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
     FILE* file = std::fopen(path, "w");
     if (!file) return;
-    std::fprintf(file, "created %.6f\nentry %.6f\nstart %.6f\nframe %.6f\n", moments.created, moments.entry,
-                 moments.start, moments.frame);
+    std::fprintf(file, "created %.6f\nentry %.6f\nstart %.6f\nframe %.6f\nturning %.6f\nturning_call %.6f\n",
+                 moments.created, moments.entry, moments.start, moments.frame, moments.turning,
+                 moments.turningCall);
+    std::fprintf(file, "held_before %llu\nheld_after %llu\n", moments.heldBefore, moments.heldAfter);
     if (haveCounters) std::fprintf(file, "peak %llu\n", (unsigned long long)counters.PeakWorkingSetSize);
     std::fclose(file);
 }
@@ -71,8 +89,18 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
         // the intro's start and first frame.
         if (TIdleEvent hostIdle = Application->OnIdle) {
             Application->OnIdle = [hostIdle, &moments, &run](TObject* sender, bool& done) {
+                const double before = Now();
+                const unsigned long long heldBefore = moments.turning == 0 ? WorkingSet() : 0;
                 hostIdle(sender, done);
-                if (moments.frame == 0 && run.Playing().started) moments.frame = Now();
+                const FullScreenRun::Progress progress = run.Playing();
+                if (moments.frame == 0 && progress.started) moments.frame = Now();
+                if (moments.turning == 0 && progress.effect == 1 && progress.started) {
+                    moments.turning = Now();
+                    moments.turningCall = moments.turning - before;
+                    moments.heldBefore = heldBefore;
+                }
+                if (moments.turning != 0 && moments.heldAfter == 0 && Now() > moments.turning + 1)
+                    moments.heldAfter = WorkingSet();
             };
         }
     };

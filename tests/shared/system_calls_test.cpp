@@ -69,6 +69,10 @@ TEST(SystemCallTable, EverySlotOfTheSystemsOwnTableIsFilled)
         reinterpret_cast<const void*>(calls.claimMutex),
         reinterpret_cast<const void*>(calls.setPriorityClass),
         reinterpret_cast<const void*>(calls.createGlContext),
+        reinterpret_cast<const void*>(calls.steadyMicroseconds),
+        reinterpret_cast<const void*>(calls.waitForMomentOrMessage),
+        reinterpret_cast<const void*>(calls.setSwapInterval),
+        reinterpret_cast<const void*>(calls.watchMachineEvents),
     };
     static_assert(sizeof slots / sizeof slots[0] * sizeof(void*) == sizeof(SystemCalls),
                   "a slot of the table is missing here");

@@ -1,0 +1,63 @@
+#include "host/frame_pacer.h"
+
+namespace {
+
+// Frames over which the swap's wait is measured: long enough to tell a
+// swap that waits from one that does not, short enough not to be seen.
+constexpr int kTrialFrames = 12;
+
+}  // namespace
+
+int RefreshRate(const SystemCalls& system)
+{
+    DEVMODEA mode{};
+    mode.dmSize = sizeof mode;
+    if (!system.enumDisplaySettings(nullptr, ENUM_CURRENT_SETTINGS, &mode) || mode.dmDisplayFrequency <= 1)
+        return 60;
+    return int(mode.dmDisplayFrequency);
+}
+
+FramePacer::FramePacer(const SystemCalls& system, int refreshRate) : system_(system)
+{
+    Follow(refreshRate, 1);
+}
+
+void FramePacer::Follow(int refreshRate, int refreshes)
+{
+    interval_ = std::uint64_t(1000000) * std::uint64_t(refreshes) / std::uint64_t(refreshRate > 0 ? refreshRate : 60);
+    swapAsked_ = system_.setSwapInterval(refreshes);
+    swapHolds_ = false;
+    trialFrames_ = swapAsked_ ? kTrialFrames : 0;
+    nextFrame_ = 0;
+}
+
+bool FramePacer::FrameDue()
+{
+    // Frames go as they come while the swap's wait is measured, and while
+    // it holds the pace.
+    if (trialFrames_ > 0 || swapHolds_) return true;
+    const std::uint64_t now = system_.steadyMicroseconds();
+    if (now >= nextFrame_) return true;
+    system_.waitForMomentOrMessage(nextFrame_);
+    return false;
+}
+
+void FramePacer::FrameShown()
+{
+    const std::uint64_t now = system_.steadyMicroseconds();
+    if (trialFrames_ > 0) {
+        if (trialFrames_-- == kTrialFrames) {
+            trialStart_ = now;
+            return;
+        }
+        if (trialFrames_ > 0) return;
+        // Swaps that come much faster than the refresh did not wait.
+        const std::uint64_t measured = (now - trialStart_) / std::uint64_t(kTrialFrames - 1);
+        swapHolds_ = measured * 5 >= interval_ * 4;
+        if (!swapHolds_) system_.setSwapInterval(0);
+    }
+    if (swapHolds_) return;
+    // Due one interval after the last one, or after now when the run fell
+    // behind by more than that.
+    nextFrame_ = nextFrame_ + interval_ > now ? nextFrame_ + interval_ : now + interval_;
+}
