@@ -15,8 +15,6 @@ set(KFRAME_UI_SOURCES  # the user-interface sources: application, forms, control
     files.h
     form.cpp
     form.h
-    image.cpp
-    image.h
     pixel_density.cpp
     pixel_density.h
     registry.cpp

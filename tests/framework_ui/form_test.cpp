@@ -385,7 +385,7 @@ TEST_F(FormTest, ScalingKeepsTheLayoutsProportions)
     EXPECT_EQ(form.ClientHeight(), 528);
     struct Case {
         const char* what;
-        TControl* control;
+        TWinControl* control;
         int left, top, width, height;
     } cases[] = {
         {"panel", panel, 0, 0, 420, 528},      {"group", group, 12, 12, 398, 134},
