@@ -116,18 +116,6 @@ std::uint32_t TBitmap::PixelAt(int x, int y) const
     return p[2] | (p[1] << 8) | (static_cast<std::uint32_t>(p[0]) << 16);
 }
 
-void TBitmap::Assign(const TBitmap& source)
-{
-    if (&source == this) return;
-    const int stride = Stride(source.width_, source.height_, source.format_);
-    Storage fresh =
-        bitmap_storage::Allocate(source.width_, source.height_, BitsPerPixel(source.format_), stride);
-    source.Sync();
-    if (fresh.bits)
-        std::memcpy(fresh.bits, source.storage_.bits, static_cast<std::size_t>(stride) * source.height_);
-    Replace(fresh, source.width_, source.height_, stride, source.format_);
-}
-
 void TBitmap::Assign(const TJPEGImage& source)
 {
     source.DecodeInto(*this);

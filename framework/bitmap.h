@@ -25,8 +25,6 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     // Resizing keeps the pixels of the common area; new pixels are white.
-    void SetWidth(int width) { SetSize(width, height_); }
-    void SetHeight(int height) { SetSize(width_, height); }
     void SetSize(int width, int height);
 
     // pf8bit holds gray levels (a gray palette); pf24bit blue, green, red;
@@ -44,7 +42,6 @@ public:
     // picture.
     std::uint32_t Pixel(int x, int y) const;
 
-    void Assign(const TBitmap& source);     // copies size, format and pixels
     void Assign(const TJPEGImage& source);  // decodes; see jpeg.h
 
     // Gives up the device context that the canvas holds; the pixels stay.

@@ -31,8 +31,6 @@ public:
     void TextOut(int x, int y, const std::string& text);
     // The whole bitmap with its top-left corner at (x, y).
     void Draw(int x, int y, TBitmap& bitmap);
-    // The whole bitmap scaled into rect.
-    void StretchDraw(const RECT& rect, TBitmap& bitmap);
     // The colour at (x, y) as 0x00BBGGRR.
     virtual std::uint32_t Pixel(int x, int y);
 

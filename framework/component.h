@@ -15,12 +15,8 @@ class TComponent : public TObject {
 public:
     explicit TComponent(TComponent* owner);
     ~TComponent() override;
-    TComponent* Owner() const { return owner_; }
 
 protected:
-    // Called on each owned component just before its owner deletes it, while
-    // the component is still whole (a form raises OnDestroy here).
-    virtual void BeforeDestruction() {}
     // Deletes the owned components, last made first.
     void DestroyComponents();
 

@@ -322,9 +322,9 @@ void TWinControl::SetFont(const TFont& font)
 HFONT TWinControl::FontHandle()
 {
     if (!fontHandle_) {
-        fontHandle_ = CreateFontA(font_.Height, 0, 0, 0, (font_.Style & fsBold) ? FW_BOLD : FW_NORMAL,
-                                  (font_.Style & fsItalic) != 0, (font_.Style & fsUnderline) != 0, FALSE,
-                                  DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+        fontHandle_ = CreateFontA(font_.Height, 0, 0, 0, (font_.Style & fsBold) ? FW_BOLD : FW_NORMAL, FALSE,
+                                  (font_.Style & fsUnderline) != 0, FALSE, DEFAULT_CHARSET,
+                                  OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                   DEFAULT_PITCH | FF_DONTCARE, font_.Name.c_str());
     }
     return fontHandle_;
@@ -419,11 +419,6 @@ void TWinControl::AlignAll()
 {
     AlignChildren();
     for (TWinControl* child : children_) child->AlignAll();
-}
-
-bool TWinControl::Focused() const
-{
-    return handle_ && GetFocus() == handle_;
 }
 
 void TWinControl::SetFocus()

@@ -52,9 +52,7 @@ public:
     void Show() { SetVisible(true); }
     void Hide() { SetVisible(false); }
 
-    TAlign Align() const { return align_; }
     void SetAlign(TAlign align);
-    unsigned Anchors() const { return anchors_; }
     void SetAnchors(unsigned anchors);  // TAnchor bits; akLeft | akTop by default
 
     const std::string& Caption() const { return caption_; }
@@ -63,11 +61,9 @@ public:
     void SetColor(TColor color);
     TFont& Font() { return font_; }
     void SetFont(const TFont& font);
-    TCursor Cursor() const { return cursor_; }
     void SetCursor(TCursor cursor);
     void SetTabOrder(int order);
 
-    bool Focused() const;
     void SetFocus();
 
     TNotifyEvent OnClick;

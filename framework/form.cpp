@@ -38,24 +38,12 @@ TForm::TForm(TComponent* owner) : TWinControl(owner, nullptr), pixelsPerInch_(kD
     CreateHandle(kFormClass, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT);
 }
 
+// The controls go while the form's window is still whole.
 TForm::~TForm()
 {
-    RaiseOnDestroy();
     canvas_.reset();
     DestroyComponents();
     if (TApplicationLink* link = ApplicationLink()) link->FormDestroying(*this);
-}
-
-void TForm::BeforeDestruction()
-{
-    RaiseOnDestroy();
-}
-
-void TForm::RaiseOnDestroy()
-{
-    if (destroyRaised_) return;
-    destroyRaised_ = true;
-    FireEvent(OnDestroy, this);
 }
 
 void TForm::ApplyStyle()

@@ -36,7 +36,7 @@ enum TWindowState { wsNormal, wsMaximized };
 class TForm : public TWinControl {
 public:
     explicit TForm(TComponent* owner);
-    ~TForm() override;  // raises OnDestroy first
+    ~TForm() override;
 
     void SetBorderStyle(TBorderStyle style);
     void SetFormStyle(TFormStyle style);
@@ -62,11 +62,7 @@ public:
     // The form's part of the message loop's key handling while one of its
     // controls has the focus (see above); true when the key was taken.
     bool DialogKey(const MSG& message);
-    // The control after `current` in tab order, or before it; wraps around.
-    // Null when no control takes the focus.
-    TWinControl* FindNextControl(TWinControl* current, bool forward) const;
 
-    TNotifyEvent OnDestroy;
     // After a display change (WM_DISPLAYCHANGE): a mode or the monitors'
     // layout changed.
     TNotifyEvent OnDisplayChange;
@@ -77,7 +73,6 @@ public:
     bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
 protected:
-    void BeforeDestruction() override;
     void VisibleChanged() override;
 
 private:
@@ -86,8 +81,10 @@ private:
     // client area scaled.
     void Rescale(int pixelsPerInch, const RECT* bounds);
     bool CoversScreen() const;
-    void RaiseOnDestroy();
     void CoverScreen();
+    // The control after `current` in tab order, or before it; wraps around.
+    // Null when no control takes the focus.
+    TWinControl* FindNextControl(TWinControl* current, bool forward) const;
     TWinControl* FocusedControl() const;
     bool RestoreFocus();
 
@@ -98,7 +95,6 @@ private:
     TWindowState windowState_ = wsNormal;
     HWND parentWindow_ = nullptr;
     bool shownOnce_ = false;
-    bool destroyRaised_ = false;
     HWND lastFocus_ = nullptr;  // the control focused when the form went inactive
     int pixelsPerInch_;
 };

@@ -58,13 +58,6 @@ public:
     std::size_t Write(const void* buffer, std::size_t count) override;
     std::int64_t Seek(std::int64_t offset, SeekOrigin origin) override;
 
-    const std::uint8_t* Memory() const { return data_.data(); }
-    void Clear()
-    {
-        data_.clear();
-        position_ = 0;
-    }
-
 private:
     std::vector<std::uint8_t> data_;
     std::size_t position_ = 0;
