@@ -1,7 +1,5 @@
 #include "framework/bitmap.h"
 
-#include "framework/jpeg.h"
-
 #include <climits>
 #include <cstring>
 #include <new>
@@ -114,11 +112,6 @@ std::uint32_t TBitmap::PixelAt(int x, int y) const
     if (format_ == pf8bit) return row[x] * 0x010101u;
     const std::uint8_t* p = row + static_cast<std::size_t>(x) * BytesPerPixel(format_);
     return p[2] | (p[1] << 8) | (static_cast<std::uint32_t>(p[0]) << 16);
-}
-
-void TBitmap::Assign(const TJPEGImage& source)
-{
-    source.DecodeInto(*this);
 }
 
 void TBitmap::Reallocate(int width, int height, TPixelFormat format)

@@ -13,7 +13,6 @@
 enum TPixelFormat { pf8bit, pf24bit, pf32bit };
 
 class TCanvas;
-class TJPEGImage;
 
 class TBitmap : public TObject {
 public:
@@ -41,8 +40,6 @@ public:
     // The colour of pixel (x, y) as 0x00BBGGRR; raises Exception outside the
     // picture.
     std::uint32_t Pixel(int x, int y) const;
-
-    void Assign(const TJPEGImage& source);  // decodes; see jpeg.h
 
     // Gives up the device context that the canvas holds; the pixels stay.
     void Dormant();
