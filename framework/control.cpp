@@ -373,54 +373,6 @@ void TWinControl::AppendTabStops(std::vector<TWinControl*>& list) const
     }
 }
 
-void TWinControl::KeepDesign(int m, int d)
-{
-    designKept_ = true;
-    designLeft_ = MulDiv(left_, m, d);
-    designTop_ = MulDiv(top_, m, d);
-    designWidth_ = MulDiv(width_, m, d);
-    designHeight_ = MulDiv(height_, m, d);
-    designClientWidth_ = MulDiv(clientWidth_, m, d);
-    designClientHeight_ = MulDiv(clientHeight_, m, d);
-    designFontHeight_ = MulDiv(font_.Height, m, d);
-}
-
-void TWinControl::KeepDesigns(int m, int d)
-{
-    if (!designKept_) KeepDesign(m, d);
-    for (TWinControl* child : children_) child->KeepDesigns(m, d);
-}
-
-void TWinControl::ScaleFromDesign(int m, int d)
-{
-    // Parents before their children: a container that changes size moves
-    // its children, which are placed after it.
-    std::vector<TWinControl*> inside(children_.begin(), children_.end());
-    for (size_t i = 0; i < inside.size(); ++i)
-        inside.insert(inside.end(), inside[i]->children_.begin(), inside[i]->children_.end());
-    ScaleContent(m, d);
-    for (TWinControl* control : inside) {
-        control->SetBounds(MulDiv(control->designLeft_, m, d), MulDiv(control->designTop_, m, d),
-                           MulDiv(control->designWidth_, m, d), MulDiv(control->designHeight_, m, d));
-        control->ScaleContent(m, d);
-    }
-    LayOutChildren(MulDiv(designClientWidth_, m, d), MulDiv(designClientHeight_, m, d));
-    AlignAll();
-}
-
-void TWinControl::ScaleContent(int m, int d)
-{
-    TFont scaled = font_;
-    scaled.Height = MulDiv(designFontHeight_, m, d);
-    SetFont(scaled);
-}
-
-void TWinControl::AlignAll()
-{
-    AlignChildren();
-    for (TWinControl* child : children_) child->AlignAll();
-}
-
 void TWinControl::SetFocus()
 {
     if (handle_) ::SetFocus(handle_);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "framework/component.h"
+#include "framework/dpi_scaling.h"
 #include "framework/graphics.h"
 #include "framework/sysutils.h"
 
@@ -90,14 +91,14 @@ protected:
     // Places aligned children and moves anchored ones after the client area
     // went from oldWidth x oldHeight to its current size.
     void LayOutChildren(int oldWidth, int oldHeight);
-    // Scaling from the design (TForm::ScaleTo): KeepDesigns keeps the design
-    // of this control and of every control inside it that has none yet, at
-    // the ratio m / d of the design density to the present one, before
-    // anything moves. ScaleFromDesign then gives every control inside its
-    // design placement and content scaled by m / d, as they would lie in a
-    // client area of this control's design size scaled alike, and moves and
-    // aligns them for the client area this control has now. Since nothing
-    // is scaled from an earlier scaling, no rounding builds up.
+    // Scaling from the design (TForm::ScaleTo; dpi_scaling.cpp): KeepDesigns
+    // keeps the design of this control and of every control inside it that
+    // has none yet, at the ratio m / d of the design density to the present
+    // one, before anything moves. ScaleFromDesign then gives every control
+    // inside its design placement and content scaled by m / d, as they would
+    // lie in a client area of this control's design size scaled alike, and
+    // moves and aligns them for the client area this control has now. Since
+    // nothing is scaled from an earlier scaling, no rounding builds up.
     void KeepDesigns(int m, int d);
     void ScaleFromDesign(int m, int d);
     // Keeps the control's design: its placement, client size and font
@@ -134,11 +135,9 @@ private:
     WNDPROC defaultProc_ = nullptr;  // DefWindowProc, or the standard class's own
     std::vector<TWinControl*> children_;
     int clientWidth_ = 0, clientHeight_ = 0;
-    // The design at 96 pixels per inch, kept when the control's form is
-    // first scaled (TForm::ScaleTo); every later scaling starts from it.
-    bool designKept_ = false;
-    int designLeft_ = 0, designTop_ = 0, designWidth_ = 0, designHeight_ = 0;
-    int designClientWidth_ = 0, designClientHeight_ = 0, designFontHeight_ = 0;
+    // Kept when the control's form is first scaled (TForm::ScaleTo); every
+    // later scaling starts from it.
+    TDesign design_;
     int tabOrder_ = -1;
     HBRUSH brush_ = nullptr;
     HFONT fontHandle_ = nullptr;

@@ -32,7 +32,7 @@ enum TWindowState { wsNormal, wsMaximized };
 // system reports a change (WM_DPICHANGED, as the form is moved to another
 // monitor or the monitor's scale is changed), it takes the rectangle the
 // system suggests, or keeps covering the screen, and scales its controls
-// and fonts to the new density alike.
+// and fonts to the new density alike (dpi_scaling.h).
 class TForm : public TWinControl {
 public:
     explicit TForm(TComponent* owner);
@@ -80,6 +80,8 @@ private:
     // ScaleTo, with the form's new outer rectangle given, or null for its
     // client area scaled.
     void Rescale(int pixelsPerInch, const RECT* bounds);
+    // WM_DPICHANGED: the new density and the rectangle the system suggests.
+    void FollowDensity(int pixelsPerInch, RECT suggested);
     bool CoversScreen() const;
     void CoverScreen();
     // The control after `current` in tab order, or before it; wraps around.
