@@ -1,6 +1,8 @@
 // TApplication: the process's message loop, its idle event, its window
-// (which owns every form and is never shown) and its error box.
-// Windows only; one instance, `Application`.
+// (which owns every form and is never shown), its error box and the
+// executable's path. Windows only; one instance, `Application`. It makes
+// no forms (each run makes and owns its own) and does not read the command
+// line (the entry does).
 #pragma once
 
 #include "framework/application_link.h"

@@ -1,3 +1,5 @@
+// TBitmap's sizes, pixel formats and pixel access; where the rows live is
+// bitmap_storage_dib.cpp's (Windows) or bitmap_storage_heap.cpp's.
 #include "framework/bitmap.h"
 
 #include <climits>

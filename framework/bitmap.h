@@ -1,7 +1,8 @@
 // TBitmap: a picture held as device-independent pixel rows, top row first.
 // Rows are padded to whole 32-bit words, as Windows bitmaps are. On Windows
 // the rows live in a DIB section, so that a canvas can draw on them; other
-// builds keep them on the heap and have no canvas.
+// builds keep them on the heap and have no canvas. No file formats: a JPEG
+// image decodes into a bitmap (jpeg.h), and nothing saves one.
 #pragma once
 
 #include "framework/sysutils.h"

@@ -1,6 +1,8 @@
 // TCanvas: GDI drawing on a device context, with the font and brush the
 // program sets. Windows only. A bitmap's canvas (bitmap.h) draws into the
-// bitmap's DIB section; a form's canvas (form.h) into its window.
+// bitmap's DIB section; a form's canvas (form.h) into its window. It fills
+// rectangles, writes text, copies whole bitmaps and reads pixels; there are
+// no pens, lines, shapes or scaled copies.
 #pragma once
 
 #include "framework/graphics.h"

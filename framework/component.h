@@ -1,5 +1,6 @@
 // TComponent: the framework's ownership of components by components, and
-// the notification event that components raise.
+// the notification event that components raise. Components have no names
+// and are not streamed: forms and their controls are made in code.
 #pragma once
 
 #include "framework/sysutils.h"

@@ -1,4 +1,5 @@
-// TForm: a top-level window, or a child of another program's window.
+// TForm: a top-level window, or a child of another program's window. No
+// modal forms and no menus.
 #pragma once
 
 #include "framework/component.h"

@@ -1,5 +1,6 @@
 // Byte streams: a read-only file stream and a memory stream. Needs no
-// Windows. Short reads through ReadBuffer raise "Stream read error".
+// Windows. Short reads through ReadBuffer raise "Stream read error". There
+// is no file stream to write with.
 #pragma once
 
 #include "framework/sysutils.h"

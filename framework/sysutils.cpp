@@ -1,3 +1,5 @@
+// Integer parsing, lower case, the error box's text, the Exception that a
+// standard failure stands for, and printf-style formatting.
 #include "framework/sysutils.h"
 
 #include <cstdarg>

@@ -1,5 +1,6 @@
 // The framework's base object, its one exception type, and the text
-// conversions the program uses. Needs no Windows.
+// conversions the program uses (integers, lower case, printf-style
+// formatting). Needs no Windows.
 #pragma once
 
 #include <exception>
