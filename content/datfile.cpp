@@ -71,7 +71,7 @@ void ReadBitmap(ArchiveReader& in, const std::string& name, TBitmap& bitmap)
         memory.SetPosition(0);
         jpeg.LoadFromStream(memory);
     }
-    bitmap.Assign(jpeg);
+    jpeg.DecodeInto(bitmap);
 }
 
 void ReadMesh(ArchiveReader& in, const std::string& name, Off& mesh)

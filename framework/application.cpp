@@ -1,5 +1,5 @@
 // TApplication: the message loop with its idle event, the hidden window that
-// owns every form, the error box, and the command line.
+// owns every form, the error box, and the executable's path.
 #include "framework/application.h"
 
 #include "framework/control.h"
@@ -7,7 +7,6 @@
 #include "framework/wide_text.h"
 #include "framework/window_class.h"
 
-#include <cstdlib>
 #include <vector>
 
 TApplication* Application = nullptr;
@@ -165,17 +164,4 @@ std::string TApplication::ExeName() const
         if (length < path.size()) return Utf8Text(std::wstring(path.data(), length));
         path.resize(path.size() * 2);
     }
-}
-
-// The arguments as the C runtime split the command line.
-int TApplication::ParamCount() const
-{
-    return __argc > 0 ? __argc - 1 : 0;
-}
-
-std::string TApplication::ParamStr(int index) const
-{
-    if (index == 0) return ExeName();
-    if (index < 0 || index > ParamCount() || !__argv || !__argv[index]) return "";
-    return __argv[index];
 }

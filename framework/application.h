@@ -1,6 +1,8 @@
 // TApplication: the process's message loop, its idle event, its window
-// (which owns every form and carries the taskbar button) and its error box.
-// Windows only; one instance, `Application`.
+// (which owns every form and is never shown), its error box and the
+// executable's path. Windows only; one instance, `Application`. It makes
+// no forms (each run makes and owns its own) and does not read the command
+// line (the entry does).
 #pragma once
 
 #include "framework/application_link.h"
@@ -12,7 +14,6 @@
 
 #include <functional>
 #include <string>
-#include <utility>
 
 using TIdleEvent = std::function<void(TObject* sender, bool& done)>;
 using TExceptionEvent = std::function<void(TObject* sender, const Exception& e)>;
@@ -27,19 +28,9 @@ public:
     TApplication();
     ~TApplication() override;
 
-    void Initialize() {}
-    const std::string& Title() const { return title_; }
+    // The application window's text and the caption of the error box.
     void SetTitle(const std::string& title);
 
-    // Makes a form with the application as owner (and `arguments` after it);
-    // the first form made becomes the main form once its constructor has
-    // returned.
-    template <class F, class... Arguments>
-    void CreateForm(F*& reference, Arguments&&... arguments)
-    {
-        reference = new F(this, std::forward<Arguments>(arguments)...);
-        if (!mainForm_) mainForm_ = reference;
-    }
     TForm* MainForm() const { return mainForm_; }
     // A form its maker owns as the main form: closing it ends the loop.
     void SetMainForm(TForm* form) { mainForm_ = form; }
@@ -60,11 +51,7 @@ public:
     // OnException when it is set, otherwise to ShowException.
     void HandleException(const Exception& e);
 
-    HWND Handle() const { return handle_; }
-
-    std::string ExeName() const;            // the executable's full path, in UTF-8
-    int ParamCount() const;                 // arguments after the program
-    std::string ParamStr(int index) const;  // 0: ExeName; "" beyond ParamCount
+    std::string ExeName() const;  // the executable's full path, in UTF-8
 
     TIdleEvent OnIdle;
     TExceptionEvent OnException;

@@ -1,6 +1,6 @@
+// TBitmap's sizes, pixel formats and pixel access; where the rows live is
+// bitmap_storage_dib.cpp's (Windows) or bitmap_storage_heap.cpp's.
 #include "framework/bitmap.h"
-
-#include "framework/jpeg.h"
 
 #include <climits>
 #include <cstring>
@@ -114,23 +114,6 @@ std::uint32_t TBitmap::PixelAt(int x, int y) const
     if (format_ == pf8bit) return row[x] * 0x010101u;
     const std::uint8_t* p = row + static_cast<std::size_t>(x) * BytesPerPixel(format_);
     return p[2] | (p[1] << 8) | (static_cast<std::uint32_t>(p[0]) << 16);
-}
-
-void TBitmap::Assign(const TBitmap& source)
-{
-    if (&source == this) return;
-    const int stride = Stride(source.width_, source.height_, source.format_);
-    Storage fresh =
-        bitmap_storage::Allocate(source.width_, source.height_, BitsPerPixel(source.format_), stride);
-    source.Sync();
-    if (fresh.bits)
-        std::memcpy(fresh.bits, source.storage_.bits, static_cast<std::size_t>(stride) * source.height_);
-    Replace(fresh, source.width_, source.height_, stride, source.format_);
-}
-
-void TBitmap::Assign(const TJPEGImage& source)
-{
-    source.DecodeInto(*this);
 }
 
 void TBitmap::Reallocate(int width, int height, TPixelFormat format)

@@ -1,7 +1,8 @@
 // TBitmap: a picture held as device-independent pixel rows, top row first.
 // Rows are padded to whole 32-bit words, as Windows bitmaps are. On Windows
 // the rows live in a DIB section, so that a canvas can draw on them; other
-// builds keep them on the heap and have no canvas.
+// builds keep them on the heap and have no canvas. No file formats: a JPEG
+// image decodes into a bitmap (jpeg.h), and nothing saves one.
 #pragma once
 
 #include "framework/sysutils.h"
@@ -13,7 +14,6 @@
 enum TPixelFormat { pf8bit, pf24bit, pf32bit };
 
 class TCanvas;
-class TJPEGImage;
 
 class TBitmap : public TObject {
 public:
@@ -25,8 +25,6 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     // Resizing keeps the pixels of the common area; new pixels are white.
-    void SetWidth(int width) { SetSize(width, height_); }
-    void SetHeight(int height) { SetSize(width_, height); }
     void SetSize(int width, int height);
 
     // pf8bit holds gray levels (a gray palette); pf24bit blue, green, red;
@@ -43,9 +41,6 @@ public:
     // The colour of pixel (x, y) as 0x00BBGGRR; raises Exception outside the
     // picture.
     std::uint32_t Pixel(int x, int y) const;
-
-    void Assign(const TBitmap& source);     // copies size, format and pixels
-    void Assign(const TJPEGImage& source);  // decodes; see jpeg.h
 
     // Gives up the device context that the canvas holds; the pixels stay.
     void Dormant();

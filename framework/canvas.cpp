@@ -63,10 +63,9 @@ HFONT TCanvas::FontHandle()
     // GDI need not say why it failed: a reason only when it set one.
     SetLastError(ERROR_SUCCESS);
     HFONT font =
-        CreateFontA(Font.Height, 0, 0, 0, (Font.Style & fsBold) ? FW_BOLD : FW_NORMAL,
-                    (Font.Style & fsItalic) ? TRUE : FALSE, (Font.Style & fsUnderline) ? TRUE : FALSE, FALSE,
-                    DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                    DEFAULT_PITCH | FF_DONTCARE, Font.Name.c_str());
+        CreateFontA(Font.Height, 0, 0, 0, (Font.Style & fsBold) ? FW_BOLD : FW_NORMAL, FALSE,
+                    (Font.Style & fsUnderline) ? TRUE : FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, Font.Name.c_str());
     if (!font) throw SystemError("CreateFont failed", GetLastError());
     if (font_) DeleteObject(font_);
     font_ = font;
@@ -111,18 +110,6 @@ void TCanvas::Draw(int x, int y, TBitmap& bitmap)
     const void* bits = bitmap.ScanLine(0);
     SetDIBitsToDevice(Handle(), x, y, bitmap.Width(), bitmap.Height(), 0, 0, 0, bitmap.Height(), bits,
                       info.Get(), DIB_RGB_COLORS);
-}
-
-void TCanvas::StretchDraw(const RECT& rect, TBitmap& bitmap)
-{
-    if (bitmap.Width() == 0 || bitmap.Height() == 0) return;
-    HDC dc = Handle();
-    const DibInfo info(bitmap);
-    const void* bits = bitmap.ScanLine(0);
-    SetStretchBltMode(dc, HALFTONE);
-    SetBrushOrgEx(dc, 0, 0, nullptr);  // HALFTONE leaves the brush origin undefined
-    StretchDIBits(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, 0, 0,
-                  bitmap.Width(), bitmap.Height(), bits, info.Get(), DIB_RGB_COLORS, SRCCOPY);
 }
 
 std::uint32_t TCanvas::Pixel(int x, int y)

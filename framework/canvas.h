@@ -1,6 +1,8 @@
 // TCanvas: GDI drawing on a device context, with the font and brush the
 // program sets. Windows only. A bitmap's canvas (bitmap.h) draws into the
-// bitmap's DIB section; a form's canvas (form.h) into its window.
+// bitmap's DIB section; a form's canvas (form.h) into its window. It fills
+// rectangles, writes text, copies whole bitmaps and reads pixels; there are
+// no pens, lines, shapes or scaled copies.
 #pragma once
 
 #include "framework/graphics.h"
@@ -31,8 +33,6 @@ public:
     void TextOut(int x, int y, const std::string& text);
     // The whole bitmap with its top-left corner at (x, y).
     void Draw(int x, int y, TBitmap& bitmap);
-    // The whole bitmap scaled into rect.
-    void StretchDraw(const RECT& rect, TBitmap& bitmap);
     // The colour at (x, y) as 0x00BBGGRR.
     virtual std::uint32_t Pixel(int x, int y);
 

@@ -23,7 +23,6 @@ void TComponent::DestroyComponents()
         TComponent* last = owned_.back();
         owned_.pop_back();
         last->owner_ = nullptr;
-        last->BeforeDestruction();
         delete last;
     }
 }

@@ -1,5 +1,6 @@
 // TComponent: the framework's ownership of components by components, and
-// the notification event that components raise.
+// the notification event that components raise. Components have no names
+// and are not streamed: forms and their controls are made in code.
 #pragma once
 
 #include "framework/sysutils.h"
@@ -15,12 +16,8 @@ class TComponent : public TObject {
 public:
     explicit TComponent(TComponent* owner);
     ~TComponent() override;
-    TComponent* Owner() const { return owner_; }
 
 protected:
-    // Called on each owned component just before its owner deletes it, while
-    // the component is still whole (a form raises OnDestroy here).
-    virtual void BeforeDestruction() {}
     // Deletes the owned components, last made first.
     void DestroyComponents();
 

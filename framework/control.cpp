@@ -1,6 +1,6 @@
-// TControl and TWinControl: placement, visibility, alignment and anchors,
-// and the one window procedure through which every framework window's
-// messages reach its control object.
+// TWinControl: placement, visibility, alignment and anchors, and the one
+// window procedure through which every framework window's messages reach
+// its control object.
 #include "framework/control.h"
 
 #include "framework/application_link.h"
@@ -10,22 +10,29 @@
 
 #include <algorithm>
 
-// ---- TControl ----
-
-TControl::TControl(TComponent* owner, TWinControl* parent) : TComponent(owner), parent_(parent)
+TWinControl::TWinControl(TComponent* owner, TWinControl* parent) : TComponent(owner), parent_(parent)
 {
     if (parent_) parent_->children_.push_back(this);
 }
 
-TControl::~TControl()
+TWinControl::~TWinControl()
 {
+    for (TWinControl* child : children_) child->parent_ = nullptr;
+    children_.clear();
+    if (handle_) {
+        HWND window = handle_;
+        WindowGone();
+        DestroyWindow(window);
+    }
+    if (brush_) DeleteObject(brush_);
+    if (fontHandle_) DeleteObject(fontHandle_);
     if (parent_) {
         auto& list = parent_->children_;
         list.erase(std::remove(list.begin(), list.end(), this), list.end());
     }
 }
 
-void TControl::SetBounds(int left, int top, int width, int height)
+void TWinControl::SetBounds(int left, int top, int width, int height)
 {
     if (left == left_ && top == top_ && width == width_ && height == height_) return;
     left_ = left;
@@ -35,39 +42,22 @@ void TControl::SetBounds(int left, int top, int width, int height)
     BoundsChanged();
 }
 
-void TControl::SetVisible(bool visible)
+void TWinControl::SetVisible(bool visible)
 {
     if (visible == visible_) return;
     visible_ = visible;
     VisibleChanged();
 }
 
-void TControl::SetAlign(TAlign align)
+void TWinControl::SetAlign(TAlign align)
 {
     align_ = align;
     if (parent_) parent_->AlignChildren();
 }
 
-void TControl::SetAnchors(unsigned anchors)
+void TWinControl::SetAnchors(unsigned anchors)
 {
     anchors_ = anchors;
-}
-
-// ---- TWinControl ----
-
-TWinControl::TWinControl(TComponent* owner, TWinControl* parent) : TControl(owner, parent) {}
-
-TWinControl::~TWinControl()
-{
-    for (TControl* child : children_) child->parent_ = nullptr;
-    children_.clear();
-    if (handle_) {
-        HWND window = handle_;
-        WindowGone();
-        DestroyWindow(window);
-    }
-    if (brush_) DeleteObject(brush_);
-    if (fontHandle_) DeleteObject(fontHandle_);
 }
 
 void TWinControl::CreateHandle(const char* className, DWORD style, DWORD exStyle)
@@ -213,16 +203,6 @@ bool TWinControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRES
         }
         *result = 1;
         return true;
-    case WM_PAINT: {
-        if (defaultProc_ != DefWindowProcA) return false;
-        PAINTSTRUCT paint;
-        HDC dc = BeginPaint(handle_, &paint);
-        for (TControl* child : children_)
-            if (child->visible_) child->PaintOnParent(dc);
-        EndPaint(handle_, &paint);
-        *result = 0;
-        return true;
-    }
     default: return false;
     }
 }
@@ -239,7 +219,7 @@ void TWinControl::LayOutChildren(int oldWidth, int oldHeight)
 {
     int dx = clientWidth_ - oldWidth, dy = clientHeight_ - oldHeight;
     if (dx || dy) {
-        for (TControl* child : children_) {
+        for (TWinControl* child : children_) {
             if (child->align_ != alNone) continue;
             int left = child->left_, top = child->top_;
             int width = child->width_, height = child->height_;
@@ -268,13 +248,13 @@ void TWinControl::AlignChildren()
 {
     if (!handle_) return;
     RECT space{0, 0, clientWidth_, clientHeight_};
-    for (TControl* child : children_) {
+    for (TWinControl* child : children_) {
         if (child->align_ != alBottom) continue;
         int height = child->height_;
         child->SetBounds(space.left, space.bottom - height, space.right - space.left, height);
         space.bottom -= height;
     }
-    for (TControl* child : children_) {
+    for (TWinControl* child : children_) {
         if (child->align_ != alClient) continue;
         child->SetBounds(space.left, space.top, space.right - space.left,
                          std::max<int>(0, space.bottom - space.top));
@@ -342,9 +322,9 @@ void TWinControl::SetFont(const TFont& font)
 HFONT TWinControl::FontHandle()
 {
     if (!fontHandle_) {
-        fontHandle_ = CreateFontA(font_.Height, 0, 0, 0, (font_.Style & fsBold) ? FW_BOLD : FW_NORMAL,
-                                  (font_.Style & fsItalic) != 0, (font_.Style & fsUnderline) != 0, FALSE,
-                                  DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+        fontHandle_ = CreateFontA(font_.Height, 0, 0, 0, (font_.Style & fsBold) ? FW_BOLD : FW_NORMAL, FALSE,
+                                  (font_.Style & fsUnderline) != 0, FALSE, DEFAULT_CHARSET,
+                                  OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                   DEFAULT_PITCH | FF_DONTCARE, font_.Name.c_str());
     }
     return fontHandle_;
@@ -377,10 +357,8 @@ void TWinControl::OrderSiblingsByTab()
 std::vector<TWinControl*> TWinControl::ChildrenByTab() const
 {
     std::vector<TWinControl*> ordered;
-    for (TControl* child : children_) {
-        auto* windowed = dynamic_cast<TWinControl*>(child);
-        if (windowed && windowed->handle_ && windowed->tabOrder_ >= 0) ordered.push_back(windowed);
-    }
+    for (TWinControl* child : children_)
+        if (child->handle_ && child->tabOrder_ >= 0) ordered.push_back(child);
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](TWinControl* a, TWinControl* b) { return a->tabOrder_ < b->tabOrder_; });
     return ordered;
@@ -393,71 +371,6 @@ void TWinControl::AppendTabStops(std::vector<TWinControl*>& list) const
         if (GetWindowLongPtrA(child->handle_, GWL_STYLE) & WS_TABSTOP) list.push_back(child);
         child->AppendTabStops(list);
     }
-}
-
-void TControl::KeepDesign(int m, int d)
-{
-    designKept_ = true;
-    designLeft_ = MulDiv(left_, m, d);
-    designTop_ = MulDiv(top_, m, d);
-    designWidth_ = MulDiv(width_, m, d);
-    designHeight_ = MulDiv(height_, m, d);
-}
-
-void TWinControl::KeepDesign(int m, int d)
-{
-    TControl::KeepDesign(m, d);
-    designClientWidth_ = MulDiv(clientWidth_, m, d);
-    designClientHeight_ = MulDiv(clientHeight_, m, d);
-    designFontHeight_ = MulDiv(font_.Height, m, d);
-}
-
-void TWinControl::KeepDesigns(int m, int d)
-{
-    if (!designKept_) KeepDesign(m, d);
-    for (TControl* child : children_) {
-        if (auto* windowed = dynamic_cast<TWinControl*>(child))
-            windowed->KeepDesigns(m, d);
-        else if (!child->designKept_)
-            child->KeepDesign(m, d);
-    }
-}
-
-void TWinControl::ScaleFromDesign(int m, int d)
-{
-    // Parents before their children: a container that changes size moves
-    // its children, which are placed after it.
-    std::vector<TControl*> inside(children_.begin(), children_.end());
-    for (size_t i = 0; i < inside.size(); ++i)
-        if (auto* container = dynamic_cast<TWinControl*>(inside[i]))
-            inside.insert(inside.end(), container->children_.begin(), container->children_.end());
-    ScaleContent(m, d);
-    for (TControl* control : inside) {
-        control->SetBounds(MulDiv(control->designLeft_, m, d), MulDiv(control->designTop_, m, d),
-                           MulDiv(control->designWidth_, m, d), MulDiv(control->designHeight_, m, d));
-        if (auto* windowed = dynamic_cast<TWinControl*>(control)) windowed->ScaleContent(m, d);
-    }
-    LayOutChildren(MulDiv(designClientWidth_, m, d), MulDiv(designClientHeight_, m, d));
-    AlignAll();
-}
-
-void TWinControl::ScaleContent(int m, int d)
-{
-    TFont scaled = font_;
-    scaled.Height = MulDiv(designFontHeight_, m, d);
-    SetFont(scaled);
-}
-
-void TWinControl::AlignAll()
-{
-    AlignChildren();
-    for (TControl* child : children_)
-        if (auto* windowed = dynamic_cast<TWinControl*>(child)) windowed->AlignAll();
-}
-
-bool TWinControl::Focused() const
-{
-    return handle_ && GetFocus() == handle_;
 }
 
 void TWinControl::SetFocus()

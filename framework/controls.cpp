@@ -127,18 +127,6 @@ bool TComboBox::DroppedDown() const
     return SendMessageA(handle_, CB_GETDROPPEDSTATE, 0, 0) != 0;
 }
 
-void TComboBox::KeepDesign(int m, int d)
-{
-    TWinControl::KeepDesign(m, d);
-    designItemHeight_ = MulDiv(itemHeight_, m, d);
-}
-
-void TComboBox::ScaleContent(int m, int d)
-{
-    TWinControl::ScaleContent(m, d);
-    SetItemHeight(MulDiv(designItemHeight_, m, d));
-}
-
 void TComboBox::SetItemHeight(int height)
 {
     itemHeight_ = height;

@@ -1,5 +1,7 @@
-// The standard controls: panel, group box, label, combo box, check box,
-// memo and button. All but the panel are Windows' standard controls.
+// The controls the settings dialog is made of: panel, group box, label,
+// combo box, check box, memo and button. All but the panel are Windows'
+// standard controls, of which they set what the dialog uses; a panel has no
+// bevel.
 #pragma once
 
 #include "framework/component.h"

@@ -1,3 +1,4 @@
+// FileExists and SetCurrentDir over the system's wide file calls.
 #include "framework/files.h"
 
 #include "framework/wide_text.h"

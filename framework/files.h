@@ -1,5 +1,6 @@
-// File-system routines of the program. Windows only. Paths are UTF-8 and
-// reach the system through its wide calls.
+// File-system routines of the program: whether a file exists, and the
+// current directory. Windows only. Paths are UTF-8 and reach the system
+// through its wide calls.
 #pragma once
 
 #include <string>

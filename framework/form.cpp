@@ -5,8 +5,8 @@
 #include "framework/application_link.h"
 #include "framework/canvas.h"
 #include "framework/controls.h"
+#include "framework/dpi_scaling.h"
 #include "framework/event_guard.h"
-#include "framework/pixel_density.h"
 #include "framework/window_canvas.h"
 #include "framework/window_class.h"
 
@@ -38,24 +38,12 @@ TForm::TForm(TComponent* owner) : TWinControl(owner, nullptr), pixelsPerInch_(kD
     CreateHandle(kFormClass, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT);
 }
 
+// The controls go while the form's window is still whole.
 TForm::~TForm()
 {
-    RaiseOnDestroy();
     canvas_.reset();
     DestroyComponents();
     if (TApplicationLink* link = ApplicationLink()) link->FormDestroying(*this);
-}
-
-void TForm::BeforeDestruction()
-{
-    RaiseOnDestroy();
-}
-
-void TForm::RaiseOnDestroy()
-{
-    if (destroyRaised_) return;
-    destroyRaised_ = true;
-    FireEvent(OnDestroy, this);
 }
 
 void TForm::ApplyStyle()
@@ -125,28 +113,6 @@ void TForm::SetClientSize(int width, int height)
     AdjustWindowRectEx(&rect, DWORD(GetWindowLongPtrA(handle_, GWL_STYLE)), FALSE,
                        DWORD(GetWindowLongPtrA(handle_, GWL_EXSTYLE)));
     SetBounds(left_, top_, rect.right - rect.left, rect.bottom - rect.top);
-}
-
-int TForm::MonitorPixelsPerInch() const
-{
-    return WindowPixelsPerInch(handle_);
-}
-
-void TForm::ScaleTo(int pixelsPerInch)
-{
-    Rescale(pixelsPerInch, nullptr);
-}
-
-void TForm::Rescale(int pixelsPerInch, const RECT* bounds)
-{
-    KeepDesigns(kDesignPixelsPerInch, pixelsPerInch_);
-    if (bounds)
-        SetBounds(bounds->left, bounds->top, bounds->right - bounds->left, bounds->bottom - bounds->top);
-    else
-        SetClientSize(MulDiv(ClientWidth(), pixelsPerInch, pixelsPerInch_),
-                      MulDiv(ClientHeight(), pixelsPerInch, pixelsPerInch_));
-    pixelsPerInch_ = pixelsPerInch;
-    ScaleFromDesign(pixelsPerInch, kDesignPixelsPerInch);
 }
 
 bool TForm::CoversScreen() const
@@ -312,14 +278,11 @@ bool TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* r
         return false;
     case WM_POWERBROADCAST:
     case WM_WTSSESSION_CHANGE: FireEvent(OnMachineEvent, message, wParam, lParam); return false;
-    case WM_DPICHANGED: {
+    case WM_DPICHANGED:
         // The two halves of wParam give the same density, across and down.
-        RECT bounds = *reinterpret_cast<const RECT*>(lParam);
-        if (CoversScreen()) bounds = RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-        Rescale(HIWORD(wParam), &bounds);
+        FollowDensity(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         *result = 0;
         return true;
-    }
     default: return TWinControl::HandleMessage(message, wParam, lParam, result);
     }
 }

@@ -1,4 +1,5 @@
-// TForm: a top-level window, or a child of another program's window.
+// TForm: a top-level window, or a child of another program's window. No
+// modal forms and no menus.
 #pragma once
 
 #include "framework/component.h"
@@ -33,11 +34,11 @@ enum TWindowState { wsNormal, wsMaximized };
 // system reports a change (WM_DPICHANGED, as the form is moved to another
 // monitor or the monitor's scale is changed), it takes the rectangle the
 // system suggests, or keeps covering the screen, and scales its controls
-// and fonts to the new density alike.
+// and fonts to the new density alike (dpi_scaling.h).
 class TForm : public TWinControl {
 public:
     explicit TForm(TComponent* owner);
-    ~TForm() override;  // raises OnDestroy first
+    ~TForm() override;
 
     void SetBorderStyle(TBorderStyle style);
     void SetFormStyle(TFormStyle style);
@@ -63,11 +64,7 @@ public:
     // The form's part of the message loop's key handling while one of its
     // controls has the focus (see above); true when the key was taken.
     bool DialogKey(const MSG& message);
-    // The control after `current` in tab order, or before it; wraps around.
-    // Null when no control takes the focus.
-    TWinControl* FindNextControl(TWinControl* current, bool forward) const;
 
-    TNotifyEvent OnDestroy;
     // After a display change (WM_DISPLAYCHANGE): a mode or the monitors'
     // layout changed.
     TNotifyEvent OnDisplayChange;
@@ -81,7 +78,6 @@ public:
     bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
 protected:
-    void BeforeDestruction() override;
     void VisibleChanged() override;
 
 private:
@@ -89,9 +85,13 @@ private:
     // ScaleTo, with the form's new outer rectangle given, or null for its
     // client area scaled.
     void Rescale(int pixelsPerInch, const RECT* bounds);
+    // WM_DPICHANGED: the new density and the rectangle the system suggests.
+    void FollowDensity(int pixelsPerInch, RECT suggested);
     bool CoversScreen() const;
-    void RaiseOnDestroy();
     void CoverScreen();
+    // The control after `current` in tab order, or before it; wraps around.
+    // Null when no control takes the focus.
+    TWinControl* FindNextControl(TWinControl* current, bool forward) const;
     TWinControl* FocusedControl() const;
     bool RestoreFocus();
 
@@ -102,7 +102,6 @@ private:
     TWindowState windowState_ = wsNormal;
     HWND parentWindow_ = nullptr;
     bool shownOnce_ = false;
-    bool destroyRaised_ = false;
     HWND lastFocus_ = nullptr;  // the control focused when the form went inactive
     int pixelsPerInch_;
 };

@@ -14,7 +14,7 @@ constexpr TColor clNavy = 0x800000;
 constexpr TColor clWindowText = 0x80000008;
 constexpr TColor clBtnFace = 0x8000000F;
 
-enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4 };
+enum TFontStyle : unsigned { fsBold = 1, fsUnderline = 2 };
 
 struct TFont {
     std::string Name = "MS Sans Serif";

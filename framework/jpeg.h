@@ -1,7 +1,8 @@
-// TJPEGImage: a JPEG stream held whole, decoded by libjpeg when assigned to
-// a bitmap. Needs no Windows. A colour stream gives a pf24bit bitmap, a
-// grayscale one a pf8bit bitmap. Decoder errors raise Exception
-// "JPEG error #<n>" with libjpeg's message number.
+// TJPEGImage: a JPEG stream held whole, decoded by libjpeg into a bitmap it
+// is handed; the bitmap knows nothing of JPEG. Needs no Windows. A colour
+// stream gives a pf24bit bitmap, a grayscale one a pf8bit bitmap. Decoder
+// errors raise Exception "JPEG error #<n>" with libjpeg's message number.
+// Decoding only: there is no encoder.
 #pragma once
 
 #include "framework/streams.h"

@@ -1,4 +1,6 @@
-// TRegistry: one open key at a time under a root key. Windows only.
+// TRegistry: one open key at a time under a root key, its integer and text
+// values read and written. Windows only; no other value types, no listing
+// or deleting of keys and values.
 // Reads and writes raise Exception:
 //   "Failed to get data for '<name>'"  a value that cannot be read (missing)
 //   "Invalid data type for '<name>'"   a value of another type

@@ -1,3 +1,5 @@
+// The streams' exact reads, writes and copies, the file stream over the C
+// library's FILE, and the memory stream over a byte vector.
 #include "framework/streams.h"
 
 #ifdef _WIN32

@@ -1,5 +1,6 @@
 // Byte streams: a read-only file stream and a memory stream. Needs no
-// Windows. Short reads through ReadBuffer raise "Stream read error".
+// Windows. Short reads through ReadBuffer raise "Stream read error". There
+// is no file stream to write with.
 #pragma once
 
 #include "framework/sysutils.h"
@@ -57,13 +58,6 @@ public:
     std::size_t Read(void* buffer, std::size_t count) override;
     std::size_t Write(const void* buffer, std::size_t count) override;
     std::int64_t Seek(std::int64_t offset, SeekOrigin origin) override;
-
-    const std::uint8_t* Memory() const { return data_.data(); }
-    void Clear()
-    {
-        data_.clear();
-        position_ = 0;
-    }
 
 private:
     std::vector<std::uint8_t> data_;

@@ -1,6 +1,6 @@
 // String lists: TStrings is the interface the program hands around (a
 // memo's lines are TStrings too); TStringList keeps its items in memory.
-// Needs no Windows.
+// Needs no Windows. No sorting and no name=value pairs.
 #pragma once
 
 #include "framework/sysutils.h"

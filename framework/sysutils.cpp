@@ -1,6 +1,7 @@
+// Integer parsing, lower case, the error box's text, the Exception that a
+// standard failure stands for, and printf-style formatting.
 #include "framework/sysutils.h"
 
-#include <climits>
 #include <cstdarg>
 #include <cstdio>
 #include <new>
@@ -47,11 +48,6 @@ long long StrToIntInRange(const std::string& text, long long minimum, long long 
     }
     if (!negative) return static_cast<long long>(magnitude);
     return magnitude == 0 ? 0 : -static_cast<long long>(magnitude - 1) - 1;
-}
-
-int StrToInt(const std::string& text)
-{
-    return static_cast<int>(StrToIntInRange(text, INT_MIN, INT_MAX));
 }
 
 std::string LowerCase(std::string text)

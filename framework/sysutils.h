@@ -1,5 +1,6 @@
 // The framework's base object, its one exception type, and the text
-// conversions the program uses. Needs no Windows.
+// conversions the program uses (integers, lower case, printf-style
+// formatting). Needs no Windows.
 #pragma once
 
 #include <exception>
@@ -34,12 +35,10 @@ private:
 // reason, the reason on a line below.
 std::string ErrorBoxText(const Exception& e);
 
-// Decimal text (optional sign, optional surrounding blanks) to a 32-bit int;
-// raises Exception "'<text>' is not a valid integer value" on anything else,
-// overflow included.
-int StrToInt(const std::string& text);
-// The same for a range of its own, from `minimum` (0 or less) to `maximum`
-// (0 or more).
+// Decimal text (optional sign, optional surrounding blanks) to a number from
+// `minimum` (0 or less) to `maximum` (0 or more); raises Exception
+// "'<text>' is not a valid integer value" on anything else, a number out of
+// the range included.
 long long StrToIntInRange(const std::string& text, long long minimum, long long maximum);
 
 // The Exception that a failure from the standard library stands for where

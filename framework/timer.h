@@ -1,4 +1,5 @@
 // TTimer: an event raised at a fixed interval from the message loop.
+// Windows only.
 #pragma once
 
 #include "framework/component.h"

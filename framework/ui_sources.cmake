@@ -9,16 +9,14 @@ set(KFRAME_UI_SOURCES  # the user-interface sources: application, forms, control
     control.h
     controls.cpp
     controls.h
+    dpi_scaling.cpp
+    dpi_scaling.h
     event_guard.cpp
     event_guard.h
     files.cpp
     files.h
     form.cpp
     form.h
-    image.cpp
-    image.h
-    pixel_density.cpp
-    pixel_density.h
     registry.cpp
     registry.h
     timer.cpp

@@ -1,3 +1,4 @@
+// UTF-8 and UTF-16 through the system's conversion calls.
 #include "framework/wide_text.h"
 
 #include <windows.h>

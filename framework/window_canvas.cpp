@@ -1,3 +1,5 @@
+// TWindowCanvas: the window's device context, taken on first use and
+// released with the canvas.
 #include "framework/window_canvas.h"
 
 #include "framework/system_error.h"

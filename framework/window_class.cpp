@@ -1,3 +1,4 @@
+// The framework's window classes, each registered once per module.
 #include "framework/window_class.h"
 
 #include "framework/system_error.h"

@@ -11,8 +11,17 @@
 
 namespace {
 
+// Once a run's loop is over its windows leave the screen, before the run's
+// own teardown: the main form hides and the application is minimized, which
+// hides the application's other windows (a full-screen run's covers).
+void LeaveScreen(TApplication& application, TForm& form)
+{
+    form.Hide();
+    application.Minimize();
+}
+
 // The run of the command line's mode, from the stored settings to the end
-// of the message loop.
+// of the message loop, its windows out of sight.
 void RunCommandLineMode(TApplication& application, const CommandLine& commandLine, const SystemCalls& system,
                         const EntryHooks& hooks)
 {
@@ -26,6 +35,7 @@ void RunCommandLineMode(TApplication& application, const CommandLine& commandLin
         application.SetMainForm(&run.Window());
         if (hooks.fullScreenStarted) hooks.fullScreenStarted(run);
         application.Run();
+        LeaveScreen(application, run.Window());
         break;
     }
     case RunMode::Preview: {
@@ -33,12 +43,14 @@ void RunCommandLineMode(TApplication& application, const CommandLine& commandLin
         application.SetMainForm(&run.Window());
         if (hooks.previewStarted) hooks.previewStarted(run);
         application.Run();
+        LeaveScreen(application, run.Window());
         break;
     }
     case RunMode::Settings: {
         SettingsRun run(settings, system);
         application.SetMainForm(&run.Dialog());
         application.Run();
+        LeaveScreen(application, run.Dialog());
         break;
     }
     case RunMode::None: break;

@@ -1,7 +1,7 @@
 #include "host/settings_dialog.h"
 
+#include "framework/dpi_scaling.h"
 #include "framework/graphics.h"
-#include "framework/pixel_density.h"
 #include "framework/wide_text.h"
 #include "host/display_modes.h"
 #include "host/form_design.h"

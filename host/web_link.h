@@ -1,4 +1,4 @@
-// The settings dialog's link (Label2): the maker's web address when the
+// The settings dialog's link, at its foot: the maker's web address when the
 // build has one (the CMake setting KESTRUNE_WEB_ADDRESS), otherwise the about
 // page that both packages install in the module folder.
 #pragma once

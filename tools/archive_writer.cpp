@@ -106,7 +106,7 @@ std::vector<std::uint8_t> BitmapPayload(const std::vector<std::uint8_t>& jpeg)
     TJPEGImage image;
     image.LoadFromStream(stream);
     TBitmap bitmap;
-    bitmap.Assign(image);
+    image.DecodeInto(bitmap);
     if (bitmap.PixelFormat() != pf24bit) throw Exception("Not a colour JPEG (three components)");
     if (jpeg.size() > std::size_t(std::numeric_limits<std::int32_t>::max()))
         throw Exception("JPEG file too large");

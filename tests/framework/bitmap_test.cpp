@@ -128,8 +128,7 @@ TEST(Bitmap, ResizeKeepsTheCommonAreaAndFillsWhite)
             for (int x = 0; x < 5; ++x)
                 EXPECT_EQ(bitmap.Pixel(x, y), x < 3 && y < 2 ? expected(x, y) : 0xFFFFFFu) << x << "," << y;
 
-        bitmap.SetWidth(2);
-        bitmap.SetHeight(1);
+        bitmap.SetSize(2, 1);
         EXPECT_EQ(bitmap.Width(), 2);
         EXPECT_EQ(bitmap.Height(), 1);
         EXPECT_EQ(bitmap.Pixel(0, 0), expected(0, 0));
@@ -211,34 +210,4 @@ TEST(Bitmap, RowAndPixelAccessOutsideRaises)
                   Format("Pixel out of range (%d, %d)", c.x, c.y));
     TBitmap empty;
     EXPECT_EQ(MessageOf([&] { empty.ScanLine(0); }), "Scan line index out of range (0)");
-}
-
-TEST(Bitmap, AssignCopiesSizeFormatAndPixels)
-{
-    TBitmap source;
-    source.SetPixelFormat(pf32bit);
-    source.SetSize(3, 2);
-    FillPattern(source);
-
-    TBitmap copy;
-    copy.SetPixelFormat(pf8bit);
-    copy.SetSize(7, 7);
-    copy.Assign(source);
-    ASSERT_EQ(copy.Width(), 3);
-    ASSERT_EQ(copy.Height(), 2);
-    EXPECT_EQ(copy.PixelFormat(), pf32bit);
-    EXPECT_NE(copy.ScanLine(0), source.ScanLine(0));
-    for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 3; ++x) EXPECT_EQ(copy.Pixel(x, y), Pattern(x, y));
-
-    Put(source, 0, 0, 0);  // the copy owns its pixels
-    EXPECT_EQ(copy.Pixel(0, 0), Pattern(0, 0));
-
-    copy.Assign(copy);
-    EXPECT_EQ(copy.Pixel(2, 1), Pattern(2, 1));
-
-    copy.Assign(TBitmap());
-    EXPECT_EQ(copy.Width(), 0);
-    EXPECT_EQ(copy.Height(), 0);
-    EXPECT_EQ(copy.PixelFormat(), pf24bit);
 }

@@ -12,7 +12,6 @@ namespace {
 constexpr TColor kRed = 0x0000FF;
 constexpr TColor kGreen = 0x00FF00;
 constexpr TColor kBlue = 0xFF0000;
-constexpr TColor kYellow = 0x00FFFF;
 
 // A 24-bit bitmap of the given size, filled with one colour through its canvas.
 void Prepare(TBitmap& bitmap, int width, int height, TColor color)
@@ -151,36 +150,6 @@ TEST(Canvas, ColorToRGB)
     for (const Case& c : cases) EXPECT_EQ(ColorToRGB(c.color), c.rgb) << std::hex << c.color;
 }
 
-TEST(Canvas, StretchDrawScalesTwoByTwoIntoFourByFour)
-{
-    TBitmap source;
-    source.SetSize(2, 2);
-    const std::uint32_t colors[2][2] = {{kRed, kGreen}, {kBlue, kYellow}};
-    for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 2; ++x) {
-            std::uint8_t* p = source.ScanLine(y) + 3 * x;
-            p[0] = std::uint8_t(colors[y][x] >> 16);
-            p[1] = std::uint8_t(colors[y][x] >> 8);
-            p[2] = std::uint8_t(colors[y][x]);
-        }
-
-    TBitmap target;
-    Prepare(target, 6, 6, 0x808080);
-    target.Canvas()->StretchDraw(RECT{1, 1, 5, 5}, source);
-    // Each source pixel becomes a 2 x 2 block; the outer corner of each block
-    // keeps the source colour exactly, whatever filtering smooths the seams.
-    EXPECT_EQ(target.Pixel(1, 1), kRed);
-    EXPECT_EQ(target.Pixel(4, 1), kGreen);
-    EXPECT_EQ(target.Pixel(1, 4), kBlue);
-    EXPECT_EQ(target.Pixel(4, 4), kYellow);
-    for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(target.Pixel(i, 0), 0x808080u);
-        EXPECT_EQ(target.Pixel(0, i), 0x808080u);
-        EXPECT_EQ(target.Pixel(i, 5), 0x808080u);
-        EXPECT_EQ(target.Pixel(5, i), 0x808080u);
-    }
-}
-
 TEST(Canvas, DrawCopiesTheWholeBitmap)
 {
     for (TPixelFormat format : {pf8bit, pf24bit, pf32bit}) {
@@ -276,15 +245,6 @@ TEST(BitmapCanvas, FollowsTheBitmapWhenItsRowsChange)
     EXPECT_EQ(bitmap.Pixel(0, 2), kBlue);
     EXPECT_EQ(bitmap.Pixel(5, 2), kGreen);
     EXPECT_EQ(canvas->Pixel(5, 1), kGreen);
-
-    TBitmap other;
-    Prepare(other, 3, 1, kYellow);
-    bitmap.Assign(other);
-    canvas->Brush.Color = kBlue;
-    canvas->FillRect(RECT{2, 0, 3, 1});
-    EXPECT_EQ(bitmap.Pixel(0, 0), kYellow);
-    EXPECT_EQ(bitmap.Pixel(2, 0), kBlue);
-    EXPECT_EQ(other.Pixel(2, 0), kYellow);
 }
 
 // Drawing many times with changing fonts and brushes must not pile up GDI

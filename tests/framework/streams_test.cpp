@@ -22,6 +22,15 @@ Bytes Sequence(std::size_t count)
     return bytes;
 }
 
+// The whole stream, read from its start.
+Bytes Contents(TStream& stream)
+{
+    Bytes bytes(std::size_t(stream.Size()));
+    stream.SetPosition(0);
+    stream.ReadBuffer(bytes.data(), bytes.size());
+    return bytes;
+}
+
 std::string TempPath(const std::string& name)
 {
     return ::testing::TempDir() + name;
@@ -152,22 +161,20 @@ TEST(MemoryStream, WritesGrowTheStreamAndFillGapsWithZeros)
     stream.WriteBuffer(content.data(), 2);
     ASSERT_EQ(stream.Size(), 8);
     const Bytes want = {content[0], content[1], content[2], content[3], 0, 0, content[0], content[1]};
-    EXPECT_EQ(Bytes(stream.Memory(), stream.Memory() + 8), want);
+    EXPECT_EQ(Contents(stream), want);
 
     stream.SetPosition(1);  // overwrite in the middle
     stream.WriteBuffer(content.data(), 2);
     EXPECT_EQ(stream.Size(), 8);
-    EXPECT_EQ(stream.Memory()[1], content[0]);
-    EXPECT_EQ(stream.Memory()[3], content[3]);
-
-    stream.Clear();
-    EXPECT_EQ(stream.Size(), 0);
-    EXPECT_EQ(stream.Position(), 0);
+    const Bytes overwritten = Contents(stream);
+    EXPECT_EQ(overwritten[1], content[0]);
+    EXPECT_EQ(overwritten[3], content[3]);
 
     // A position no memory could reach: the write fails, nothing changes.
-    stream.Seek(std::numeric_limits<std::int64_t>::max(), SeekOrigin::Beginning);
-    EXPECT_EQ(MessageOf([&] { stream.WriteBuffer(content.data(), 1); }), "Stream write error");
-    EXPECT_EQ(stream.Size(), 0);
+    TMemoryStream empty;
+    empty.Seek(std::numeric_limits<std::int64_t>::max(), SeekOrigin::Beginning);
+    EXPECT_EQ(MessageOf([&] { empty.WriteBuffer(content.data(), 1); }), "Stream write error");
+    EXPECT_EQ(empty.Size(), 0);
 }
 
 TEST(CopyFrom, CopiesFromTheSourcePosition)
@@ -181,7 +188,7 @@ TEST(CopyFrom, CopiesFromTheSourcePosition)
     target.CopyFrom(source, 300000);
     EXPECT_EQ(source.Position(), 300001);
     ASSERT_EQ(target.Size(), 300000);
-    EXPECT_EQ(Bytes(target.Memory(), target.Memory() + 300000), Bytes(content.begin() + 1, content.end()));
+    EXPECT_EQ(Contents(target), Bytes(content.begin() + 1, content.end()));
 
     target.CopyFrom(source, 0);
     EXPECT_EQ(target.Size(), 300000);

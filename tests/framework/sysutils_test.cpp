@@ -7,7 +7,8 @@
 #include <stdexcept>
 #include <string>
 
-TEST(StrToInt, ConvertsWholeDecimalNumbers)
+// The range of a 32-bit int.
+TEST(StrToIntInRange, ConvertsWholeDecimalNumbers)
 {
     struct Case {
         const char* text;
@@ -26,11 +27,11 @@ TEST(StrToInt, ConvertsWholeDecimalNumbers)
         {"-0", 0},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(StrToInt(c.text), c.value) << "'" << c.text << "'";
+        EXPECT_EQ(StrToIntInRange(c.text, INT_MIN, INT_MAX), c.value) << "'" << c.text << "'";
     }
 }
 
-TEST(StrToInt, RaisesOnAnythingElse)
+TEST(StrToIntInRange, RaisesOnAnythingElse)
 {
     const char* cases[] = {
         "",
@@ -53,7 +54,7 @@ TEST(StrToInt, RaisesOnAnythingElse)
     };
     for (const char* text : cases) {
         try {
-            StrToInt(text);
+            StrToIntInRange(text, INT_MIN, INT_MAX);
             ADD_FAILURE() << "no exception for '" << text << "'";
         } catch (const Exception& e) {
             EXPECT_EQ(e.Message(), std::string("'") + text + "' is not a valid integer value");

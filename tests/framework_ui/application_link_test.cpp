@@ -71,7 +71,7 @@ TEST(ApplicationLink, TheApplicationIsTheLinkWhileItLives)
         };
         TApplicationLink* link = ApplicationLink();
         ASSERT_NE(link, nullptr);
-        EXPECT_EQ(link->OwnerWindow(), app.Handle());
+        EXPECT_TRUE(IsWindow(link->OwnerWindow()));
         link->ReportException(Exception("reported"));
         EXPECT_EQ(handled, std::vector<std::string>{"reported"});
         {
@@ -86,10 +86,9 @@ TEST(ApplicationLink, TheApplicationIsTheLinkWhileItLives)
 TEST(ApplicationLink, ClosingTheMainFormEndsTheLoopAndAnotherFormHides)
 {
     TApplication app;
-    TForm* main = nullptr;
-    app.CreateForm(main);
-    TForm* other = nullptr;
-    app.CreateForm(other);
+    auto* main = new TForm(&app);
+    app.SetMainForm(main);
+    auto* other = new TForm(&app);
     other->Show();
     int idles = 0;
     app.OnIdle = [&](TObject*, bool&) {

@@ -1,5 +1,5 @@
 // The application's loop: idle handling, termination, exceptions from
-// handlers, the error box, the application window.
+// handlers, the error box, the application window, the executable's path.
 #include "framework/application.h"
 
 #include "framework/control.h"
@@ -36,13 +36,13 @@ TEST(ApplicationTest, IsTheGlobalApplicationWhileItLives)
     {
         TApplication app;
         EXPECT_EQ(Application, &app);
-        EXPECT_TRUE(IsWindow(app.Handle()));
-        EXPECT_FALSE(IsWindowVisible(app.Handle()));
+        const HWND window = ApplicationLink()->OwnerWindow();
+        EXPECT_TRUE(IsWindow(window));
+        EXPECT_FALSE(IsWindowVisible(window));
         app.SetTitle("Kestrune");
         char title[32] = {};
-        GetWindowTextA(app.Handle(), title, sizeof title);
+        GetWindowTextA(window, title, sizeof title);
         EXPECT_STREQ(title, "Kestrune");
-        EXPECT_EQ(app.Title(), "Kestrune");
     }
     EXPECT_EQ(Application, nullptr);
 }
@@ -88,9 +88,8 @@ TEST(ApplicationTest, IdleLeftDoneWaitsForTheNextMessage)
 TEST(ApplicationTest, TerminateBeforeRunEndsAtOnceAndShowsNothing)
 {
     TApplication app;
-    TForm* form = nullptr;
-    app.CreateForm(form);
-    EXPECT_EQ(app.MainForm(), form);
+    auto* form = new TForm(&app);
+    app.SetMainForm(form);
     int idles = 0;
     app.OnIdle = [&](TObject*, bool&) { ++idles; };
     app.Terminate();
@@ -102,11 +101,9 @@ TEST(ApplicationTest, TerminateBeforeRunEndsAtOnceAndShowsNothing)
 TEST(ApplicationTest, RunShowsTheMainForm)
 {
     TApplication app;
-    TForm* form = nullptr;
-    app.CreateForm(form);
-    TForm* second = nullptr;
-    app.CreateForm(second);
-    EXPECT_EQ(app.MainForm(), form);
+    auto* form = new TForm(&app);
+    app.SetMainForm(form);
+    auto* second = new TForm(&app);
     bool shown = false;
     app.OnIdle = [&](TObject*, bool&) {
         shown = IsWindowVisible(form->Handle()) != 0;
@@ -140,8 +137,8 @@ TEST(ApplicationTest, ExceptionsFromEventHandlersAreReportedAndTheLoopGoesOn)
     TApplication app;
     Recorder recorder;
     recorder.Attach(app);
-    TForm* form = nullptr;
-    app.CreateForm(form);
+    auto* form = new TForm(&app);
+    app.SetMainForm(form);
     auto* button = new TButton(form, form);
     button->OnClick = [](TObject*) { throw Exception("click"); };
     form->OnKeyDown = [](TObject*, WORD& key, TShiftState) { throw Exception("key " + std::to_string(key)); };
@@ -178,8 +175,8 @@ TEST(ApplicationTest, ExceptionsFromEventHandlersAreReportedAndTheLoopGoesOn)
 TEST(ApplicationTest, ProcessMessagesHandlesWhatIsPendingAndReturns)
 {
     TApplication app;
-    TForm* form = nullptr;
-    app.CreateForm(form);
+    auto* form = new TForm(&app);
+    app.SetMainForm(form);
     int keys = 0;
     form->OnKeyDown = [&](TObject*, WORD&, TShiftState) { ++keys; };
     for (int i = 0; i < 3; ++i) PostMessageA(form->Handle(), WM_KEYDOWN, 'A', 0);
@@ -213,17 +210,12 @@ TEST(ApplicationTest, ShowExceptionShowsTheSystemsReasonOnALineBelow)
     EXPECT_EQ(reader.text, "CreateWindowEx failed for KestruneForm\n" + reason);
 }
 
-TEST(ApplicationTest, CommandLineAccess)
+TEST(ApplicationTest, ExeNameIsTheExecutablesPath)
 {
     TApplication app;
     char path[MAX_PATH];
     GetModuleFileNameA(nullptr, path, MAX_PATH);
     EXPECT_EQ(app.ExeName(), path);
-    EXPECT_EQ(app.ParamStr(0), path);
-    EXPECT_EQ(app.ParamCount(), __argc - 1);
-    for (int i = 1; i <= app.ParamCount(); ++i) EXPECT_EQ(app.ParamStr(i), __argv[i]);
-    EXPECT_EQ(app.ParamStr(app.ParamCount() + 1), "");
-    EXPECT_EQ(app.ParamStr(-1), "");
 }
 
 }  // namespace

@@ -1,14 +1,11 @@
 // The control kinds: combo box selection, check box, memo lines, click
-// notifications, label colours, image, timer.
+// notifications, label colours, timer.
 #include "framework/application.h"
-#include "framework/bitmap.h"
-#include "framework/canvas.h"
 #include "framework/component.h"
 #include "framework/control.h"
 #include "framework/controls.h"
 #include "framework/form.h"
 #include "framework/graphics.h"
-#include "framework/image.h"
 #include "framework/strings.h"
 #include "framework/system_error.h"
 #include "framework/sysutils.h"
@@ -201,30 +198,6 @@ TEST_F(ControlsTest, AnUnalignedLabelTakesTheSizeOfItsText)
     big.Height = -22;
     label->SetFont(big);
     EXPECT_GT(label->Height(), 20);
-}
-
-TEST_F(ControlsTest, ImageHoldsItsPictureAndSizesToIt)
-{
-    auto* image = new TImage(form, form);
-    image->SetBounds(5, 24, 10, 10);
-    image->Picture().SetSize(140, 70);
-    image->SetAutoSize(true);
-    EXPECT_EQ(image->Width(), 140);
-    EXPECT_EQ(image->Height(), 70);
-    EXPECT_EQ(image->Left(), 5);
-    RECT all{0, 0, 140, 70};
-    image->Canvas()->Brush.Color = RGB(1, 2, 3);
-    image->Canvas()->FillRect(all);
-    EXPECT_EQ(image->Picture().Pixel(139, 69), 0x030201u);
-
-    // Shown, it is drawn on its parent.
-    form->SetBorderStyle(bsNone);
-    form->SetBounds(0, 0, 200, 120);
-    form->Show();
-    UpdateWindow(form->Handle());
-    HDC dc = GetDC(form->Handle());
-    EXPECT_EQ(GetPixel(dc, 5 + 70, 24 + 35), RGB(1, 2, 3));
-    ReleaseDC(form->Handle(), dc);
 }
 
 TEST_F(ControlsTest, TimerFiresWhileEnabledOnly)

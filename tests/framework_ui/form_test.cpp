@@ -24,12 +24,13 @@ protected:
 TEST_F(FormTest, IsOwnedByTheApplicationWindowAndHasItsOwnDC)
 {
     TForm form(&app);
-    EXPECT_EQ(GetWindow(form.Handle(), GW_OWNER), app.Handle());
+    const HWND applicationWindow = ApplicationLink()->OwnerWindow();
+    EXPECT_EQ(GetWindow(form.Handle(), GW_OWNER), applicationWindow);
     EXPECT_FALSE(form.Visible());
     EXPECT_FALSE(IsWindowVisible(form.Handle()));
     EXPECT_TRUE(GetClassLongPtrA(form.Handle(), GCL_STYLE) & CS_OWNDC);
     EXPECT_EQ(TWinControl::FromHandle(form.Handle()), &form);
-    EXPECT_EQ(TWinControl::FromHandle(app.Handle()), nullptr);
+    EXPECT_EQ(TWinControl::FromHandle(applicationWindow), nullptr);
 }
 
 TEST_F(FormTest, BorderAndFormStyles)
@@ -114,10 +115,9 @@ TEST_F(FormTest, ParentWindowMakesAChildOfAForeignWindow)
 
 TEST_F(FormTest, ClosingTheMainFormTerminatesClosingAnotherHidesIt)
 {
-    TForm* main = nullptr;
-    app.CreateForm(main);
-    TForm* other = nullptr;
-    app.CreateForm(other);
+    auto* main = new TForm(&app);
+    app.SetMainForm(main);
+    auto* other = new TForm(&app);
     main->Show();
     other->Show();
 
@@ -146,12 +146,10 @@ TEST_F(FormTest, NoQuitMessageOutlivesItsApplication)
 
 TEST_F(FormTest, ADeletedMainFormIsNoLongerTheMainForm)
 {
-    TForm* form = nullptr;
-    app.CreateForm(form);
+    auto* form = new TForm(&app);
+    app.SetMainForm(form);
     delete form;
     EXPECT_EQ(app.MainForm(), nullptr);
-    app.CreateForm(form);
-    EXPECT_EQ(app.MainForm(), form);
 }
 
 TEST_F(FormTest, CloseBeforeTheFormIsMainOnlyHidesIt)
@@ -163,36 +161,10 @@ TEST_F(FormTest, CloseBeforeTheFormIsMainOnlyHidesIt)
             Close();
         }
     };
-    Closing* form = nullptr;
-    app.CreateForm(form);
-    EXPECT_EQ(app.MainForm(), form);
+    auto* form = new Closing(&app);
+    app.SetMainForm(form);
     EXPECT_FALSE(app.Terminated());
     EXPECT_FALSE(form->Visible());
-}
-
-TEST_F(FormTest, OnDestroyComesOnceBeforeTheWindowsGo)
-{
-    int calls = 0;
-    bool windowsAlive = false;
-    {
-        TApplication local;
-        TForm* form = nullptr;
-        local.CreateForm(form);
-        auto* button = new TButton(form, form);
-        HWND formWindow = form->Handle(), buttonWindow = button->Handle();
-        form->OnDestroy = [&, formWindow, buttonWindow](TObject*) {
-            ++calls;
-            windowsAlive = IsWindow(formWindow) && IsWindow(buttonWindow);
-        };
-    }  // the application deletes its forms
-    EXPECT_EQ(calls, 1);
-    EXPECT_TRUE(windowsAlive);
-
-    calls = 0;
-    auto* form = new TForm(&app);
-    form->OnDestroy = [&](TObject*) { ++calls; };
-    delete form;
-    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(FormTest, ResizeReportsTheNewClientSize)
@@ -385,7 +357,7 @@ TEST_F(FormTest, ScalingKeepsTheLayoutsProportions)
     EXPECT_EQ(form.ClientHeight(), 528);
     struct Case {
         const char* what;
-        TControl* control;
+        TWinControl* control;
         int left, top, width, height;
     } cases[] = {
         {"panel", panel, 0, 0, 420, 528},      {"group", group, 12, 12, 398, 134},

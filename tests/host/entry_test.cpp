@@ -1,13 +1,18 @@
 // The entry: one process of each kind at a time, through the named mutex
-// that the system-call table creates, and a command line without a switch
-// that ends the run at once.
+// that the system-call table creates, a command line without a switch that
+// ends the run at once, and a run's windows out of sight before its
+// teardown destroys them.
 #include "host/entry.h"
 
 #include "framework/application.h"
+#include "framework/form.h"
+#include "host/fullscreen_run.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -23,7 +28,7 @@ bool RecordClaim(const char* name)
 
 // Runs the entry with `arguments` after the program's name as its command
 // line.
-void RunWith(std::vector<const char*> arguments, const SystemCalls& system)
+void RunWith(std::vector<const char*> arguments, const SystemCalls& system, const EntryHooks& hooks = {})
 {
     arguments.insert(arguments.begin(), "kestrune.scr");
     arguments.push_back(nullptr);
@@ -31,7 +36,7 @@ void RunWith(std::vector<const char*> arguments, const SystemCalls& system)
     char** const argv = __argv;
     __argc = int(arguments.size()) - 1;
     __argv = const_cast<char**>(arguments.data());
-    RunKestrune(system);
+    RunKestrune(system, hooks);
     __argc = argc;
     __argv = argv;
 }
@@ -67,6 +72,73 @@ TEST(Entry, NoSwitchEndsTheRunAtOnce)
     RunWith({}, system);
     EXPECT_EQ(claimed, std::vector<std::string>{"KESTRUNE_OTHER_MUTEX"});
     EXPECT_EQ(Application, nullptr);  // made and gone again inside the entry
+}
+
+// The primary monitor and one to its right, which a cover blacks out.
+std::vector<DisplayMonitor> PrimaryAndOneBeside()
+{
+    return {{RECT{0, 0, 1024, 768}, true}, {RECT{1024, 0, 1824, 600}, false}};
+}
+
+int restores = 0;
+
+LONG WINAPI CountRestore(DEVMODEA*, DWORD)
+{
+    ++restores;
+    return DISP_CHANGE_SUCCESSFUL;
+}
+
+// What this thread's windows were sent: a hide (WM_SHOWWINDOW with FALSE)
+// and the destruction (WM_DESTROY).
+std::vector<std::pair<HWND, UINT>> sent;
+
+LRESULT CALLBACK RecordHidesAndDestructions(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION &&
+        ((message->message == WM_SHOWWINDOW && !message->wParam) || message->message == WM_DESTROY))
+        sent.emplace_back(message->hwnd, message->message);
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// Once the loop of a full-screen run is over, the run's window hides and the
+// application is minimized, which hides the other monitors' covers too:
+// each is out of sight before the run's teardown destroys it. The teardown
+// still restores the display mode, once.
+TEST(Entry, ARunsWindowsLeaveTheScreenBeforeItsTeardownDestroysThem)
+{
+    SystemCalls system = RealSystemCalls();
+    system.claimMutex = RecordClaim;
+    system.monitors = PrimaryAndOneBeside;
+    system.restoreDisplayMode = CountRestore;
+    restores = 0;
+    claimSucceeds = true;
+    std::vector<HWND> windows;
+    HHOOK hook = nullptr;
+    EntryHooks hooks;
+    hooks.fullScreenStarted = [&](FullScreenRun& run) {
+        windows.push_back(run.Window().Handle());
+        for (const auto& cover : run.Parts().covers) windows.push_back(cover->Handle());
+        for (HWND window : windows) EXPECT_TRUE(IsWindowVisible(window));
+        sent.clear();
+        hook = SetWindowsHookExA(WH_CALLWNDPROC, RecordHidesAndDestructions, nullptr, GetCurrentThreadId());
+        Application->Terminate();  // the loop ends as soon as it starts
+    };
+    RunWith({"/s"}, system, hooks);
+    ASSERT_NE(hook, nullptr);
+    UnhookWindowsHookEx(hook);
+    EXPECT_EQ(restores, 1);
+
+    ASSERT_EQ(windows.size(), 2u);
+    const char* const names[] = {"the run's window", "the cover"};
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        const auto hidden =
+            std::find(sent.begin(), sent.end(), std::make_pair(windows[i], UINT(WM_SHOWWINDOW)));
+        const auto destroyed =
+            std::find(sent.begin(), sent.end(), std::make_pair(windows[i], UINT(WM_DESTROY)));
+        ASSERT_NE(destroyed, sent.end()) << names[i];
+        EXPECT_LT(hidden, destroyed) << names[i] << " was not hidden before it was destroyed";
+    }
 }
 
 }  // namespace

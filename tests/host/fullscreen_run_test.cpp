@@ -213,7 +213,8 @@ protected:
     void SetUp() override
     {
         FullScreenRunTest::SetUp();
-        app.CreateForm(mainStandIn);
+        mainStandIn = new TForm(&app);
+        app.SetMainForm(mainStandIn);
         run = Start();
     }
 

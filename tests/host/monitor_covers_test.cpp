@@ -79,7 +79,8 @@ protected:
     void SetUp() override
     {
         FullScreenRunTest::SetUp();
-        app.CreateForm(mainStandIn);
+        mainStandIn = new TForm(&app);
+        app.SetMainForm(mainStandIn);
     }
     void TearDown() override { ForgetSettings(); }
     TForm* mainStandIn = nullptr;

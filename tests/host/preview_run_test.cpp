@@ -29,10 +29,9 @@ public:
 class PreviewRunTest : public ::testing::Test {
 protected:
     // Another form is the main form, as in the other host tests.
-    void SetUp() override { app.CreateForm(main); }
+    void SetUp() override { app.SetMainForm(new TForm(&app)); }
 
     TApplication app;
-    TForm* main = nullptr;
     PreviewBox box;
 };
 

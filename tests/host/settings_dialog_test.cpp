@@ -19,7 +19,11 @@ namespace {
 
 class SettingsDialogDesign : public ::testing::Test {
 protected:
-    void SetUp() override { app.CreateForm(main); }
+    void SetUp() override
+    {
+        main = new TForm(&app);
+        app.SetMainForm(main);
+    }
 
     SystemCalls system = RealSystemCalls();
     TApplication app;
@@ -70,13 +74,14 @@ TEST_F(SettingsDialogDesign, ADialogWhoseControlsCannotBeMadeLeavesNothingBehind
 TEST_F(SettingsDialogDesign, SettingsIdleHidesTheOwnerWindowOnceAndLetsTheLoopWait)
 {
     SettingsRun run(Settings{}, system);
-    ShowWindow(app.Handle(), SW_SHOWNOACTIVATE);
+    const HWND owner = ApplicationLink()->OwnerWindow();
+    ShowWindow(owner, SW_SHOWNOACTIVATE);
     bool done = true;
     TIdleEvent idle = app.OnIdle;
     ASSERT_TRUE(idle);
     idle(&app, done);
     EXPECT_FALSE(done);
-    EXPECT_FALSE(IsWindowVisible(app.Handle()));
+    EXPECT_FALSE(IsWindowVisible(owner));
     EXPECT_FALSE(app.OnIdle);
 }
 

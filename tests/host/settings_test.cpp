@@ -185,8 +185,7 @@ class SettingsDialogTest : public SettingsTest {
 protected:
     SettingsDialog* OpenDialog()
     {
-        TForm* main = nullptr;
-        app.CreateForm(main);
+        app.SetMainForm(new TForm(&app));
         SettingsDialog* form = new SettingsDialog(&app, ReadSettings(false), system);
         form->Show();
         return form;

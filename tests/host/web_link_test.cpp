@@ -66,8 +66,7 @@ TEST(AboutLink, ReadsAboutKestruneAndOpensTheInstalledPageByItsFullPath)
     TApplication app;
     SystemCalls system = RealSystemCalls();
     system.shellExecute = RecordOpen;
-    TForm* main = nullptr;
-    app.CreateForm(main);
+    app.SetMainForm(new TForm(&app));
     SettingsDialog* form = new SettingsDialog(&app, ReadSettings(false), system);
     form->Show();
     EXPECT_EQ(form->webLink->Caption(), "About Kestrune");
