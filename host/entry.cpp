@@ -11,9 +11,10 @@
 
 namespace {
 
-// Once a run's loop is over its windows leave the screen, before the run's
-// own teardown: the main form hides and the application is minimized, which
-// hides the application's other windows (a full-screen run's covers).
+// Once the preview's or the settings' loop is over, its window leaves the
+// screen: the main form hides and the application is minimized. A
+// full-screen run does the same in its teardown, once it has put the
+// display mode back.
 void LeaveScreen(TApplication& application, TForm& form)
 {
     form.Hide();
@@ -35,7 +36,6 @@ void RunCommandLineMode(TApplication& application, const CommandLine& commandLin
         application.SetMainForm(&run.Window());
         if (hooks.fullScreenStarted) hooks.fullScreenStarted(run);
         application.Run();
-        LeaveScreen(application, run.Window());
         break;
     }
     case RunMode::Preview: {

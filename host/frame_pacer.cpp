@@ -24,7 +24,8 @@ FramePacer::FramePacer(const SystemCalls& system, int refreshRate) : system_(sys
 
 void FramePacer::Follow(int refreshRate, int refreshes)
 {
-    interval_ = std::uint64_t(1000000) * std::uint64_t(refreshes) / std::uint64_t(refreshRate > 0 ? refreshRate : 60);
+    interval_ =
+        std::uint64_t(1000000) * std::uint64_t(refreshes) / std::uint64_t(refreshRate > 0 ? refreshRate : 60);
     swapAsked_ = system_.setSwapInterval(refreshes);
     swapHolds_ = false;
     trialFrames_ = swapAsked_ ? kTrialFrames : 0;

@@ -11,6 +11,12 @@
 #include "host/start_requirements.h"
 #include "module/saver_module.h"
 
+LeaveScreen::~LeaveScreen()
+{
+    window_.Hide();
+    if (Application) Application->Minimize();
+}
+
 FullScreenRun::FullScreenRun(const Settings& settings, const SystemCalls& system, RunInstruments instruments)
     : system_(system), instruments_(std::move(instruments))
 {
@@ -29,6 +35,7 @@ FullScreenRun::FullScreenRun(const Settings& settings, const SystemCalls& system
         FollowMachine(message, wParam, lParam);
     };
 
+    parts_.leaveScreen.emplace(window);
     parts_.stopTimer = std::make_unique<TTimer>(nullptr);
     parts_.stopTimer->SetEnabled(false);
     parts_.stopTimer->SetInterval(30000);

@@ -29,8 +29,22 @@
 // run's teardown, last to first: the idle work stops; what draws goes while
 // its view's context is still current (the turning desktop with the
 // pictures it took, then the intro); then the other monitors' views, the
-// view, the display mode, the pictures of a run that never turned them,
-// the other monitors' covers, the stop timer and the window.
+// view, the display mode, the pictures of a run that never turned them;
+// the window leaves the screen and the application is minimized; then the
+// other monitors' covers, the stop timer and the window.
+// The windows of a run out of sight as it ends: its main window hidden and
+// the application minimized.
+class LeaveScreen {
+public:
+    explicit LeaveScreen(TForm& window) : window_(window) {}
+    ~LeaveScreen();
+    LeaveScreen(const LeaveScreen&) = delete;
+    LeaveScreen& operator=(const LeaveScreen&) = delete;
+
+private:
+    TForm& window_;
+};
+
 struct FullScreenParts {
     std::unique_ptr<TForm> window;
     // The window's power and session notifications, asked for once the
@@ -40,6 +54,9 @@ struct FullScreenParts {
     std::unique_ptr<TTimer> stopTimer;
     // The other monitors' windows, in the order of the monitor list.
     std::vector<std::unique_ptr<TForm>> covers;
+    // Hides the window and minimizes the application, which hides the
+    // covers as well, once the display mode is back.
+    std::optional<LeaveScreen> leaveScreen;
     // The primary monitor's desktop, at its own resolution, until the
     // turning desktop takes it.
     std::unique_ptr<TBitmap> desktopPicture;

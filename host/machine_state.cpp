@@ -8,8 +8,8 @@ namespace {
 
 constexpr WPARAM kPowerSettingChange = 0x8013;  // PBT_POWERSETTINGCHANGE
 // WM_WTSSESSION_CHANGE's events.
-constexpr WPARAM kConsoleConnect = 0x1, kConsoleDisconnect = 0x2, kRemoteConnect = 0x3, kRemoteDisconnect = 0x4,
-                 kSessionLock = 0x7, kSessionUnlock = 0x8;
+constexpr WPARAM kConsoleConnect = 0x1, kConsoleDisconnect = 0x2, kRemoteConnect = 0x3,
+                 kRemoteDisconnect = 0x4, kSessionLock = 0x7, kSessionUnlock = 0x8;
 
 bool Same(const GUID& a, const GUID& b)
 {

@@ -82,15 +82,17 @@ std::vector<DisplayMonitor> PrimaryAndOneBeside()
 
 int restores = 0;
 
+// What this thread's windows were sent: a hide (WM_SHOWWINDOW with FALSE)
+// and the destruction (WM_DESTROY); and where the display mode was put
+// back, as no window and no message.
+std::vector<std::pair<HWND, UINT>> sent;
+
 LONG WINAPI CountRestore(DEVMODEA*, DWORD)
 {
     ++restores;
+    sent.emplace_back(nullptr, 0);
     return DISP_CHANGE_SUCCESSFUL;
 }
-
-// What this thread's windows were sent: a hide (WM_SHOWWINDOW with FALSE)
-// and the destruction (WM_DESTROY).
-std::vector<std::pair<HWND, UINT>> sent;
 
 LRESULT CALLBACK RecordHidesAndDestructions(int code, WPARAM wParam, LPARAM lParam)
 {
@@ -105,7 +107,9 @@ LRESULT CALLBACK RecordHidesAndDestructions(int code, WPARAM wParam, LPARAM lPar
 // application is minimized, which hides the other monitors' covers too:
 // each is out of sight before the run's teardown destroys it. The teardown
 // still restores the display mode, once.
-TEST(Entry, ARunsWindowsLeaveTheScreenBeforeItsTeardownDestroysThem)
+// The display mode goes back first, with the window still over the
+// screen; then the windows are hidden, before they are destroyed.
+TEST(Entry, ARunsWindowsLeaveTheScreenOnceTheModeIsBackBeforeItsTeardownDestroysThem)
 {
     SystemCalls system = RealSystemCalls();
     system.claimMutex = RecordClaim;
@@ -129,7 +133,11 @@ TEST(Entry, ARunsWindowsLeaveTheScreenBeforeItsTeardownDestroysThem)
     UnhookWindowsHookEx(hook);
     EXPECT_EQ(restores, 1);
 
+    const auto restored = std::find(sent.begin(), sent.end(), std::make_pair(HWND(nullptr), UINT(0)));
+    ASSERT_NE(restored, sent.end());
     ASSERT_EQ(windows.size(), 2u);
+    EXPECT_LT(restored, std::find(sent.begin(), sent.end(), std::make_pair(windows[0], UINT(WM_SHOWWINDOW))))
+        << "the window was hidden before the display mode was back";
     const char* const names[] = {"the run's window", "the cover"};
     for (std::size_t i = 0; i < windows.size(); ++i) {
         const auto hidden =

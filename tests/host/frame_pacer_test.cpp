@@ -12,7 +12,7 @@ namespace {
 // The test's clock and what the pacer asked of the system.
 std::uint64_t now = 1000000;
 std::vector<std::uint64_t> waits;  // the moments waited for
-std::vector<int> swapIntervals;     // the intervals asked of the driver
+std::vector<int> swapIntervals;    // the intervals asked of the driver
 bool driverHasSwapInterval = false;
 
 std::uint64_t Clock()
