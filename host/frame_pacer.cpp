@@ -5,6 +5,9 @@ namespace {
 // Frames over which the swap's wait is measured: long enough to tell a
 // swap that waits from one that does not, short enough not to be seen.
 constexpr int kTrialFrames = 12;
+// Frames over which a swap found to wait is watched on: frames that were
+// slow while it was measured (a busy machine) can pass for a swap's wait.
+constexpr int kWatchFrames = 60;
 
 }  // namespace
 
@@ -32,6 +35,15 @@ void FramePacer::Follow(int refreshRate, int refreshes)
     nextFrame_ = 0;
 }
 
+bool FramePacer::SwapsWaited(std::uint64_t now, int frames)
+{
+    // Swaps that come much faster than the refresh did not wait.
+    const std::uint64_t measured = (now - trialStart_) / std::uint64_t(frames);
+    trialStart_ = now;
+    watchedFrames_ = 0;
+    return measured * 5 >= interval_ * 4;
+}
+
 bool FramePacer::FrameDue()
 {
     // Frames go as they come while the swap's wait is measured, and while
@@ -52,9 +64,10 @@ void FramePacer::FrameShown()
             return;
         }
         if (trialFrames_ > 0) return;
-        // Swaps that come much faster than the refresh did not wait.
-        const std::uint64_t measured = (now - trialStart_) / std::uint64_t(kTrialFrames - 1);
-        swapHolds_ = measured * 5 >= interval_ * 4;
+        swapHolds_ = SwapsWaited(now, kTrialFrames - 1);
+        if (!swapHolds_) system_.setSwapInterval(0);
+    } else if (swapHolds_ && ++watchedFrames_ == kWatchFrames) {
+        swapHolds_ = SwapsWaited(now, kWatchFrames);
         if (!swapHolds_) system_.setSwapInterval(0);
     }
     if (swapHolds_) return;

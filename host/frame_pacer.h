@@ -2,8 +2,9 @@
 // primary display, or one per two where power is to be saved. Where the
 // driver's swap waits for the refresh, the swap holds the pace; where it
 // does not, which is measured over the first frames rather than taken
-// from the driver's answer, the run waits for each frame's moment itself,
-// and any message ends that wait.
+// from the driver's answer (and watched on, as slow frames on a busy
+// machine look like a swap that waits), the run waits for each frame's
+// moment itself, and any message ends that wait.
 #pragma once
 
 #include "shared/system_calls.h"
@@ -41,12 +42,18 @@ public:
     std::uint64_t Interval() const { return interval_; }
 
 private:
+    // Whether the `frames` frames since the last measurement came no faster
+    // than the refresh; starts the next measurement.
+    bool SwapsWaited(std::uint64_t now, int frames);
+
     const SystemCalls& system_;
     std::uint64_t interval_ = 0;
-    // The swap waits, as asked; measured over the frames of `trial_`.
+    // The swap waits, as asked: measured over the first frames, and watched
+    // on while it holds the pace.
     bool swapAsked_ = false;
     bool swapHolds_ = false;
     int trialFrames_ = 0;
+    int watchedFrames_ = 0;
     std::uint64_t trialStart_ = 0;
     // The moment the next frame is due where the run waits itself.
     std::uint64_t nextFrame_ = 0;

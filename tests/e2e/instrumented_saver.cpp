@@ -10,20 +10,26 @@
 //   monitors  the start runs out of memory listing the monitors, right
 //             after the desktop capture and before the start-up checks
 //   picture   the intro's picture cannot be allocated
-//   texture   the turning desktop's texture cannot be allocated (4 MiB)
+//   texture   the turning desktop's texture cannot be made: the allocation
+//             of the object that makes it fails, at the end of the intro
+//   frames    the run as it is, its turning desktop's frames counted
 // REPORT is a file that gets one line per event, as it happens:
 //   before B   the display's bits per pixel when the process started
 //   mode B     the bits per pixel changed to B
 //   restore    the teardown restores the display mode
 //   box B      an error box came up, with the display at B bits per pixel
 //   after B    the bits per pixel once the process's teardown is over
+//   rate R     frames per second of the turning desktop, counted over three
+//              seconds from its second second on (with "frames")
 // The remaining arguments are the saver's command line.
+#include "content/desktop_texture.h"
 #include "host/entry.h"
 #include "shared/system_calls.h"
 #include "tests/support/allocation_fault.h"
 
 #include <windows.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -91,6 +97,48 @@ void FailTheIntrosPicture(FullScreenRun&)
     FailNextAllocationFrom(512 * 1024);  // the logo's picture as a texture
 }
 
+double Seconds()
+{
+    LARGE_INTEGER frequency, count;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&count);
+    return double(count.QuadPart) / double(frequency.QuadPart);
+}
+
+// Once the intro has shown frames for nearly its twelve seconds, the next
+// object of the desktop texture's size fails to be allocated: the intro
+// allocates nothing per frame, and the turning desktop makes that object
+// first when it starts.
+void FailTheTexture(std::size_t effect)
+{
+    static double first = 0;
+    if (effect != 0 || first < 0) return;
+    const double now = Seconds();
+    if (first == 0) first = now;
+    if (now < first + 11.8) return;
+    FailNextAllocationOf(sizeof(DesktopTexture));
+    first = -1;
+}
+
+// Counts the turning desktop's frames from one second after its first, for
+// three seconds, and reports their rate.
+void CountTurningFrames(std::size_t effect)
+{
+    static double first = 0;
+    static int counted = 0;
+    if (effect != 1) return;
+    const double now = Seconds();
+    if (first == 0) first = now;
+    if (now < first + 1 || counted < 0) return;
+    if (now < first + 4) {
+        ++counted;
+        return;
+    }
+    std::fprintf(report, "rate %.1f\n", counted / 3.0);
+    std::fflush(report);
+    counted = -1;
+}
+
 void ReportAfter()
 {
     Report("after", BitsPerPixel());
@@ -118,10 +166,11 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
     SystemCalls system = RealSystemCalls();
     system.restoreDisplayMode = RestoreAndReport;
     if (fault == "monitors") system.monitors = MonitorsWithoutMemory;
-    if (fault == "texture") FailAllocationsFrom(4 * 1024 * 1024);
 
     EntryHooks hooks;
     if (fault == "picture") hooks.fullScreenStarted = FailTheIntrosPicture;
+    if (fault == "frames") hooks.fullScreen.frameShown = CountTurningFrames;
+    if (fault == "texture") hooks.fullScreen.frameShown = FailTheTexture;
     RunKestrune(system, hooks);
     return 0;
 }

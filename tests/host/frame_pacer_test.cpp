@@ -115,6 +115,22 @@ TEST_F(Pace, ASwapThatSaysItWaitsAndDoesNotIsMeasuredAndReplaced)
     driverHasSwapInterval = false;
 }
 
+// Frames slow while the swap was measured (a busy machine) pass for a swap
+// that waits; once they come fast the run waits itself.
+TEST_F(Pace, SlowFramesThatPassedForASwapsWaitAreFoundOut)
+{
+    driverHasSwapInterval = true;
+    FramePacer pacer(system, 60);
+    Frames(pacer, 12, 20000);
+    EXPECT_TRUE(pacer.SwapHoldsPace());
+    Frames(pacer, 70, 500);
+    EXPECT_FALSE(pacer.SwapHoldsPace());
+    EXPECT_EQ(swapIntervals, (std::vector<int>{1, 0}));
+    const std::vector<std::uint64_t> drawn = Frames(pacer, 5, 0);
+    EXPECT_EQ(drawn[4] - drawn[3], 16666u);
+    driverHasSwapInterval = false;
+}
+
 // A frame that took longer than an interval is followed at once, and the
 // pace starts anew from there rather than catching up with a burst.
 TEST_F(Pace, ALateFrameIsNotFollowedByABurst)

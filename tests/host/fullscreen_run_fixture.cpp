@@ -20,12 +20,17 @@ void FullScreenRunTest::SetUp()
 
 std::unique_ptr<FullScreenRun> FullScreenRunTest::StartMainRun()
 {
-    auto run = Start();
+    return StartMainRun({});
+}
+
+std::unique_ptr<FullScreenRun> FullScreenRunTest::StartMainRun(RunInstruments instruments)
+{
+    auto run = Start(std::move(instruments));
     app.SetMainForm(&run->Window());
     return run;
 }
 
-std::unique_ptr<FullScreenRun> FullScreenRunTest::Start() const
+std::unique_ptr<FullScreenRun> FullScreenRunTest::Start(RunInstruments instruments) const
 {
-    return std::make_unique<FullScreenRun>(ReadSettings(false), system);
+    return std::make_unique<FullScreenRun>(ReadSettings(false), system, std::move(instruments));
 }

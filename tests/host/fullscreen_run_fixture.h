@@ -20,9 +20,10 @@ protected:
     // The run the stored settings select, as the entry starts it: its window
     // becomes the application's main form once the start is over.
     std::unique_ptr<FullScreenRun> StartMainRun();
+    std::unique_ptr<FullScreenRun> StartMainRun(RunInstruments instruments);
     // The same, with the window not the main form, so that closing it shows
     // as hiding it.
-    std::unique_ptr<FullScreenRun> Start() const;
+    std::unique_ptr<FullScreenRun> Start(RunInstruments instruments = {}) const;
 
     SystemCalls system = RealSystemCalls();
     TApplication app;

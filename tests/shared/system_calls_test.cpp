@@ -79,6 +79,26 @@ TEST(SystemCallTable, EverySlotOfTheSystemsOwnTableIsFilled)
     for (size_t i = 0; i < sizeof slots / sizeof slots[0]; ++i) EXPECT_NE(slots[i], nullptr) << "slot " << i;
 }
 
+// The frames' wait: until its moment on the steady clock, or until a
+// message arrives for the thread, whichever comes first.
+TEST(FrameWait, LastsUntilItsMomentUnlessAMessageComesFirst)
+{
+    const SystemCalls& calls = RealSystemCalls();
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {}
+    for (int frame = 0; frame < 10; ++frame) {
+        const std::uint64_t moment = calls.steadyMicroseconds() + 16667;
+        calls.waitForMomentOrMessage(moment);
+        EXPECT_GE(calls.steadyMicroseconds(), moment) << "frame " << frame << " came early";
+    }
+    // A message posted before the wait ends it long before its moment.
+    PostThreadMessageA(GetCurrentThreadId(), WM_APP, 0, 0);
+    const std::uint64_t start = calls.steadyMicroseconds();
+    calls.waitForMomentOrMessage(start + 10000000);
+    EXPECT_LT(calls.steadyMicroseconds() - start, 5000000u);
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {}
+}
+
 // shell32 comes when the link first needs it, and answers as ShellExecuteW.
 TEST(OpenAddress, LoadsShell32OnFirstUseAndAnswersAsShellExecute)
 {
