@@ -4,5 +4,7 @@
 _kestrune_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 export WINEPREFIX="${KESTRUNE_WINEPREFIX:-$_kestrune_root/build/wineprefix}"
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# KESTRUNE_DLLOVERRIDES adds overrides of the caller's (a test's) to the
+# project's own, in WINEDLLOVERRIDES' form.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d${KESTRUNE_DLLOVERRIDES:+;$KESTRUNE_DLLOVERRIDES}"
 export WINEARCH=win64

@@ -34,17 +34,6 @@ bool IsBlackScreen(const Picture& shot)
     return shot.Count(ScreenRect(), [](DWORD p) { return !IsDark(p, 8); }) == 0;
 }
 
-// Whether the screen shows the backdrop's four colours upright, sampled in
-// the middle of each quadrant.
-bool ShowsQuadrants(const Picture& shot)
-{
-    const int w = shot.width, h = shot.height;
-    for (int qx : {w / 4, 3 * w / 4})
-        for (int qy : {h / 4, 3 * h / 4})
-            if (!IsNear(shot.At(qx, qy), QuadrantBackdrop::ColourAt(qx, qy, w, h), 24)) return false;
-    return true;
-}
-
 // The first position, walking from `from` by `step`, whose pixel is near
 // `colour`; -1 when none is.
 int FirstNear(const std::function<DWORD(int)>& pixelAt, int from, int to, int step, DWORD colour)
@@ -117,7 +106,7 @@ protected:
 TEST_F(FullScreenRun, BlackScreenThenTheIntroThenTheTurningDesktopUntilAKey)
 {
     QuadrantBackdrop backdrop;
-    ASSERT_TRUE(ShowsQuadrants(ScreenShot()));
+    ASSERT_TRUE(QuadrantBackdrop::ShownIn(ScreenShot()));
 
     SaverProcess saver("/s");
     HWND form = WaitForFullScreenForm(saver.Id(), 15000);
@@ -176,7 +165,7 @@ TEST_F(FullScreenRun, BlackScreenThenTheIntroThenTheTurningDesktopUntilAKey)
     // The turning desktop follows the twelve seconds of intro.
     Clock::time_point saverSeen{};
     while (SecondsSince(introStart) < 20) {
-        if (ShowsQuadrants(ScreenShot())) {
+        if (QuadrantBackdrop::ShownIn(ScreenShot())) {
             saverSeen = Clock::now();
             break;
         }
@@ -198,7 +187,7 @@ TEST_F(FullScreenRun, BlackScreenThenTheIntroThenTheTurningDesktopUntilAKey)
         EXPECT_NEAR(turns[i].fromHorizontalBorder, turns[i].fromVerticalBorder, 0.3);
         EXPECT_NEAR(turns[i].centreX, turned.width / 2.0, 2.0);
         EXPECT_NEAR(turns[i].centreY, turned.height / 2.0, 2.0);
-        EXPECT_TRUE(ShowsQuadrants(turned));
+        EXPECT_TRUE(QuadrantBackdrop::ShownIn(turned));
         // The screen's corners lie outside the turned picture.
         for (POINT corner : {POINT{1, 1}, POINT{turned.width - 2, 1}, POINT{1, turned.height - 2},
                              POINT{turned.width - 2, turned.height - 2}})

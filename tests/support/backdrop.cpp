@@ -80,3 +80,12 @@ DWORD QuadrantBackdrop::ColourAt(double x, double y, int width, int height)
     const bool left = x < width / 2.0, top = y < height / 2.0;
     return top ? (left ? TopLeft : TopRight) : (left ? BottomLeft : BottomRight);
 }
+
+bool QuadrantBackdrop::ShownIn(const Picture& shot)
+{
+    const int w = shot.width, h = shot.height;
+    for (int qx : {w / 4, 3 * w / 4})
+        for (int qy : {h / 4, 3 * h / 4})
+            if (!IsNear(shot.At(qx, qy), ColourAt(qx, qy, w, h), 24)) return false;
+    return true;
+}

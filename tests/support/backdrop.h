@@ -2,6 +2,8 @@
 // capture can be recognised, turned or not, in the saver's pictures.
 #pragma once
 
+#include "tests/support/screen_probe.h"
+
 #include <windows.h>
 
 #include <functional>
@@ -38,4 +40,8 @@ public:
     // The colour of the quadrant that holds a point of a width x height
     // picture of it.
     static DWORD ColourAt(double x, double y, int width, int height);
+    // Whether a picture of the screen shows the four colours in their
+    // quadrants, upright or turned a few degrees, sampled in the middle of
+    // each.
+    static bool ShownIn(const Picture& shot);
 };

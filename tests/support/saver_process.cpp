@@ -97,7 +97,7 @@ void PreviewWindow::Destroy()
     window_ = nullptr;
 }
 
-SaverCopy::SaverCopy(const std::string& program, const std::string& dataFile)
+SaverCopy::SaverCopy(const std::string& program)
 {
     char temp[MAX_PATH];
     GetTempPathA(MAX_PATH, temp);
@@ -108,6 +108,10 @@ SaverCopy::SaverCopy(const std::string& program, const std::string& dataFile)
     CreateDirectoryA((folder_ + "\\Orvanel").c_str(), nullptr);
     CopyFileA(program.c_str(), Program().c_str(), FALSE);
     CopyFileA(KESTRUNE_LOGO_DAT, (folder_ + "\\Orvanel\\logo.dat").c_str(), FALSE);
+}
+
+SaverCopy::SaverCopy(const std::string& program, const std::string& dataFile) : SaverCopy(program)
+{
     std::ofstream((folder_ + "\\Orvanel\\Orvanel.dat").c_str(), std::ios::binary) << dataFile;
 }
 

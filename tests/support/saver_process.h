@@ -54,13 +54,16 @@ private:
 
 // A folder of the test's own holding a copy of a saver program (kestrune.scr
 // or one built from its entry) with its module folder beside it: logo.dat,
-// and an Orvanel.dat with the given bytes. Removed with the object.
+// and an Orvanel.dat with the given bytes, or none, as the product ships.
+// Removed with the object, once what the test put into it has gone.
 class SaverCopy {
 public:
+    explicit SaverCopy(const std::string& program);
     SaverCopy(const std::string& program, const std::string& dataFile);
     ~SaverCopy();
     SaverCopy(const SaverCopy&) = delete;
     SaverCopy& operator=(const SaverCopy&) = delete;
+    std::string Folder() const { return folder_; }
     std::string Program() const { return folder_ + "\\kestrune.scr"; }
 
 private:
