@@ -52,7 +52,7 @@ fi
 while read -r keeper <"$lanes/$name.coming" && kill -0 "$keeper"; do sleep 0.1; done 2>/dev/null
 if [ "$screen" = 1024x768 ] && [ -z "$monitors" ] && read -r display xvfb 2>/dev/null <"$lanes/$name.display" &&
   kill -0 "$xvfb" 2>/dev/null; then
-  KESTRUNE_WINEPREFIX=$lanes/$name DISPLAY=$display "$@" 8>&-
+  KESTRUNE_WINEPREFIX=$lanes/$name DISPLAY=$display KESTRUNE_X_SERVER=$xvfb "$@" 8>&-
   exit
 fi
 

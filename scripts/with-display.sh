@@ -32,6 +32,8 @@ else
   display=$xvfb_display server=$xvfb_pid
 fi
 export DISPLAY=$display
+# The X server's process, for what measures its cost (bench/run_cost).
+export KESTRUNE_X_SERVER=$server
 unset KESTRUNE_PRIVATE_DISPLAY
 
 "$@"
