@@ -39,7 +39,7 @@ void RunCommandLineMode(TApplication& application, const CommandLine& commandLin
         break;
     }
     case RunMode::Preview: {
-        PreviewRun run(commandLine.previewWindowText);
+        PreviewRun run(commandLine.previewWindowText, system);
         application.SetMainForm(&run.Window());
         if (hooks.previewStarted) hooks.previewStarted(run);
         application.Run();

@@ -6,7 +6,8 @@
 #include "host/form_design.h"
 #include "host/preview_logo.h"
 
-PreviewRun::PreviewRun(const std::string& previewWindowText) : logo_(LoadPreviewLogo())
+PreviewRun::PreviewRun(const std::string& previewWindowText, const SystemCalls& system)
+    : system_(system), logo_(LoadPreviewLogo())
 {
     window_ = std::make_unique<TForm>(nullptr);
     ApplyFormDesign(*window_);
@@ -16,7 +17,7 @@ PreviewRun::PreviewRun(const std::string& previewWindowText) : logo_(LoadPreview
     copyTimer_ = std::make_unique<TTimer>(nullptr);
     copyTimer_->SetEnabled(false);
     copyTimer_->SetInterval(50);  // 20 copies a second
-    copyTimer_->OnTimer = [this](TObject*) { CopyLogo(); };
+    copyTimer_->OnTimer = [this](TObject*) { CopyOrEnd(); };
 
     previewWindow_ = PreviewWindowOf(previewWindowText);
     if (!IsWindow(previewWindow_)) {
@@ -36,11 +37,22 @@ void PreviewRun::Idle()
         firstIdlePending_ = false;
         window_->Hide();
     }
-    CopyLogo();
     // The next copies come on the timer's ticks: the loop waits in between
     // instead of copying the same picture without pause.
     Application->OnIdle = nullptr;
     copyTimer_->SetEnabled(true);
+    CopyOrEnd();
+}
+
+void PreviewRun::CopyOrEnd()
+{
+    try {
+        CopyLogo();
+    } catch (const std::exception& e) {
+        copyTimer_->SetEnabled(false);
+        Application->HandleException(ExceptionFrom(e));
+        Application->Terminate();
+    }
 }
 
 void PreviewRun::CopyLogo()
@@ -49,9 +61,10 @@ void PreviewRun::CopyLogo()
         Application->Terminate();
         return;
     }
-    HDC dc = GetDC(previewWindow_);
+    HDC source = logo_->Canvas()->Handle();
+    HDC dc = system_.getDC(previewWindow_);
     if (dc) {
-        BitBlt(dc, 5, 20, 140, 70, logo_->Canvas()->Handle(), 0, 0, SRCCOPY);
-        ReleaseDC(previewWindow_, dc);
+        BitBlt(dc, 5, 20, 140, 70, source, 0, 0, SRCCOPY);
+        system_.releaseDC(previewWindow_, dc);
     }
 }

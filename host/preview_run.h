@@ -6,6 +6,7 @@
 #include "framework/form.h"
 #include "framework/timer.h"
 #include "host/idle_work.h"
+#include "shared/system_calls.h"
 
 #include <windows.h>
 
@@ -17,8 +18,9 @@ public:
     // The preview window's handle from `previewWindowText` (raises the
     // conversion error). With no live window there is nothing to draw into
     // (GetDC of a handle that is not a window gives the whole screen), so
-    // the application's loop is ended at once.
-    explicit PreviewRun(const std::string& previewWindowText);
+    // the application's loop is ended at once. The preview window's device
+    // context comes from `system`.
+    PreviewRun(const std::string& previewWindowText, const SystemCalls& system);
     PreviewRun(const PreviewRun&) = delete;
     PreviewRun& operator=(const PreviewRun&) = delete;
 
@@ -35,7 +37,13 @@ public:
 
 private:
     void Idle();
+    // CopyLogo from the loop: a copy that fails would fail again on every
+    // tick, and the error box's own loop would deliver them, each with a
+    // box of its own: the copies stop, the error is shown once, and the
+    // preview ends.
+    void CopyOrEnd();
 
+    const SystemCalls& system_;
     HWND previewWindow_ = nullptr;
     std::unique_ptr<TBitmap> logo_;
     std::unique_ptr<TForm> window_;

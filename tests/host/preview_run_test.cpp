@@ -4,6 +4,7 @@
 #include "framework/bitmap.h"
 #include "framework/form.h"
 #include "host/preview_run.h"
+#include "shared/system_calls.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ protected:
 
 TEST_F(PreviewRunTest, TheLogoIsTheDesigned24BitPicture)
 {
-    PreviewRun run(box.Argument());
+    PreviewRun run(box.Argument(), RealSystemCalls());
     EXPECT_EQ(run.Logo().Width(), 140);
     EXPECT_EQ(run.Logo().Height(), 70);
     EXPECT_EQ(run.Logo().PixelFormat(), pf24bit);
@@ -46,7 +47,7 @@ TEST_F(PreviewRunTest, TheLogoIsTheDesigned24BitPicture)
 
 TEST_F(PreviewRunTest, PreviewIdleHidesTheWindowAndCopiesTheLogo)
 {
-    PreviewRun run(box.Argument());
+    PreviewRun run(box.Argument(), RealSystemCalls());
     run.Window().Show();
 
     bool done = true;
@@ -73,7 +74,7 @@ TEST_F(PreviewRunTest, PreviewIdleHidesTheWindowAndCopiesTheLogo)
 // within a tenth of a second.
 TEST_F(PreviewRunTest, APreviewCopiesOnATimerAndLetsTheLoopWait)
 {
-    PreviewRun run(box.Argument());
+    PreviewRun run(box.Argument(), RealSystemCalls());
     bool done = true;
     TIdleEvent idle = app.OnIdle;
     idle(&app, done);
@@ -94,10 +95,57 @@ TEST_F(PreviewRunTest, APreviewCopiesOnATimerAndLetsTheLoopWait)
     ReleaseDC(box.window_, dc);
 }
 
+// The preview window's device context, until the copy numbered `failFrom`.
+int copies = 0, failFrom = 1;
+HDC WINAPI FailingDC(HWND window)
+{
+    if (++copies >= failFrom) throw Exception("GetDC failed");
+    return GetDC(window);
+}
+
+// A copy that raises, in the first idle call or on a tick: the error is
+// reported once, the copies stop and the preview ends. Were the copies to
+// go on, the error box's own loop would deliver the ticks, a box each.
+class FailingCopy : public PreviewRunTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FailingCopy, IsReportedOnceAndEndsThePreview)
+{
+    SystemCalls system = RealSystemCalls();
+    system.getDC = FailingDC;
+    copies = 0;
+    failFrom = GetParam();
+    int reports = 0;
+    app.OnException = [&reports](TObject*, const Exception& e) {
+        ++reports;
+        EXPECT_EQ(e.Message(), "GetDC failed");
+    };
+    PreviewRun run(box.Argument(), system);
+    bool done = true;
+    TIdleEvent idle = app.OnIdle;
+    ASSERT_TRUE(idle);
+    idle(&app, done);
+    // Ticks would come every 50 ms.
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < 400) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    }
+    EXPECT_EQ(reports, 1);
+    EXPECT_TRUE(app.Terminated());
+    EXPECT_FALSE(app.OnIdle);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstCopyOrATick, FailingCopy, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param == 1 ? std::string("TheFirstCopy")
+                                                    : std::string("ACopyOnATick");
+                         });
+
 TEST_F(PreviewRunTest, NoLiveWindowEndsTheRunAtOnce)
 {
     DestroyWindow(box.window_);
-    PreviewRun run(box.Argument());
+    PreviewRun run(box.Argument(), RealSystemCalls());
     EXPECT_TRUE(app.Terminated());
     EXPECT_FALSE(app.OnIdle);
 }
