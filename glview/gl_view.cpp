@@ -7,7 +7,6 @@
 #include "content/gl_error.h"
 #include "framework/component.h"
 #include "glview/extension_names.h"
-#include "glview/multitexture.h"
 #include "glview/pixel_format.h"
 
 #include <GL/gl.h>
@@ -55,8 +54,6 @@ GlView::GlView(TWinControl* hostControl, int flags, HGLRC(WINAPI* createContext)
         gluLookAt(0, 1, 5, 0, 0, 0, 0, 1, 0);
         glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
-        LoadMultitexture();
         DebugCheckGLError("the view's set-up");
     } catch (...) {
         hostControl->OnResize = std::move(earlierResize);

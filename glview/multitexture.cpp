@@ -9,14 +9,14 @@ namespace {
 // wglGetProcAddress answers with a generic procedure; void (*)() converts to
 // any function pointer type without a cast-function-type warning.
 template <class Pointer>
-void Load(Pointer& pointer, const char* name)
+void Load(Pointer& pointer, PROC(WINAPI* getProcAddress)(LPCSTR), const char* name)
 {
-    pointer = reinterpret_cast<Pointer>(reinterpret_cast<void (*)()>(wglGetProcAddress(name)));
+    pointer = reinterpret_cast<Pointer>(reinterpret_cast<void (*)()>(getProcAddress(name)));
 }
 }  // namespace
 
-void LoadMultitexture()
+void LoadMultitexture(PROC(WINAPI* getProcAddress)(LPCSTR name))
 {
-    Load(glActiveTextureARB, "glActiveTextureARB");
-    Load(glMultiTexCoord2fARB, "glMultiTexCoord2fARB");
+    Load(glActiveTextureARB, getProcAddress, "glActiveTextureARB");
+    Load(glMultiTexCoord2fARB, getProcAddress, "glMultiTexCoord2fARB");
 }

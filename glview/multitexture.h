@@ -1,5 +1,6 @@
 // The two process-wide entry points of the ARB multitexture extension,
-// which the GL view loads from its context; null until a view has been made.
+// which the start-up checks load from the primary view's context, the one
+// the intro draws on; null until they have.
 #pragma once
 
 #include <windows.h>
@@ -10,5 +11,8 @@
 extern PFNGLACTIVETEXTUREARBPROC glActiveTextureARB;
 extern PFNGLMULTITEXCOORD2FARBPROC glMultiTexCoord2fARB;
 
-// Fills both from the current context.
-void LoadMultitexture();
+// Fills both from `getProcAddress` (wglGetProcAddress) under the current
+// context: a driver's entry points are valid for the context they were
+// fetched under, which on a machine whose monitors hang on different
+// adapters may be another driver's.
+void LoadMultitexture(PROC(WINAPI* getProcAddress)(LPCSTR name));

@@ -8,6 +8,7 @@
 #include "framework/strings.h"
 #include "framework/sysutils.h"
 #include "glview/extension_names.h"
+#include "glview/multitexture.h"
 #include "glview/startup_figures.h"
 #include "glview/status_log.h"
 
@@ -155,6 +156,8 @@ bool SetUpGlView(std::unique_ptr<GlView>& view, TForm* control, const Requiremen
     bool status = true;
     try {
         view = std::make_unique<GlView>(control, 1);
+        // From the primary view's context, whose entry points the intro calls.
+        LoadMultitexture(system.getProcAddress);
         Measure(log, *view, requirements, figure, system);
     } catch (const Exception& e) {
         log.Advance();

@@ -188,6 +188,7 @@ SystemCalls SystemsOwnCalls()
     calls.claimMutex = ClaimMutex;
     calls.setPriorityClass = SetPriorityClass;
     calls.createGlContext = wglCreateContext;
+    calls.getProcAddress = wglGetProcAddress;
     calls.steadyMicroseconds = SteadyMicroseconds;
     calls.waitForMomentOrMessage = WaitForMomentOrMessage;
     calls.setSwapInterval = SetSwapInterval;

@@ -57,6 +57,9 @@ struct SystemCalls {
     // The rendering context of a view on the other monitors' windows
     // (wglCreateContext); null when none can be made.
     HGLRC(WINAPI* createGlContext)(HDC dc);
+    // An extension's entry point as the current context's driver gives it
+    // (wglGetProcAddress): valid for that context alone.
+    PROC(WINAPI* getProcAddress)(LPCSTR name);
 
     // The frames' pace: a steady clock in microseconds; the wait for a
     // moment on it, which any message arriving for the thread ends early;

@@ -123,9 +123,21 @@ TEST_F(GlViewOnForm, StringsAndExtensionListComeFromTheContext)
     EXPECT_TRUE(HasExtension(*view.extensionList, "GL_ARB_multitexture"));
 }
 
-TEST_F(GlViewOnForm, LoadsTheMultitextureEntryPoints)
+// A view loads no process-wide entry points of its own: those of another
+// monitor's view would be fetched under another context.
+TEST_F(GlViewOnForm, LeavesTheMultitextureEntryPointsAlone)
+{
+    glActiveTextureARB = nullptr;
+    glMultiTexCoord2fARB = nullptr;
+    GlView view(form, 1);
+    EXPECT_EQ(glActiveTextureARB, nullptr);
+    EXPECT_EQ(glMultiTexCoord2fARB, nullptr);
+}
+
+TEST_F(GlViewOnForm, TheMultitextureEntryPointsLoadedUnderItsContextWork)
 {
     GlView view(form, 1);
+    LoadMultitexture(wglGetProcAddress);
     ASSERT_NE(glActiveTextureARB, nullptr);
     ASSERT_NE(glMultiTexCoord2fARB, nullptr);
     const GLenum kTexture1 = 0x84C1, kActiveTexture = 0x84E0, kCurrentTextureCoords = 0x0B03;

@@ -57,6 +57,15 @@ HGLRC WINAPI NoFirstContext(HDC dc)
     return ++contextsAsked == 1 ? nullptr : wglCreateContext(dc);
 }
 
+// The contexts under which the multitexture entry points were asked for.
+std::vector<HGLRC> entryPointContexts;
+PROC WINAPI RecordEntryPointContext(LPCSTR name)
+{
+    if (std::string(name).find("ARB") != std::string::npos)
+        entryPointContexts.push_back(wglGetCurrentContext());
+    return wglGetProcAddress(name);
+}
+
 RECT WindowRect(const TForm& form)
 {
     RECT r;
@@ -263,6 +272,23 @@ TEST_F(MonitorCoverTest, EveryOtherMonitorTurnsItsOwnPictureAtThePrimarysAngle)
     }
     EXPECT_GT(turning.TurningDesktop().RotationAngle(), 0.01f);
     run.reset();
+}
+
+// The intro calls the multitexture entry points on the primary view's
+// context: they are fetched under that context alone, never again under
+// another monitor's, whose driver may be another adapter's.
+TEST_F(MonitorCoverTest, TheEntryPointsComeFromThePrimaryViewsContextAlone)
+{
+    system.monitors = ThreeMonitors;
+    system.getProcAddress = RecordEntryPointContext;
+    entryPointContexts.clear();
+    auto run = Start();
+    const FullScreenParts& parts = run->Parts();
+    ASSERT_NE(parts.view, nullptr);
+    ASSERT_EQ(parts.monitorViews.size(), 2u);
+    EXPECT_EQ(
+        entryPointContexts,
+        std::vector<HGLRC>(2, parts.view->renderingContext));  // glActiveTextureARB, glMultiTexCoord2fARB
 }
 
 // A cover whose view cannot be made stays black and the run goes on, with

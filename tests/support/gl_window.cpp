@@ -3,6 +3,7 @@
 #include "framework/application.h"
 #include "framework/graphics.h"
 #include "framework/sysutils.h"
+#include "glview/multitexture.h"
 #include "tests/support/screen_pixels.h"
 
 #include <GL/gl.h>
@@ -74,6 +75,7 @@ GlWindow::GlWindow(int width, int height) : width_(width), height_(height), form
     }
     try {
         view_ = std::make_unique<GlView>(form_, 1);
+        LoadMultitexture(wglGetProcAddress);
     } catch (...) {
         delete form_;
         throw;
