@@ -130,10 +130,11 @@ void TForm::ScaleTo(int pixelsPerInch)
 }
 
 // The system suggests a rectangle for the new density; a form that covers
-// the screen keeps covering it instead.
+// the screen keeps covering it instead, and a fixed one stays where it is.
 void TForm::FollowDensity(int pixelsPerInch, RECT suggested)
 {
     if (CoversScreen()) suggested = RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    if (position_ == poFixed) GetWindowRect(handle_, &suggested);
     Rescale(pixelsPerInch, &suggested);
 }
 

@@ -14,7 +14,8 @@ class TCanvas;
 
 enum TBorderStyle { bsSizeable, bsNone, bsToolWindow };
 enum TFormStyle { fsNormal, fsStayOnTop };
-enum TPosition { poDesigned, poScreenCenter };
+// poFixed: placed by its maker and kept there, whatever the density.
+enum TPosition { poDesigned, poScreenCenter, poFixed };
 enum TWindowState { wsNormal, wsMaximized };
 
 // A top-level window, owned by the installed application's window
@@ -33,8 +34,9 @@ enum TWindowState { wsNormal, wsMaximized };
 // top-level form then follows the density of the monitor it is on: when the
 // system reports a change (WM_DPICHANGED, as the form is moved to another
 // monitor or the monitor's scale is changed), it takes the rectangle the
-// system suggests, or keeps covering the screen, and scales its controls
-// and fonts to the new density alike (dpi_scaling.h).
+// system suggests, or keeps covering the screen, or with poFixed keeps the
+// rectangle it has, and scales its controls and fonts to the new density
+// alike (dpi_scaling.h).
 class TForm : public TWinControl {
 public:
     explicit TForm(TComponent* owner);

@@ -25,6 +25,9 @@ std::vector<std::unique_ptr<TForm>> CoverOtherMonitors(const TForm& form,
         cover->SetFormStyle(fsStayOnTop);
         cover->SetColor(clBlack);
         cover->SetCursor(crNone);
+        // On its monitor whatever that monitor's density: not maximized, a
+        // cover would otherwise take the rectangle the system suggests.
+        cover->SetPosition(poFixed);
         PlaceOn(*cover, monitor);
         // The form's own input events, and so its handlers and its move count.
         cover->OnKeyDown = form.OnKeyDown;

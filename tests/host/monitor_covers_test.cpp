@@ -291,6 +291,30 @@ TEST_F(MonitorCoverTest, TheEntryPointsComeFromThePrimaryViewsContextAlone)
         std::vector<HGLRC>(2, parts.view->renderingContext));  // glActiveTextureARB, glMultiTexCoord2fARB
 }
 
+// A monitor of another scale sends its window the density's change with a
+// rectangle for it; a cover stays on its monitor, at x1.5 as at x0.5.
+TEST_F(MonitorCoverTest, ACoverStaysOnItsMonitorWhenItsDensityChanges)
+{
+    system.monitors = ThreeMonitors;
+    auto run = Start();
+    const FullScreenParts& parts = run->Parts();
+    ASSERT_EQ(parts.covers.size(), 2u);
+    for (const auto& cover : parts.covers) {
+        const RECT area = WindowRect(*cover);
+        for (int density : {144, 48}) {
+            // What the system suggests: the window scaled about its corner.
+            RECT suggested{area.left, area.top, area.left + MulDiv(area.right - area.left, density, 96),
+                           area.top + MulDiv(area.bottom - area.top, density, 96)};
+            SendMessageA(cover->Handle(), WM_DPICHANGED, MAKEWPARAM(density, density),
+                         reinterpret_cast<LPARAM>(&suggested));
+            const RECT now = WindowRect(*cover);
+            EXPECT_TRUE(EqualRect(&now, &area))
+                << "at " << density << " dpi the cover over " << area.left << ", " << area.top << " moved to "
+                << now.left << ", " << now.top << ", " << now.right << ", " << now.bottom;
+        }
+    }
+}
+
 // A cover whose view cannot be made stays black and the run goes on, with
 // no error shown: the other monitor still turns.
 TEST_F(MonitorCoverTest, AMonitorWhoseViewCannotBeMadeStaysBlackWhileTheOthersTurn)
