@@ -11,6 +11,8 @@
 #include "host/start_requirements.h"
 #include "module/saver_module.h"
 
+#include <algorithm>
+
 LeaveScreen::~LeaveScreen()
 {
     window_.Hide();
@@ -28,7 +30,7 @@ FullScreenRun::FullScreenRun(const Settings& settings, const SystemCalls& system
     // A mode change moves the other monitors, whose windows follow, and may
     // change the refresh rate.
     window.OnDisplayChange = [this](TObject*) {
-        FollowMonitors(parts_.covers, system_.monitors());
+        FollowMonitors();
         if (parts_.pacer) FollowPace();
     };
     window.OnMachineEvent = [this](UINT message, WPARAM wParam, LPARAM lParam) {
@@ -57,6 +59,8 @@ void FullScreenRun::Start(const DisplayMode& mode)
             if (!monitor.primary) parts_.monitorPictures.push_back(CaptureMonitor(system_, monitor.area));
     }
     parts_.covers = CoverOtherMonitors(window, monitors);
+    for (const DisplayMonitor& monitor : monitors)
+        if (!monitor.primary) parts_.coverDevices.push_back(monitor.device);
 
     system_.setPriorityClass(GetCurrentProcess(), HIGH_PRIORITY_CLASS);
 
@@ -169,6 +173,37 @@ void FullScreenRun::FollowMachine(UINT message, WPARAM wParam, LPARAM lParam)
     const int refreshes = RefreshesPerFrame(machine_);
     machine_ = AfterMachineEvent(machine_, message, wParam, lParam);
     if (parts_.pacer && RefreshesPerFrame(machine_) != refreshes) FollowPace();
+}
+
+void FullScreenRun::FollowMonitors()
+{
+    const std::vector<DisplayMonitor> monitors = system_.monitors();
+    for (std::size_t i = parts_.covers.size(); i-- > 0;) {
+        if (OtherMonitorNamed(monitors, parts_.coverDevices[i])) continue;
+        // Its Saver goes while its view's context is current, then its
+        // view, its picture and its window.
+        if (i < parts_.monitorViews.size()) {
+            if (parts_.monitorViews[i] && parts_.turningDesktop)
+                parts_.turningDesktop->ForgetMonitor(*parts_.monitorViews[i]);
+            parts_.monitorViews.erase(parts_.monitorViews.begin() + std::ptrdiff_t(i));
+        }
+        if (i < parts_.monitorPictures.size())
+            parts_.monitorPictures.erase(parts_.monitorPictures.begin() + std::ptrdiff_t(i));
+        parts_.covers.erase(parts_.covers.begin() + std::ptrdiff_t(i));
+        parts_.coverDevices.erase(parts_.coverDevices.begin() + std::ptrdiff_t(i));
+    }
+    for (const DisplayMonitor& monitor : monitors) {
+        if (monitor.primary || std::find(parts_.coverDevices.begin(), parts_.coverDevices.end(),
+                                         monitor.device) != parts_.coverDevices.end())
+            continue;
+        parts_.covers.push_back(CoverMonitor(*parts_.window, monitor));
+        parts_.coverDevices.push_back(monitor.device);
+        // No picture, and no view: it stays black.
+        if (!parts_.monitorPictures.empty()) parts_.monitorPictures.push_back({nullptr, 1.0f});
+        if (!parts_.monitorViews.empty()) parts_.monitorViews.push_back(nullptr);
+    }
+    for (std::size_t i = 0; i < parts_.covers.size(); ++i)
+        PlaceOn(*parts_.covers[i], *OtherMonitorNamed(monitors, parts_.coverDevices[i]));
 }
 
 void FullScreenRun::FollowPace()

@@ -23,6 +23,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 // What a full-screen run owns, declared so that its destruction is the
@@ -52,8 +53,11 @@ struct FullScreenParts {
     std::optional<MachineEventWatch> machineEvents;
     // Ends a run whose start-up checks failed, 30 seconds after they did.
     std::unique_ptr<TTimer> stopTimer;
-    // The other monitors' windows, in the order of the monitor list.
+    // The other monitors' windows, and the devices of their monitors, in
+    // the order of the monitor list at the start, then of the monitors'
+    // arrival.
     std::vector<std::unique_ptr<TForm>> covers;
+    std::vector<std::string> coverDevices;
     // Hides the window and minimizes the application, which hides the
     // covers as well, once the display mode is back.
     std::optional<LeaveScreen> leaveScreen;
@@ -111,6 +115,12 @@ private:
     void Start(const DisplayMode& mode);
     void Idle(bool& done);
     void FollowMachine(UINT message, WPARAM wParam, LPARAM lParam);
+    // After a display change: each cover on its own monitor, found by the
+    // monitor's device name; a monitor gone takes its cover, view and
+    // Saver along (the primary view's context current again afterwards); a
+    // monitor that came gets a black cover, as its desktop was never
+    // captured.
+    void FollowMonitors();
     // The pace for the display's rate and the machine's state, on the
     // primary view's context.
     void FollowPace();

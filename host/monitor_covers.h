@@ -13,18 +13,22 @@
 #include <memory>
 #include <vector>
 
-// A black, borderless, topmost window without a cursor over each monitor
-// but the primary one, shown, in the order of `monitors`. Keys, buttons and
-// mouse moves on them raise the form's own input events, so they close the
-// run as the form's do.
+// A black, borderless, topmost window without a cursor over `monitor`,
+// shown. Keys, buttons and mouse moves on it raise the form's own input
+// events, so they close the run as the form's do.
+std::unique_ptr<TForm> CoverMonitor(const TForm& form, const DisplayMonitor& monitor);
+
+// A cover over each monitor but the primary one, in the order of `monitors`.
 std::vector<std::unique_ptr<TForm>> CoverOtherMonitors(const TForm& form,
                                                        const std::vector<DisplayMonitor>& monitors);
 
-// Moves the covers onto the monitors but the primary one, in the order of
-// `monitors`, as the list reads after a display change. A cover whose
-// monitor is gone stays where it was.
-void FollowMonitors(const std::vector<std::unique_ptr<TForm>>& covers,
-                    const std::vector<DisplayMonitor>& monitors);
+// Places a cover on its monitor.
+void PlaceOn(TForm& cover, const DisplayMonitor& monitor);
+
+// The monitor of `monitors` other than the primary one whose device is
+// `device`; null when there is none (it is gone, or it is now the primary).
+const DisplayMonitor* OtherMonitorNamed(const std::vector<DisplayMonitor>& monitors,
+                                        const std::string& device);
 
 // A double-buffered view on each cover, its context from the system's
 // createGlContext; null for a cover whose view cannot be made, which stays

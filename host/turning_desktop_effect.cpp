@@ -33,6 +33,17 @@ TurningDesktopEffect::~TurningDesktopEffect()
     ReleaseOn(primary_);
 }
 
+void TurningDesktopEffect::ForgetMonitor(const GlView& view)
+{
+    for (auto turn = others_.begin(); turn != others_.end(); ++turn) {
+        if (turn->view != &view) continue;
+        ReleaseOn(*turn);
+        others_.erase(turn);
+        primary_.view->MakeCurrent();
+        return;
+    }
+}
+
 void TurningDesktopEffect::Start()
 {
     primary_.saver->Start();

@@ -34,6 +34,10 @@ public:
     // for as long as the run lasts.
     bool Frame() override;
 
+    // A monitor gone: the Saver drawing on `view` goes, while that view's
+    // context is current; the primary view's is current again afterwards.
+    void ForgetMonitor(const GlView& view);
+
     const Saver& TurningDesktop() const { return *primary_.saver; }
     const std::vector<MonitorTurn>& OtherMonitors() const { return others_; }
 

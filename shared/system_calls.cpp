@@ -5,6 +5,7 @@
 
 #include <shellapi.h>  // the error value only: nothing of shell32 is linked
 
+#include <cstring>
 #include <exception>
 #include <iterator>
 #include <utility>
@@ -57,11 +58,13 @@ struct MonitorList {
 BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data)
 {
     MonitorList& list = *reinterpret_cast<MonitorList*>(data);
-    MONITORINFO info{};
+    MONITORINFOEXA info{};
     info.cbSize = sizeof info;
     if (!GetMonitorInfoA(monitor, &info)) return TRUE;
     try {
-        list.monitors.push_back({info.rcMonitor, (info.dwFlags & MONITORINFOF_PRIMARY) != 0});
+        // The name is a fixed array; a driver need not end it.
+        const std::string device(info.szDevice, strnlen(info.szDevice, sizeof info.szDevice));
+        list.monitors.push_back({info.rcMonitor, (info.dwFlags & MONITORINFOF_PRIMARY) != 0, device});
     } catch (...) {
         list.failure = std::current_exception();
         return FALSE;

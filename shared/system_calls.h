@@ -8,11 +8,15 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct DisplayMonitor {
     RECT area;  // in the virtual screen's coordinates
     bool primary;
+    // The display device's name ("\\.\DISPLAY2"): what tells a monitor
+    // from another as the layout changes.
+    std::string device;
 };
 
 struct SystemCalls {

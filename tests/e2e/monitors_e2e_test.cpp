@@ -9,6 +9,7 @@
 #include "tests/support/saver_process.h"
 #include "tests/support/screen_probe.h"
 #include "tests/support/stored_settings.h"
+#include "tests/support/unix_command.h"
 
 #include <gtest/gtest.h>
 
@@ -184,6 +185,28 @@ TEST_F(ThreeMonitors, TheIntroOnThePrimaryThenEveryMonitorTurnsItsOwnDesktop)
     for (const Panel* panel : {right.get(), below.get()})
         EXPECT_TRUE(ShowsPanel(ScreenShotOf(panel->Area()), *panel)) << "a cover stayed";
     EXPECT_EQ(CurrentBitsPerPel(), bitsBefore);
+}
+
+// A monitor switched off while the turning desktop runs, and back on: Wine
+// (8) tells a running process nothing of it, neither a display change nor
+// another monitor list, so the run goes on as it was; a key still ends it
+// with exit 0. (The covers' following of monitors that come and go is
+// tested in process, through the monitor list of the system-call table.)
+TEST_F(ThreeMonitors, AMonitorSwitchedOffAndOnWhileTheDesktopTurnsLeavesTheRunWhole)
+{
+    SaverProcess saver("/s");
+    HWND form = WaitForFullScreenForm(saver.Id(), 15000);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(WaitForCaptionStart(form, kRunningCaption, 15000));
+    PumpFor(14000);  // into the turning desktop
+    ASSERT_TRUE(RunUnixCommand("xrandr --output DUMMY2 --off && xrandr >/dev/null", 10000));
+    PumpFor(2000);
+    ASSERT_TRUE(
+        RunUnixCommand("xrandr --output DUMMY2 --mode 640x480 --pos 0x768 && xrandr >/dev/null", 10000));
+    PumpFor(2000);
+    EXPECT_EQ(saver.WaitForExit(0), -1) << "the run ended by itself";
+    EXPECT_TRUE(Xdotool("key space"));
+    EXPECT_EQ(saver.WaitForExit(10000), 0);
 }
 
 bool Covers(HWND window, const RECT& area)

@@ -31,8 +31,9 @@ std::vector<DisplayMonitor> OneMonitor()
 // its left and lower.
 std::vector<DisplayMonitor> ThreeMonitors()
 {
-    return {
-        {RECT{1024, 0, 2304, 1024}, false}, {RECT{0, 0, 1024, 768}, true}, {RECT{-800, 168, 0, 768}, false}};
+    return {{RECT{1024, 0, 2304, 1024}, false, "\\\\.\\DISPLAY2"},
+            {RECT{0, 0, 1024, 768}, true, "\\\\.\\DISPLAY1"},
+            {RECT{-800, 168, 0, 768}, false, "\\\\.\\DISPLAY3"}};
 }
 
 // The monitor list as the system reads it now, which a test changes.
@@ -215,8 +216,9 @@ TEST_F(MonitorCoverTest, TheCoversFollowTheMonitorsAfterADisplayChange)
 
     // The primary now at 800 x 600: the monitor right of it moves left, and
     // the other lies above it.
-    layout = {
-        {RECT{800, 0, 2080, 1024}, false}, {RECT{0, 0, 800, 600}, true}, {RECT{0, -600, 800, 0}, false}};
+    layout = {{RECT{800, 0, 2080, 1024}, false, "\\\\.\\DISPLAY2"},
+              {RECT{0, 0, 800, 600}, true, "\\\\.\\DISPLAY1"},
+              {RECT{0, -600, 800, 0}, false, "\\\\.\\DISPLAY3"}};
     SendMessageA(run->Window().Handle(), WM_DISPLAYCHANGE, 32, MAKELPARAM(800, 600));
     const RECT expected[] = {{800, 0, 2080, 1024}, {0, -600, 800, 0}};
     for (size_t i = 0; i < 2; ++i) {
@@ -225,6 +227,86 @@ TEST_F(MonitorCoverTest, TheCoversFollowTheMonitorsAfterADisplayChange)
             << i << ": " << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom;
     }
     EXPECT_EQ(wglGetCurrentContext(), parts.view->renderingContext);
+    run.reset();
+}
+
+// Monitors that come and go while the run turns the desktop, each step a
+// new monitor list and a display change: the covers stay with their
+// monitors by the monitors' device names; a monitor gone takes its cover,
+// view and Saver along; one that comes gets a black cover without a view.
+TEST_F(MonitorCoverTest, MonitorsThatComeAndGoKeepTheirOwnCoversAndPictures)
+{
+    const RECT a{0, 0, 1024, 768}, b{1024, 0, 2304, 1024}, c{-800, 168, 0, 768}, d{0, 768, 640, 1248};
+    layout = {{a, true, "A"}, {b, false, "B"}, {c, false, "C"}};
+    system.monitors = CurrentLayout;
+    system.tickCount = SteppingTicks;
+    auto run = Start();
+    const FullScreenParts& parts = run->Parts();
+    ASSERT_EQ(parts.monitorViews.size(), 2u);
+    TurningDesktopEffect& turning = *parts.turningDesktop;
+    turning.Start();
+    turning.Frame();
+    const HWND coverOfB = parts.covers[0]->Handle(), coverOfC = parts.covers[1]->Handle();
+    const GlView* const viewOfC = parts.monitorViews[1].get();
+
+    struct Step {
+        const char* what;
+        std::vector<DisplayMonitor> monitors;
+        // The covers afterwards: each one's area, and whether it still turns
+        // its own picture (false: black, without a view).
+        std::vector<std::pair<RECT, bool>> covers;
+    } steps[] = {
+        {"the list in another order",
+         {{c, false, "C"}, {b, false, "B"}, {a, true, "A"}},
+         {{b, true}, {c, true}}},
+        {"B gone", {{a, true, "A"}, {c, false, "C"}}, {{c, true}}},
+        {"D come", {{d, false, "D"}, {a, true, "A"}, {c, false, "C"}}, {{c, true}, {d, false}}},
+        {"the primary at 800 x 600, the others moved",
+         {{RECT{0, 0, 800, 600}, true, "A"},
+          {RECT{-800, 0, 0, 600}, false, "C"},
+          {RECT{0, 600, 640, 1080}, false, "D"}},
+         {{RECT{-800, 0, 0, 600}, true}, {RECT{0, 600, 640, 1080}, false}}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        layout = step.monitors;
+        SendMessageA(run->Window().Handle(), WM_DISPLAYCHANGE, 32, 0);
+        ASSERT_EQ(parts.covers.size(), step.covers.size());
+        ASSERT_EQ(parts.monitorViews.size(), step.covers.size());
+        std::size_t turningOthers = 0;
+        for (std::size_t i = 0; i < step.covers.size(); ++i) {
+            const RECT r = WindowRect(*parts.covers[i]);
+            EXPECT_TRUE(EqualRect(&r, &step.covers[i].first)) << "cover " << i;
+            EXPECT_EQ(parts.monitorViews[i] != nullptr, step.covers[i].second) << "cover " << i;
+            turningOthers += step.covers[i].second;
+        }
+        EXPECT_EQ(turning.OtherMonitors().size(), turningOthers);
+        EXPECT_EQ(wglGetCurrentContext(), parts.view->renderingContext);
+        turning.Frame();  // every monitor left turns, at one angle
+        for (const MonitorTurn& other : turning.OtherMonitors())
+            EXPECT_EQ(other.saver->RotationAngle(), turning.TurningDesktop().RotationAngle());
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    }
+    // C kept its window, view and picture throughout; B's window is gone.
+    EXPECT_EQ(parts.covers[0]->Handle(), coverOfC);
+    EXPECT_EQ(parts.monitorViews[0].get(), viewOfC);
+    EXPECT_FALSE(IsWindow(coverOfB));
+
+    // The primary role moves to C: the run's window covers the primary, C's
+    // cover goes, and A gets a black one.
+    layout = {{RECT{0, 0, 800, 600}, false, "A"},
+              {RECT{-800, 0, 0, 600}, true, "C"},
+              {RECT{0, 600, 640, 1080}, false, "D"}};
+    SendMessageA(run->Window().Handle(), WM_DISPLAYCHANGE, 32, 0);
+    ASSERT_EQ(parts.covers.size(), 2u);
+    EXPECT_FALSE(IsWindow(coverOfC));
+    EXPECT_EQ(parts.coverDevices, (std::vector<std::string>{"D", "A"}));
+    EXPECT_EQ(parts.monitorViews[1], nullptr);
+    EXPECT_TRUE(turning.OtherMonitors().empty());
+
+    // Input on a cover that came during the run ends it.
+    SendMessageA(parts.covers[1]->Handle(), WM_KEYDOWN, VK_SPACE, 0);
+    EXPECT_TRUE(run->CloseRequested());
     run.reset();
 }
 
