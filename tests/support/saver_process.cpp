@@ -1,6 +1,7 @@
 #include "tests/support/saver_process.h"
 
 #include "framework/wide_text.h"
+#include "tests/support/waits.h"
 
 #include <chrono>
 #include <cstdio>
@@ -51,7 +52,7 @@ SaverProcess::~SaverProcess()
     if (!info_.hProcess) return;
     if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) {
         TerminateProcess(info_.hProcess, 1);
-        WaitForSingleObject(info_.hProcess, 5000);
+        WaitForSingleObject(info_.hProcess, kProcessEndsWithin);
     }
     CloseHandle(info_.hThread);
     CloseHandle(info_.hProcess);
@@ -83,7 +84,7 @@ PreviewWindow::PreviewWindow()
     RegisterClassA(&wc);
     window_ = CreateWindowExA(0, "KestrunePreviewBox", "Preview", WS_POPUP | WS_VISIBLE, 40, 40, 152, 112,
                               nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-    PumpFor(50);
+    PumpFor(kOwnWindowSettles);
 }
 
 std::string PreviewWindow::Argument() const

@@ -1,6 +1,7 @@
 #include "tests/support/screen_text.h"
 
 #include "tests/support/unix_command.h"
+#include "tests/support/waits.h"
 
 #include <algorithm>
 #include <cctype>
@@ -19,7 +20,7 @@ std::vector<std::string> ReadWords(const Picture& picture, const RECT& area, con
     if (base.empty() ||
         !RunUnixCommand("convert '" + base + ".bmp' -resize 300% '" + base + ".png' && tesseract '" + base +
                             ".png' '" + base + "' >/dev/null 2>&1",
-                        60000))
+                        kTextIsReadWithin))
         return {};
 
     std::vector<std::string> words;
