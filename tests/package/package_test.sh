@@ -101,7 +101,7 @@ shows_whole_logo() {
 
 # Runs a saver with /s and waits up to 20 seconds for the intro to show the
 # whole logo; a key then ends the run, which must end with exit code 0. The
-# last screenshot is left in SHOT.
+# last screenshot is left in SHOT, and named in the evidence of the run.
 intro_shows_logo() {  # intro_shows_logo SAVER SHOT
     local saver found=0 i
     wine "$1" /s >/dev/null 2>&1 &
@@ -114,6 +114,7 @@ intro_shows_logo() {  # intro_shows_logo SAVER SHOT
     done
     convert "$2.xwd" "$2"
     rm -f "$2.xwd"
+    [ -z "${KESTRUNE_EVIDENCE:-}" ] || echo "$PWD/$2" >>"$KESTRUNE_EVIDENCE/saved.txt"
     [ "$found" = 1 ] || echo "      the whole logo did not show"
     xdotool key space
     wait_for "$saver" 15 || { echo "      the run did not end with exit code 0 after a key"; return 1; }

@@ -1,6 +1,7 @@
 #include "tests/support/saver_process.h"
 
 #include "framework/wide_text.h"
+#include "tests/support/evidence.h"
 #include "tests/support/waits.h"
 
 #include <chrono>
@@ -288,5 +289,6 @@ void SaveBmp(const char* path, const std::vector<DWORD>& pixels, int width, int 
         std::fwrite(&info, sizeof info, 1, f);
         std::fwrite(data.data(), 1, data.size(), f);
         std::fclose(f);
+        ListInEvidence(path);
     }
 }

@@ -1,5 +1,6 @@
 #include "tests/support/screen_text.h"
 
+#include "tests/support/evidence.h"
 #include "tests/support/unix_command.h"
 #include "tests/support/waits.h"
 
@@ -22,6 +23,8 @@ std::vector<std::string> ReadWords(const Picture& picture, const RECT& area, con
                             ".png' '" + base + "' >/dev/null 2>&1",
                         kTextIsReadWithin))
         return {};
+    ListInEvidence(name + ".png");
+    ListInEvidence(name + ".txt");
 
     std::vector<std::string> words;
     std::ifstream text(name + ".txt");
