@@ -6,6 +6,7 @@
 # Wine then places and draws them itself, as Windows does.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+unset KESTRUNE_WINEDEBUG  # as wine-warmup.sh
 source "$here/wine-env.sh"
 
 setup=2

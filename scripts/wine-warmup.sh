@@ -9,6 +9,9 @@
 # whose evidence it would write for every test after (with-evidence.sh).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# The processes that serve every program of the prefix (the desktop, the
+# services) take no debug channels: their output goes nowhere.
+unset KESTRUNE_WINEDEBUG
 source "$here/wine-env.sh"
 "$here/wine-prefix.sh"
 wineserver -p 2>/dev/null || true
