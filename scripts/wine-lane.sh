@@ -67,8 +67,9 @@ if [ "$screen" = 1024x768 ] && [ -z "$monitors" ] && read -r display xvfb 2>/dev
   exit
 fi
 
-# The project's prefix first, on a display of its own when it is not ready.
-if [ ! -f "$template/.kestrune-ready" ]; then
+# The project's prefix first, on a display of its own when it is not up to
+# date: the lane's copy is made again from it when the set-up has changed.
+if ! "$here/wine-prefix.sh" --check; then
   KESTRUNE_PRIVATE_DISPLAY=1 "$here/with-display.sh" "$here/wine-prefix.sh" 8>&-
 fi
 "$here/wine-lane-prefix.sh" "$lanes/$name" 8>&-
