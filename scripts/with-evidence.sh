@@ -7,6 +7,10 @@
 #                    display and its monitors, the command and its working
 #                    folder, the Wine debug channels and the patience, and
 #                    how the run ended;
+#   output.log       a copy of the command's standard output, as ctest shows
+#                    it: the test's report, and what Wine's debugger found
+#                    when a program of the test crashed (the debugger writes
+#                    to the console that the test's programs share);
 #   wine-stderr.log  the standard error of the command and of every program
 #                    it starts (Wine starts a program's process as a child of
 #                    the one that asks for it, with its standard error): Wine's
@@ -54,8 +58,8 @@ fi
   echo "started:         $(date '+%F %T')"
 } >"$dir/run.txt"
 
-KESTRUNE_EVIDENCE=$dir "$@" 2>"$dir/wine-stderr.log"
-rc=$?
+KESTRUNE_EVIDENCE=$dir "$@" 2>"$dir/wine-stderr.log" | tee "$dir/output.log"
+rc=${PIPESTATUS[0]}
 
 if [ "$rc" = 0 ]; then
   echo "result:          passed after $SECONDS s" >>"$dir/run.txt"
@@ -68,7 +72,7 @@ if [ -f "$dir/saved.txt" ]; then
 fi
 
 if [ "$rc" = 0 ]; then
-  rm -f "$dir/x-server.log"
+  rm -f "$dir/x-server.log" "$dir/output.log"
   [ -n "${KESTRUNE_WINEDEBUG:-}" ] || rm -f "$dir/wine-stderr.log"
 else
   lines=$(wc -l <"$dir/wine-stderr.log")
