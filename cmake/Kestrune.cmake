@@ -81,14 +81,15 @@ endfunction()
 # in a lane (scripts/wine-lane.sh): a private Xvfb display, 1024x768 or
 # SCREEN, or a display of several monitors laid out as MONITORS gives them
 # ("WxH+X+Y ...", the primary first), and a copy of the Wine prefix that no
-# other test uses meanwhile; LANE names a lane of the test's own. Such a
-# test counts as two of ctest's jobs: the software renderer of one keeps a
-# processor busy, and runs that measure their reactions must not starve.
-# Elsewhere such tests take turns.
+# other test uses meanwhile; LANE names a lane of the test's own. The run
+# leaves its evidence in evidence/NAME of the build tree
+# (scripts/with-evidence.sh). Such a test counts as two of ctest's jobs: the
+# software renderer of one keeps a processor busy, and runs that measure
+# their reactions must not starve. Elsewhere such tests take turns.
 function(kestrune_desktop_test name)
     cmake_parse_arguments(D "" "SCREEN;MONITORS;LANE" "COMMAND" ${ARGN})
     if(CMAKE_CROSSCOMPILING)
-        set(_options)
+        set(_options --evidence ${CMAKE_BINARY_DIR}/evidence/${name})
         if(D_SCREEN)
             list(APPEND _options --screen ${D_SCREEN})
         endif()

@@ -4,7 +4,8 @@
 # between the tests that take the lane, so that a test pays for neither.
 # The command starts at once, while the lanes come up: LANE.coming marks a
 # lane on its way (with this script's process number), and LANE.display then
-# names its display and the Xvfb serving it, for wine-lane.sh. The lanes go
+# names its display and the Xvfb serving it, for wine-lane.sh; the Xvfb
+# writes its log to LANE.xlog. The lanes go
 # down with the command. Their prefixes must be up to date
 # (wine-lane-prefix.sh).
 #   usage: keep-lanes.sh LANE... -- COMMAND [ARGS...]
@@ -19,7 +20,7 @@ source "$here/xvfb.sh"
 
 up() {
   local lane=$1
-  xvfb_start 1024x768
+  xvfb_start 1024x768 "$lane.xlog"
   if KESTRUNE_WINEPREFIX=$lane DISPLAY=$xvfb_display "$here/wine-warmup.sh"; then
     echo "$xvfb_display $xvfb_pid" >"$lane.display"
   else

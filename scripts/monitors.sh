@@ -1,12 +1,14 @@
-# Sourced: monitors_start LAYOUT... starts a private Xorg server with the
-# dummy video driver whose outputs are laid out as LAYOUT gives them, one
-# WxH+X+Y per monitor, the first the primary at +0+0; Wine then reports one
-# monitor per output. Sets monitors_display (":N", the number Xorg chose)
-# and monitors_pid. Xvfb cannot serve here: it has one monitor, and
+# Sourced: monitors_start LOG LAYOUT... starts a private Xorg server with
+# the dummy video driver whose outputs are laid out as LAYOUT gives them,
+# one WxH+X+Y per monitor, the first the primary at +0+0; Wine then reports
+# one monitor per output. Xorg writes its log to LOG (when empty, to a
+# temporary file, removed). Sets monitors_display (":N", the number Xorg
+# chose) and monitors_pid. Xvfb cannot serve here: it has one monitor, and
 # Xinerama's several keep GL clients from working.
 monitors_start() {
-  local dir width=0 height=0 spec size pos i
+  local log=$1 dir width=0 height=0 spec size pos i
   local -a w h x y
+  shift
   for spec in "$@"; do
     size=${spec%%+*} pos=${spec#*+}
     w+=("${size%x*}") h+=("${size#*x}") x+=("${pos%+*}") y+=("${pos#*+}")
@@ -39,7 +41,7 @@ Section "Screen"
 EndSection
 CONF
   mkfifo "$dir/fd"
-  Xorg -noreset -nolisten tcp -config "$dir/xorg.conf" -configdir "$dir/conf.d" -logfile "$dir/xorg.log" \
+  Xorg -noreset -nolisten tcp -config "$dir/xorg.conf" -configdir "$dir/conf.d" -logfile "${log:-$dir/xorg.log}" \
     -displayfd 3 3>"$dir/fd" >/dev/null 2>&1 &
   monitors_pid=$!
   read -r monitors_display <"$dir/fd"

@@ -11,25 +11,35 @@
 # up (LANES/N.display names its display and the Xvfb serving it, whose Wine
 # server stays up between tests) is used as it is, once it has come up;
 # otherwise the lane gets a display and a Wine server of its own for this
-# one command.
-#   usage: wine-lane.sh [--lane NAME] [--screen WxH | --monitors LAYOUT] LANES COMMAND [ARGS...]
+# one command. The lane's X server writes its log to LANES/NAME.xlog.
+# With --evidence DIR the command runs through with-evidence.sh, which
+# keeps what the run leaves to explain it in DIR.
+#   usage: wine-lane.sh [--lane NAME] [--screen WxH | --monitors LAYOUT] [--evidence DIR]
+#                       LANES COMMAND [ARGS...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/wine-env.sh"
 template=$WINEPREFIX
 
-name='' screen=1024x768 monitors=''
+name='' screen=1024x768 monitors='' evidence=''
 while [ $# -gt 0 ]; do
   case $1 in
     --lane) name=$2; shift 2 ;;
     --screen) screen=$2; shift 2 ;;
     --monitors) monitors=$2; shift 2 ;;
+    --evidence) evidence=$2; shift 2 ;;
     *) break ;;
   esac
 done
 mkdir -p "${1:?lanes}"
 lanes=$(cd "$1" && pwd)
 shift
+# An earlier run's evidence goes at once: a run that fails before its
+# command starts leaves none.
+if [ -n "$evidence" ]; then
+  rm -rf "$evidence"
+  set -- "$here/with-evidence.sh" "$evidence" "$@"
+fi
 
 # A lane is held through a lock on its file, which this script keeps open
 # until the command has ended; the command's processes (the Wine server
@@ -52,16 +62,18 @@ fi
 while read -r keeper <"$lanes/$name.coming" && kill -0 "$keeper"; do sleep 0.1; done 2>/dev/null
 if [ "$screen" = 1024x768 ] && [ -z "$monitors" ] && read -r display xvfb 2>/dev/null <"$lanes/$name.display" &&
   kill -0 "$xvfb" 2>/dev/null; then
-  KESTRUNE_WINEPREFIX=$lanes/$name DISPLAY=$display KESTRUNE_X_SERVER=$xvfb "$@" 8>&-
+  KESTRUNE_WINEPREFIX=$lanes/$name DISPLAY=$display KESTRUNE_X_LOG=$lanes/$name.xlog \
+    KESTRUNE_X_SERVER="Xvfb, process $xvfb" KESTRUNE_X_SERVER_PID=$xvfb "$@" 8>&-
   exit
 fi
 
-# The project's prefix first, on a display of its own when it is not ready.
-if [ ! -f "$template/.kestrune-ready" ]; then
+# The project's prefix first, on a display of its own when it is not up to
+# date: the lane's copy is made again from it when the set-up has changed.
+if ! "$here/wine-prefix.sh" --check; then
   KESTRUNE_PRIVATE_DISPLAY=1 "$here/with-display.sh" "$here/wine-prefix.sh" 8>&-
 fi
 "$here/wine-lane-prefix.sh" "$lanes/$name" 8>&-
 
-export KESTRUNE_WINEPREFIX=$lanes/$name
+export KESTRUNE_WINEPREFIX=$lanes/$name KESTRUNE_X_LOG=$lanes/$name.xlog
 KESTRUNE_PRIVATE_DISPLAY=1 KESTRUNE_SCREEN=$screen "$here/with-display.sh" ${monitors:+--monitors "$monitors"} \
   sh -c '"$0/wine-warmup.sh" && exec "$@"' "$here" "$@" 8>&-

@@ -26,7 +26,7 @@ if [ "${3:-}" = --measure ]; then
   "$scripts/wine-warmup.sh" </dev/null >/dev/null 2>&1
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
-  x_server=${KESTRUNE_X_SERVER:?the lane names no X server}
+  x_server=${KESTRUNE_X_SERVER_PID:?the lane names no X server}
   # Processor time of a process in seconds: user and system, from /proc.
   cpu() { awk -v hz="$(getconf CLK_TCK)" '{ sub(/^.*\) /, ""); print ($12 + $13) / hz }' "/proc/$1/stat"; }
   for mode in paced unpaced; do

@@ -8,6 +8,7 @@
 #include "tests/support/saver_process.h"
 #include "tests/support/screen_probe.h"
 #include "tests/support/screen_text.h"
+#include "tests/support/waits.h"
 
 #include <gtest/gtest.h>
 
@@ -88,19 +89,19 @@ TEST(DesktopText, TheTurningDesktopReadsAsTheDesktopDoes)
     ASSERT_GE(ShareOfWordsRead(onDesktop, PaintedWords()), 0.9) << "the desktop itself does not read";
 
     SaverProcess saver("/s");
-    HWND form = WaitForFullScreenForm(saver.Id(), 15000);
+    HWND form = WaitForFullScreenForm(saver.Id(), kFormCoversTheScreenWithin);
     ASSERT_NE(form, nullptr);
-    ASSERT_TRUE(WaitForCaptionStart(form, "Kestrune, ", 20000));
+    ASSERT_TRUE(WaitForCaptionStart(form, "Kestrune, ", kChecksEndWithin));
     // The twelve seconds of intro; then the first picture of the white
     // desktop, and a second more: turned by about a degree.
-    PumpFor(11000);
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    PumpFor(kIntroAlmostOver);
+    const auto end = std::chrono::steady_clock::now() + kTurningDesktopShowsWithin.Duration();
     const RECT area = TextArea();
     const int pixels = int((area.right - area.left) * (area.bottom - area.top));
     while (ScreenShot().Count(area, [](DWORD p) { return IsBright(p, 200); }) < pixels / 2 &&
            std::chrono::steady_clock::now() < end)
         PumpFor(100);
-    PumpFor(1000);
+    PumpFor(kFirstTurnPicture);
     const Picture turning = ScreenShot();
     const std::vector<std::string> onTurningDesktop = ReadWords(turning, area, "turning_" + screen);
     turning.Save("turning_" + screen + "_screen.bmp");
@@ -109,7 +110,7 @@ TEST(DesktopText, TheTurningDesktopReadsAsTheDesktopDoes)
         << onTurningDesktop.size() << " words read from the turning desktop, " << onDesktop.size()
         << " from the desktop";
     PressKey(VK_SPACE);
-    EXPECT_EQ(saver.WaitForExit(15000), 0);
+    EXPECT_EQ(saver.WaitForExit(kRunEndsWithin), 0);
 }
 
 }  // namespace

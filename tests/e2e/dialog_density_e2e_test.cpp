@@ -3,6 +3,7 @@
 #include "settings_dialog.h"
 #include "tests/support/saver_process.h"
 #include "tests/support/screen_probe.h"
+#include "tests/support/waits.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ TEST_F(DialogTest, TheDialogScalesWithThePixelDensity)
         RegDeleteValueA(desktop, "LogPixels");
         RegCloseKey(desktop);
         ASSERT_NE(dialog, nullptr);
-        PumpFor(500);
+        PumpFor(kWindowPaints);
 
         // Rectangles in the dialog's client coordinates.
         auto place = [dialog](HWND control) {
@@ -70,7 +71,7 @@ TEST_F(DialogTest, TheDialogScalesWithThePixelDensity)
         seen.linkText = BoundsOf(client, 0x000080);  // the link's navy text
 
         PostMessageA(dialog, WM_CLOSE, 0, 0);
-        EXPECT_EQ(saver.WaitForExit(10000), 0);
+        EXPECT_EQ(saver.WaitForExit(kRunEndsWithin), 0);
     };
     Seen at96{}, at144{};
     open(96, "settings_96dpi.bmp", at96);

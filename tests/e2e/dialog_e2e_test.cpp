@@ -5,6 +5,7 @@
 #include "tests/support/desktop_input.h"
 #include "tests/support/saver_process.h"
 #include "tests/support/stored_settings.h"
+#include "tests/support/waits.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ TEST_F(DialogTest, TabToOkAndPressItStoresTheSettings)
         SaverProcess saver("/c");
         ASSERT_NE(OpenDialog(saver), nullptr) << keys;
         EXPECT_TRUE(Xdotool(std::string("key --delay 150 ") + keys)) << keys;
-        EXPECT_EQ(saver.WaitForExit(10000), 0) << keys;
+        EXPECT_EQ(saver.WaitForExit(kRunEndsWithin), 0) << keys;
         EXPECT_EQ(StoredType("resolution"), DWORD(REG_DWORD)) << keys;
         EXPECT_EQ(StoredType("sound"), DWORD(REG_DWORD)) << keys;
         EXPECT_EQ(StoredType("customize"), DWORD(REG_SZ)) << keys;
@@ -53,7 +54,7 @@ TEST_F(DialogTest, EscClosesWithoutStoring)
     SaverProcess saver("/c");
     ASSERT_NE(OpenDialog(saver), nullptr);
     EXPECT_TRUE(Xdotool("key --delay 150 Down Escape"));
-    EXPECT_EQ(saver.WaitForExit(10000), 0);
+    EXPECT_EQ(saver.WaitForExit(kRunEndsWithin), 0);
     HKEY key;
     EXPECT_NE(RegOpenKeyExA(HKEY_LOCAL_MACHINE, kSettingsKey, 0, KEY_READ, &key), ERROR_SUCCESS);
     EXPECT_NE(RegOpenKeyExA(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_READ, &key), ERROR_SUCCESS);
@@ -69,14 +70,14 @@ TEST_F(DialogTest, AnUnreadableValueIsShownThenRepairedByOk)
 
     SaverProcess saver("/c");
     MessageBoxContent box;
-    ASSERT_TRUE(ReadAndConfirmMessageBox(saver.Id(), 15000, box));
+    ASSERT_TRUE(ReadAndConfirmMessageBox(saver.Id(), kMessageBoxComesWithin, box));
     EXPECT_EQ(box.caption, "Kestrune");
     EXPECT_EQ(box.text, "Invalid data type for 'sound'");
     HWND dialog = OpenDialog(saver);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(WindowText(dialog), "Orvanel Screensaver Settings");
     EXPECT_TRUE(Xdotool("key --delay 150 Tab space"));
-    EXPECT_EQ(saver.WaitForExit(10000), 0);
+    EXPECT_EQ(saver.WaitForExit(kRunEndsWithin), 0);
     EXPECT_EQ(StoredType("sound"), DWORD(REG_DWORD));
     EXPECT_EQ(StoredInteger("sound"), 1u);
 }

@@ -3,6 +3,7 @@
 #include "tests/support/saver_process.h"
 #include "tests/support/screen_probe.h"
 #include "tests/support/stored_settings.h"
+#include "tests/support/waits.h"
 
 #include <gtest/gtest.h>
 
@@ -72,14 +73,15 @@ TEST_F(FailedStart, ADamagedDataFileShowsTheReadersErrorAndRestoresTheDisplayMod
         // before it.
         HWND box = nullptr;
         const Clock::time_point started = Clock::now();
-        while (!box && SecondsSince(started) < 20 && saver.WaitForExit(20) == -1)
+        while (!box && SecondsSince(started) < kMessageBoxComesWithin.Seconds() &&
+               saver.WaitForExit(20) == -1)
             box = WaitForWindow(saver.Id(), "#32770", 0);
         const DEVMODEA underTheBox = CurrentMode();
         MessageBoxContent content;
-        ASSERT_TRUE(ReadAndConfirmMessageBox(saver.Id(), 5000, content));
+        ASSERT_TRUE(ReadAndConfirmMessageBox(saver.Id(), kMessageBoxComesWithin, content));
         EXPECT_EQ(content.caption, "Kestrune");
         EXPECT_EQ(content.text, c.message);
-        EXPECT_EQ(saver.WaitForExit(10000), 0);
+        EXPECT_EQ(saver.WaitForExit(kRunEndsWithin), 0);
         // The mode is back before the box shows, and stays so.
         EXPECT_TRUE(SameMode(underTheBox, before));
         EXPECT_TRUE(SameMode(CurrentMode(), before));

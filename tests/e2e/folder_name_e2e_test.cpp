@@ -5,6 +5,7 @@
 #include "tests/support/desktop_input.h"
 #include "tests/support/saver_process.h"
 #include "tests/support/screen_probe.h"
+#include "tests/support/waits.h"
 
 #include "framework/wide_text.h"
 
@@ -71,10 +72,10 @@ TEST(ForeignFolderName, TheIntroPlaysAndTheDialogShows)
     const std::string program = Utf8Text(copy.Program());
     {
         SaverProcess saver(program, "/s", {});
-        ASSERT_NE(WaitForFullScreenForm(saver.Id(), 15000), nullptr);
+        ASSERT_NE(WaitForFullScreenForm(saver.Id(), kFormCoversTheScreenWithin), nullptr);
         // The logo stands whole from about seven seconds into the intro.
         bool shown = false;
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto end = std::chrono::steady_clock::now() + kWholeLogoShowsWithin.Duration();
         Picture shot;
         while (!shown && std::chrono::steady_clock::now() < end) {
             PumpFor(250);
@@ -84,15 +85,15 @@ TEST(ForeignFolderName, TheIntroPlaysAndTheDialogShows)
         shot.Save("foreign_folder_intro.bmp");
         EXPECT_TRUE(shown);
         PressKey(VK_SPACE);
-        EXPECT_EQ(saver.WaitForExit(15000), 0);
+        EXPECT_EQ(saver.WaitForExit(kRunEndsWithin), 0);
     }
     {
         SaverProcess saver(program, "/c", {});
-        HWND dialog = WaitForWindow(saver.Id(), "KestruneForm", 15000);
+        HWND dialog = WaitForWindow(saver.Id(), "KestruneForm", kDialogComesWithin);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(WindowText(dialog), "Orvanel Screensaver Settings");
         PostMessageA(dialog, WM_CLOSE, 0, 0);
-        EXPECT_EQ(saver.WaitForExit(15000), 0);
+        EXPECT_EQ(saver.WaitForExit(kRunEndsWithin), 0);
     }
 }
 

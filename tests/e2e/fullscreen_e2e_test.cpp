@@ -4,6 +4,7 @@
 #include "tests/support/desktop_input.h"
 #include "tests/support/saver_process.h"
 #include "tests/support/screen_probe.h"
+#include "tests/support/waits.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +25,9 @@ void PumpUntil(Clock::time_point when)
     while (Clock::now() < when) PumpFor(10);
 }
 
-Clock::time_point After(Clock::time_point start, double seconds)
+Clock::time_point After(Clock::time_point start, Timing timing)
 {
-    return start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    return start + std::chrono::milliseconds(DWORD(timing));
 }
 
 bool IsBlackScreen(const Picture& shot)
@@ -84,7 +85,7 @@ protected:
         RegDeleteTreeA(HKEY_LOCAL_MACHINE, kSettingsKey);
         RegDeleteTreeA(HKEY_CURRENT_USER, kSettingsKey);
         MoveMouseTo(GetSystemMetrics(SM_CXSCREEN) - 8, GetSystemMetrics(SM_CYSCREEN) - 8);
-        PumpFor(200);
+        PumpFor(kInputArrives);
     }
     void TearDown() override
     {
@@ -96,9 +97,9 @@ protected:
     // caption shows; the intro starts on the next idle.
     HWND StartAndWaitForTheIntro(SaverProcess& saver)
     {
-        HWND form = WaitForFullScreenForm(saver.Id(), 15000);
+        HWND form = WaitForFullScreenForm(saver.Id(), kFormCoversTheScreenWithin);
         if (!form) return nullptr;
-        if (!WaitForCaptionStart(form, kRunningCaption, 15000)) return nullptr;
+        if (!WaitForCaptionStart(form, kRunningCaption, kChecksEndWithin)) return nullptr;
         return form;
     }
 };
@@ -109,26 +110,27 @@ TEST_F(FullScreenRun, BlackScreenThenTheIntroThenTheTurningDesktopUntilAKey)
     ASSERT_TRUE(QuadrantBackdrop::ShownIn(ScreenShot()));
 
     SaverProcess saver("/s");
-    HWND form = WaitForFullScreenForm(saver.Id(), 15000);
+    HWND form = WaitForFullScreenForm(saver.Id(), kFormCoversTheScreenWithin);
     ASSERT_NE(form, nullptr);
     const Clock::time_point formShown = Clock::now();
 
     // While the checks run the form covers the screen, black.
     bool sawBlack = false;
-    while (!sawBlack && WindowText(form).rfind(kRunningCaption, 0) != 0 && SecondsSince(formShown) < 15)
+    while (!sawBlack && WindowText(form).rfind(kRunningCaption, 0) != 0 &&
+           SecondsSince(formShown) < kChecksEndWithin.Seconds())
         sawBlack = IsBlackScreen(ScreenShot());
     EXPECT_TRUE(sawBlack);
-    ASSERT_TRUE(WaitForCaptionStart(form, kRunningCaption, 15000));
+    ASSERT_TRUE(WaitForCaptionStart(form, kRunningCaption, kChecksEndWithin));
     const Clock::time_point introStart = Clock::now();
     EXPECT_GT(WindowText(form).size(), sizeof kRunningCaption - 1);  // the renderer's name follows
 
     // Three seconds after the form came: the logo partly revealed.
-    PumpUntil(std::max(After(formShown, 3.0), After(introStart, 1.2)));
+    PumpUntil(std::max(After(formShown, kLogoPartlyRevealed), After(introStart, kEdgeUnderway)));
     const double partlyAt = SecondsSince(introStart);
     const Picture partly = ScreenShot();
     partly.Save("intro_partly.bmp");
     // After eight seconds of intro the logo stands whole, the particles gone.
-    PumpUntil(After(introStart, 7.8));
+    PumpUntil(After(introStart, kLogoStandsWhole));
     const Picture whole = ScreenShot();
     whole.Save("intro_whole.bmp");
 
@@ -164,7 +166,7 @@ TEST_F(FullScreenRun, BlackScreenThenTheIntroThenTheTurningDesktopUntilAKey)
 
     // The turning desktop follows the twelve seconds of intro.
     Clock::time_point saverSeen{};
-    while (SecondsSince(introStart) < 20) {
+    while (SecondsSince(introStart) < kIntroLasts.Seconds() + kTurningDesktopShowsWithin.Seconds()) {
         if (QuadrantBackdrop::ShownIn(ScreenShot())) {
             saverSeen = Clock::now();
             break;
@@ -172,11 +174,11 @@ TEST_F(FullScreenRun, BlackScreenThenTheIntroThenTheTurningDesktopUntilAKey)
         PumpFor(50);
     }
     ASSERT_NE(saverSeen, Clock::time_point{});
-    const Clock::time_point saverStart = After(introStart, 12.0);
+    const Clock::time_point saverStart = After(introStart, kIntroLasts);
     double turnedFor[2];
     Turn turns[2];
     for (int i = 0; i < 2; ++i) {
-        PumpUntil(After(saverSeen, i == 0 ? 1.0 : 5.0));
+        PumpUntil(After(saverSeen, i == 0 ? kFirstTurnPicture : kSecondTurnPicture));
         turnedFor[i] = SecondsSince(saverStart);
         const Picture turned = ScreenShot();
         turned.Save(i == 0 ? "desktop_turning.bmp" : "desktop_turned.bmp");
@@ -198,10 +200,10 @@ TEST_F(FullScreenRun, BlackScreenThenTheIntroThenTheTurningDesktopUntilAKey)
 
     PressKey(VK_SPACE);
     const Clock::time_point pressed = Clock::now();
-    while (IsWindowVisible(form) && SecondsSince(pressed) < 5) PumpFor(1);
+    while (IsWindowVisible(form) && SecondsSince(pressed) < kRunEndsWithin.Seconds()) PumpFor(1);
     const double formGone = SecondsSince(pressed);
-    EXPECT_LT(formGone, 1.0);  // the screen is given back
-    EXPECT_EQ(saver.WaitForExit(5000), 0);
+    EXPECT_LT(formGone, kInputEndsTheRunWithin.Seconds());  // the screen is given back
+    EXPECT_EQ(saver.WaitForExit(kRunEndsWithin), 0);
     std::printf("The form went %.2f s after the key, the process %.2f s after it.\n", formGone,
                 SecondsSince(pressed));
 }
@@ -215,18 +217,18 @@ TEST_F(FullScreenRun, TheFifthOrSixthMouseMoveEndsTheRunAndNoEarlierOne)
 {
     SaverProcess saver("/s");
     ASSERT_NE(StartAndWaitForTheIntro(saver), nullptr);
-    PumpFor(1000);
+    PumpFor(kRunSettles);
     for (int move = 1; move <= 4; ++move) {
         MoveMouseTo(200 + 60 * move, 200 + 40 * move);
-        PumpFor(300);
+        PumpFor(kInputArrives);
         ASSERT_EQ(saver.WaitForExit(0), -1) << "after move " << move;
     }
-    PumpFor(1000);
+    PumpFor(kStillRunsAfter);
     ASSERT_EQ(saver.WaitForExit(0), -1);
     int endedAfter = 0;
     for (int move = 5; move <= 6 && !endedAfter; ++move) {
         MoveMouseTo(200 + 60 * move, 200 + 40 * move);
-        if (saver.WaitForExit(2000) == 0) endedAfter = move;
+        if (saver.WaitForExit(kMoveEndsTheRunWithin) == 0) endedAfter = move;
     }
     EXPECT_NE(endedAfter, 0) << "six moves did not end the run";
     std::printf("The run ended after the user's move %d.\n", endedAfter);
@@ -246,13 +248,13 @@ TEST_F(FullScreenRun, AKeyOrAButtonEndsTheIntro)
         SaverProcess saver("/s");
         HWND form = StartAndWaitForTheIntro(saver);
         ASSERT_NE(form, nullptr) << c.input;
-        PumpFor(1500);
+        PumpFor(kRunSettles);
         ASSERT_EQ(saver.WaitForExit(0), -1) << c.input;
         c.give();
         const Clock::time_point given = Clock::now();
-        while (IsWindowVisible(form) && SecondsSince(given) < 5) PumpFor(1);
-        EXPECT_LT(SecondsSince(given), 1.0) << c.input;
-        EXPECT_EQ(saver.WaitForExit(5000), 0) << c.input;
+        while (IsWindowVisible(form) && SecondsSince(given) < kRunEndsWithin.Seconds()) PumpFor(1);
+        EXPECT_LT(SecondsSince(given), kInputEndsTheRunWithin.Seconds()) << c.input;
+        EXPECT_EQ(saver.WaitForExit(kRunEndsWithin), 0) << c.input;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "tests/support/saver_process.h"
 #include "tests/support/screen_probe.h"
 #include "tests/support/stored_settings.h"
+#include "tests/support/waits.h"
 
 #include <gtest/gtest.h>
 
@@ -31,10 +32,10 @@ TEST_F(InsideRun, AnAllocationThatFailsShowsOutOfMemoryAndTheRunEndsWithCode0)
         SCOPED_TRACE(c.fault);
         SaverProcess saver(INSTRUMENTED_SAVER, Arguments(c.fault), {});
         MessageBoxContent box;
-        ASSERT_TRUE(ReadAndConfirmMessageBox(saver.Id(), 30000, box));
+        ASSERT_TRUE(ReadAndConfirmMessageBox(saver.Id(), kMessageBoxComesWithin, box));
         EXPECT_EQ(box.caption, "Kestrune");
         EXPECT_EQ(box.text, "Out of memory");
-        EXPECT_EQ(saver.WaitForExit(10000), 0);
+        EXPECT_EQ(saver.WaitForExit(kRunEndsWithin), 0);
         const std::vector<std::string> events = Events(report);
         if (c.modeChanged) {
             EXPECT_TRUE(InOrder(events, {Bits("before", desktop), Bits("mode", other.bitsPerPel), "restore",
@@ -56,17 +57,17 @@ TEST_F(InsideRun, AnIntroPictureWithoutMemorySkipsTheIntro)
 {
     QuadrantBackdrop backdrop;
     SaverProcess saver(INSTRUMENTED_SAVER, Arguments("picture"), {});
-    HWND form = WaitForFullScreenForm(saver.Id(), 15000);
+    HWND form = WaitForFullScreenForm(saver.Id(), kFormCoversTheScreenWithin);
     ASSERT_NE(form, nullptr);
-    ASSERT_TRUE(WaitForCaptionStart(form, "Kestrune, ", 15000));
-    PumpFor(1500);  // an intro would still be dark here
+    ASSERT_TRUE(WaitForCaptionStart(form, "Kestrune, ", kChecksEndWithin));
+    PumpFor(kIntroStillDark);
     const Picture shown = ScreenShot();
     shown.Save("intro_skipped.bmp");
     const int coloured =
         shown.Count(RECT{0, 0, shown.width, shown.height}, [](DWORD p) { return !IsDark(p, 40); });
     EXPECT_GT(coloured, shown.width * shown.height / 3);
     PressKey(VK_SPACE);
-    EXPECT_EQ(saver.WaitForExit(10000), 0);
+    EXPECT_EQ(saver.WaitForExit(kRunEndsWithin), 0);
     const std::vector<std::string> events = Events(report);
     EXPECT_FALSE(Has(events, "box")) << Printed(events);
     EXPECT_TRUE(InOrder(
@@ -77,12 +78,12 @@ TEST_F(InsideRun, AnIntroPictureWithoutMemorySkipsTheIntro)
 TEST_F(InsideRun, TheModeIsChangedDuringTheRunAndRestoredAfterAKey)
 {
     SaverProcess saver(INSTRUMENTED_SAVER, Arguments("none"), {});
-    HWND form = WaitForFullScreenForm(saver.Id(), 15000);
+    HWND form = WaitForFullScreenForm(saver.Id(), kFormCoversTheScreenWithin);
     ASSERT_NE(form, nullptr);
-    ASSERT_TRUE(WaitForCaptionStart(form, "Kestrune, ", 15000));
-    PumpFor(1000);
+    ASSERT_TRUE(WaitForCaptionStart(form, "Kestrune, ", kChecksEndWithin));
+    PumpFor(kRunSettles);
     PressKey(VK_SPACE);
-    EXPECT_EQ(saver.WaitForExit(10000), 0);
+    EXPECT_EQ(saver.WaitForExit(kRunEndsWithin), 0);
     const std::vector<std::string> events = Events(report);
     EXPECT_TRUE(InOrder(
         events, {Bits("before", desktop), Bits("mode", other.bitsPerPel), "restore", Bits("after", desktop)}))
@@ -119,9 +120,9 @@ TEST_F(InsideRun, TheModeIsRestoredBeforeTheBoxOfAnUnreadableDataFile)
     SaverCopy copy(INSTRUMENTED_SAVER, std::string(4, '\xFF'));  // a negative entry count
     SaverProcess saver(copy.Program(), Arguments("none"), {});
     MessageBoxContent box;
-    ASSERT_TRUE(ReadAndConfirmMessageBox(saver.Id(), 30000, box));
+    ASSERT_TRUE(ReadAndConfirmMessageBox(saver.Id(), kMessageBoxComesWithin, box));
     EXPECT_EQ(box.text, "Damaged archive Orvanel.dat: negative entry count -1");
-    EXPECT_EQ(saver.WaitForExit(10000), 0);
+    EXPECT_EQ(saver.WaitForExit(kRunEndsWithin), 0);
     const std::vector<std::string> events = Events(report);
     EXPECT_TRUE(InOrder(events, {Bits("before", desktop), Bits("mode", other.bitsPerPel), "restore",
                                  Bits("box", desktop), Bits("after", desktop)}))

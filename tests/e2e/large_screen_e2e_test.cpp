@@ -5,6 +5,7 @@
 #include "tests/support/desktop_input.h"
 #include "tests/support/saver_process.h"
 #include "tests/support/screen_probe.h"
+#include "tests/support/waits.h"
 
 #include <gtest/gtest.h>
 
@@ -19,20 +20,20 @@ TEST(LargeScreen, PlaysTheIntroAndTurnsTheWholeDesktop)
     QuadrantBackdrop backdrop;
 
     SaverProcess saver("/s");
-    HWND form = WaitForFullScreenForm(saver.Id(), 20000);
+    HWND form = WaitForFullScreenForm(saver.Id(), kFormCoversTheScreenWithin);
     ASSERT_NE(form, nullptr);
-    ASSERT_TRUE(WaitForCaptionStart(form, "Kestrune, ", 30000));
+    ASSERT_TRUE(WaitForCaptionStart(form, "Kestrune, ", kChecksEndWithin));
     const auto introStarted = std::chrono::steady_clock::now();
 
     // The intro: the logo lit on black.
-    PumpFor(5000);
+    PumpFor(kIntroShowsTheLogo);
     const Picture intro = ScreenShot();
     EXPECT_GT(intro.Count(ScreenRect(), [](DWORD p) { return IsBright(p); }), 2000) << "no intro";
     EXPECT_GT(intro.Count(ScreenRect(), [](DWORD p) { return IsDark(p); }), 3840 * 2160 / 2);
 
     // The turning desktop: each quadrant's colour about the middle of its
     // quadrant, a few degrees turned.
-    while (SecondsSince(introStarted) < 16) PumpFor(100);
+    while (SecondsSince(introStarted) < kTurnedAFewDegrees.Seconds()) PumpFor(100);
     const Picture turning = ScreenShot();
     turning.Save("large_screen_turning.bmp");
     const struct {
@@ -47,7 +48,7 @@ TEST(LargeScreen, PlaysTheIntroAndTurnsTheWholeDesktop)
             << "(" << p.x << ", " << p.y << ") shows " << std::hex << turning.At(p.x, p.y);
 
     PressKey(VK_SPACE);
-    EXPECT_EQ(saver.WaitForExit(15000), 0);
+    EXPECT_EQ(saver.WaitForExit(kRunEndsWithin), 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "tests/support/saver_process.h"
 #include "tests/support/screen_probe.h"
 #include "tests/support/stored_settings.h"
+#include "tests/support/waits.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ int LineY(int line)
 TEST_F(FailedStart, AMissingExtensionShowsTheLogAndEndsThirtySecondsLater)
 {
     SaverProcess saver(KESTRUNE_SCR, "/s", {"MESA_EXTENSION_OVERRIDE=-GL_ARB_multitexture"});
-    HWND form = WaitForFullScreenForm(saver.Id(), 15000);
+    HWND form = WaitForFullScreenForm(saver.Id(), kFormCoversTheScreenWithin);
     ASSERT_NE(form, nullptr);
 
     // Lines 1 to 7 (mode, view, measuring, clock, memory, identification,
@@ -42,7 +43,7 @@ TEST_F(FailedStart, AMissingExtensionShowsTheLogAndEndsThirtySecondsLater)
     Picture log;
     const Clock::time_point formCame = Clock::now();
     bool shown = false;
-    while (!shown && SecondsSince(formCame) < 10 && saver.WaitForExit(100) == -1) {
+    while (!shown && SecondsSince(formCame) < kChecksEndWithin.Seconds() && saver.WaitForExit(100) == -1) {
         log = ScreenShot();
         shown = TextMismatches(log, 400, LineY(8), failed) == 0;
     }
@@ -72,7 +73,7 @@ TEST_F(FailedStart, AMissingExtensionShowsTheLogAndEndsThirtySecondsLater)
 
     // Nobody touches anything: the run ends itself 30 seconds after the
     // checks, which take about two seconds from the form's arrival.
-    EXPECT_EQ(saver.WaitForExit(45000), 0);
+    EXPECT_EQ(saver.WaitForExit(kStopTimer + kRunEndsWithin), 0);
     const double ended = SecondsSince(formCame);
     std::printf("The failed start ended %.1f s after its form came.\n", ended);
     EXPECT_GE(ended, 29.0);

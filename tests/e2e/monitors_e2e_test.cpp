@@ -10,6 +10,7 @@
 #include "tests/support/screen_probe.h"
 #include "tests/support/stored_settings.h"
 #include "tests/support/unix_command.h"
+#include "tests/support/waits.h"
 
 #include <gtest/gtest.h>
 
@@ -113,7 +114,7 @@ protected:
         ASSERT_EQ(GetSystemMetrics(SM_CMONITORS), 3) << "the test's display has three monitors";
         right = std::make_unique<Panel>(RECT{1024, 0, 1824, 600}, Rgb(200, 60, 60), Rgb(60, 60, 200));
         below = std::make_unique<Panel>(RECT{0, 768, 640, 1248}, Rgb(60, 200, 60), Rgb(200, 200, 60));
-        PumpFor(500);
+        PumpFor(kWindowPaints);
     }
     void TearDown() override { ForgetSettings(); }
 
@@ -128,13 +129,13 @@ TEST_F(ThreeMonitors, TheIntroOnThePrimaryThenEveryMonitorTurnsItsOwnDesktop)
         ASSERT_TRUE(ShowsPanel(ScreenShotOf(panel->Area()), *panel)) << "the panel does not show";
 
     SaverProcess saver("/s");
-    HWND form = WaitForFullScreenForm(saver.Id(), 15000);
+    HWND form = WaitForFullScreenForm(saver.Id(), kFormCoversTheScreenWithin);
     ASSERT_NE(form, nullptr);
-    ASSERT_TRUE(WaitForCaptionStart(form, kRunningCaption, 15000));
+    ASSERT_TRUE(WaitForCaptionStart(form, kRunningCaption, kChecksEndWithin));
     const auto introStarted = std::chrono::steady_clock::now();
 
     // Five seconds into the intro: the primary monitor is lit, the others black.
-    PumpFor(5000);
+    PumpFor(kIntroShowsTheLogo);
     const Picture primary = ScreenShot();
     primary.Save("monitors_intro_primary.bmp");
     EXPECT_GT(primary.Count(ScreenRect(), [](DWORD p) { return IsBright(p); }), 500);
@@ -147,7 +148,7 @@ TEST_F(ThreeMonitors, TheIntroOnThePrimaryThenEveryMonitorTurnsItsOwnDesktop)
 
     // After the intro each side monitor turns its own panel, at one degree
     // a second: two pictures two seconds apart.
-    while (SecondsSince(introStarted) < 16) PumpFor(50);
+    while (SecondsSince(introStarted) < kTurnedAFewDegrees.Seconds()) PumpFor(50);
     double first[2], second[2];
     int n = 0;
     for (const Panel* panel : {right.get(), below.get()}) {
@@ -156,7 +157,7 @@ TEST_F(ThreeMonitors, TheIntroOnThePrimaryThenEveryMonitorTurnsItsOwnDesktop)
         EXPECT_TRUE(ShowsPanel(side, *panel)) << "side monitor " << n << " shows another picture";
         first[n++] = BorderTurn(side, panel->Right());
     }
-    PumpFor(2000);
+    PumpFor(kTurnPicturesApart);
     n = 0;
     for (const Panel* panel : {right.get(), below.get()})
         second[n++] = BorderTurn(ScreenShotOf(panel->Area()), panel->Right());
@@ -172,15 +173,15 @@ TEST_F(ThreeMonitors, TheIntroOnThePrimaryThenEveryMonitorTurnsItsOwnDesktop)
     for (int i = 0; i < 2; ++i) {
         std::printf("Side monitor %d: turned %.2f, then %.2f degrees.\n", i, first[i], second[i]);
         EXPECT_GT(first[i], 0.5) << "side monitor " << i << " has not turned";
-        EXPECT_NEAR(second[i] - first[i], 2.0, 0.6) << "side monitor " << i;
+        EXPECT_NEAR(second[i] - first[i], kTurnPicturesApart.Seconds(), 0.6) << "side monitor " << i;
     }
 
     // A key with the pointer on the monitor right of the primary ends the run.
     EXPECT_TRUE(Xdotool("mousemove 1424 300"));
-    PumpFor(300);
+    PumpFor(kInputArrives);
     EXPECT_TRUE(Xdotool("key space"));
-    EXPECT_EQ(saver.WaitForExit(10000), 0);
-    PumpFor(500);
+    EXPECT_EQ(saver.WaitForExit(kRunEndsWithin), 0);
+    PumpFor(kWindowPaints);
     EXPECT_TRUE(VisibleWindows(saver.Id()).empty());
     for (const Panel* panel : {right.get(), below.get()})
         EXPECT_TRUE(ShowsPanel(ScreenShotOf(panel->Area()), *panel)) << "a cover stayed";
@@ -228,10 +229,10 @@ TEST_F(ThreeMonitors, TheOtherMonitorsWindowsFollowTheLayoutAfterAModeChange)
     ASSERT_NE(entry, 0u) << "no 800 x 600 mode";
     ASSERT_TRUE(StoreSettings(entry));
     SaverProcess saver("/s");
-    HWND form = WaitForFullScreenForm(saver.Id(), 15000);
+    HWND form = WaitForFullScreenForm(saver.Id(), kFormCoversTheScreenWithin);
     ASSERT_NE(form, nullptr);
-    ASSERT_TRUE(WaitForCaptionStart(form, kRunningCaption, 15000));
-    PumpFor(1000);
+    ASSERT_TRUE(WaitForCaptionStart(form, kRunningCaption, kChecksEndWithin));
+    PumpFor(kRunSettles);
     const RECT moved[] = {{800, 0, 1600, 600}, {0, 600, 640, 1080}};
     for (const RECT& area : moved) {
         bool covered = false;
@@ -239,7 +240,7 @@ TEST_F(ThreeMonitors, TheOtherMonitorsWindowsFollowTheLayoutAfterAModeChange)
         EXPECT_TRUE(covered) << "no window over " << area.left << ", " << area.top;
     }
     EXPECT_TRUE(Xdotool("key space"));
-    EXPECT_EQ(saver.WaitForExit(10000), 0);
+    EXPECT_EQ(saver.WaitForExit(kRunEndsWithin), 0);
 }
 
 }  // namespace

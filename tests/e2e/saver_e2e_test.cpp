@@ -3,6 +3,7 @@
 #include "link_caption.h"
 #include "tests/support/desktop_input.h"
 #include "tests/support/saver_process.h"
+#include "tests/support/waits.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ TEST_F(SaverTest, StartsWithoutARunModeEndAtOnceShowingNothing)
 {
     for (const char* arguments : {"", "/x", "-c", "s", "/q 4711"}) {
         SaverProcess saver(arguments);
-        EXPECT_EQ(saver.WaitForExit(10000), 0) << arguments;
+        EXPECT_EQ(saver.WaitForExit(kRunEndsWithin), 0) << arguments;
         EXPECT_FALSE(saver.ShowedWindow()) << arguments;
     }
 }
@@ -75,18 +76,18 @@ TEST_F(SaverTest, SwitchesAreFoundAnywhereInTheFirstArgumentInAnyCase)
     for (const Case& c : cases) {
         SaverProcess saver(c.arguments);
         if (c.fullScreen) {
-            HWND form = WaitForFullScreenForm(saver.Id(), 15000);
+            HWND form = WaitForFullScreenForm(saver.Id(), kFormCoversTheScreenWithin);
             ASSERT_NE(form, nullptr) << c.arguments;
-            EXPECT_TRUE(WaitForCaptionStart(form, "Kestrune, ", 15000)) << c.arguments;
-            PumpFor(500);  // the first idle brings the form to the front
+            EXPECT_TRUE(WaitForCaptionStart(form, "Kestrune, ", kChecksEndWithin)) << c.arguments;
+            PumpFor(kFirstIdle);  // it brings the form to the front
             PressKey(VK_SPACE);
         } else {
-            HWND dialog = WaitForWindow(saver.Id(), kFormClass, 15000);
+            HWND dialog = WaitForWindow(saver.Id(), kFormClass, kDialogComesWithin);
             ASSERT_NE(dialog, nullptr) << c.arguments;
             EXPECT_EQ(WindowText(dialog), "Orvanel Screensaver Settings");
             PostMessageA(dialog, WM_CLOSE, 0, 0);  // the title bar's close button
         }
-        EXPECT_EQ(saver.WaitForExit(10000), 0) << c.arguments;
+        EXPECT_EQ(saver.WaitForExit(kRunEndsWithin), 0) << c.arguments;
     }
     // Closing the dialog with its title-bar button stores nothing.
     HKEY key;
@@ -96,9 +97,9 @@ TEST_F(SaverTest, SwitchesAreFoundAnywhereInTheFirstArgumentInAnyCase)
 TEST_F(SaverTest, SettingsDialogLayoutForThisModule)
 {
     SaverProcess saver("/c");
-    HWND dialog = WaitForWindow(saver.Id(), kFormClass, 15000);
+    HWND dialog = WaitForWindow(saver.Id(), kFormClass, kDialogComesWithin);
     ASSERT_NE(dialog, nullptr);
-    PumpFor(500);  // let it paint
+    PumpFor(kWindowPaints);
     RECT outer, client;
     GetWindowRect(dialog, &outer);
     GetClientRect(dialog, &client);
@@ -149,7 +150,7 @@ TEST_F(SaverTest, SettingsDialogLayoutForThisModule)
 
     // OK stores the dialog and ends the run.
     SendMessageA(ok, BM_CLICK, 0, 0);
-    EXPECT_EQ(saver.WaitForExit(10000), 0);
+    EXPECT_EQ(saver.WaitForExit(kRunEndsWithin), 0);
     DWORD value = 0xDEAD, size = sizeof value;
     EXPECT_EQ(RegGetValueA(HKEY_LOCAL_MACHINE, kSettingsKey, "resolution", RRF_RT_REG_DWORD, nullptr, &value,
                            &size),
@@ -164,10 +165,10 @@ TEST_F(SaverTest, PreviewDrawsTheLogoAndEndsWithItsWindow)
 {
     PreviewWindow box;
     SaverProcess saver("/p " + box.Argument());
-    EXPECT_TRUE(ShowsLogo(box.Handle(), 15000));
-    EXPECT_EQ(saver.WaitForExit(500), -1);  // no end of its own while the window lives
+    EXPECT_TRUE(ShowsLogo(box.Handle(), kPreviewShowsTheLogoWithin));
+    EXPECT_EQ(saver.WaitForExit(kStillRunsAfter), -1);  // no end of its own while the window lives
     box.Destroy();
-    EXPECT_EQ(saver.WaitForExit(10000), 0);
+    EXPECT_EQ(saver.WaitForExit(kRunEndsWithin), 0);
 }
 
 TEST_F(SaverTest, PreviewIntoAHandleThatIsNoWindowEndsAtOnce)
@@ -177,7 +178,7 @@ TEST_F(SaverTest, PreviewIntoAHandleThatIsNoWindowEndsAtOnce)
     gone.Destroy();
     for (const std::string& arguments : {"/p " + stale, std::string("/p 0")}) {
         SaverProcess saver(arguments);
-        EXPECT_EQ(saver.WaitForExit(10000), 0) << arguments;
+        EXPECT_EQ(saver.WaitForExit(kRunEndsWithin), 0) << arguments;
         EXPECT_FALSE(saver.ShowedWindow()) << arguments;
     }
 }
@@ -195,40 +196,40 @@ TEST_F(SaverTest, PreviewWithoutANumberShowsTheConversionError)
     for (const Case& c : cases) {
         SaverProcess saver(c.arguments);
         MessageBoxContent box;
-        ASSERT_TRUE(ReadAndConfirmMessageBox(saver.Id(), 15000, box)) << c.arguments;
+        ASSERT_TRUE(ReadAndConfirmMessageBox(saver.Id(), kMessageBoxComesWithin, box)) << c.arguments;
         EXPECT_EQ(box.caption, "Kestrune");
         EXPECT_EQ(box.text, c.message);
-        EXPECT_EQ(saver.WaitForExit(10000), 0) << c.arguments;
+        EXPECT_EQ(saver.WaitForExit(kRunEndsWithin), 0) << c.arguments;
     }
 }
 
 TEST_F(SaverTest, OneProcessOfEachKindAtATime)
 {
     SaverProcess settings("/c");
-    HWND dialog = WaitForWindow(settings.Id(), kFormClass, 15000);
+    HWND dialog = WaitForWindow(settings.Id(), kFormClass, kDialogComesWithin);
     ASSERT_NE(dialog, nullptr);
 
     // Another settings dialog or a full-screen start: the second "other".
     for (const char* arguments : {"/c", "/s", ""}) {
         SaverProcess second(arguments);
-        EXPECT_EQ(second.WaitForExit(10000), 0) << arguments;
+        EXPECT_EQ(second.WaitForExit(kRunEndsWithin), 0) << arguments;
         EXPECT_FALSE(second.ShowedWindow()) << arguments;
     }
 
     // A preview runs beside the settings; a second preview does not.
     PreviewWindow box;
     SaverProcess preview("/p " + box.Argument());
-    EXPECT_TRUE(ShowsLogo(box.Handle(), 15000));
+    EXPECT_TRUE(ShowsLogo(box.Handle(), kPreviewShowsTheLogoWithin));
     PreviewWindow otherBox;
     SaverProcess secondPreview("/p " + otherBox.Argument());
-    EXPECT_EQ(secondPreview.WaitForExit(10000), 0);
-    EXPECT_EQ(preview.WaitForExit(200), -1);
+    EXPECT_EQ(secondPreview.WaitForExit(kRunEndsWithin), 0);
+    EXPECT_EQ(preview.WaitForExit(kStillRunsAfter), -1);
     EXPECT_TRUE(IsWindow(dialog));
 
     PostMessageA(dialog, WM_CLOSE, 0, 0);
-    EXPECT_EQ(settings.WaitForExit(10000), 0);
+    EXPECT_EQ(settings.WaitForExit(kRunEndsWithin), 0);
     box.Destroy();
-    EXPECT_EQ(preview.WaitForExit(10000), 0);
+    EXPECT_EQ(preview.WaitForExit(kRunEndsWithin), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "tests/support/desktop_input.h"
 #include "tests/support/stored_settings.h"
+#include "tests/support/waits.h"
 
 #include <string>
 
@@ -23,9 +24,9 @@ void DialogTest::TearDown()
 
 HWND DialogTest::OpenDialog(const SaverProcess& saver)
 {
-    HWND dialog = WaitForWindow(saver.Id(), kFormClass, 15000);
+    HWND dialog = WaitForWindow(saver.Id(), kFormClass, kDialogComesWithin);
     if (!dialog) return nullptr;
-    PumpFor(300);  // its first idle
+    PumpFor(kFirstIdle);
     RECT r;
     GetWindowRect(dialog, &r);
     // The pointer over the dialog, where the X server sends the keys.

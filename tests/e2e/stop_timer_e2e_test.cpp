@@ -3,6 +3,7 @@
 // it changed goes back.
 #include "instrumented_run.h"
 #include "tests/support/saver_process.h"
+#include "tests/support/waits.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +18,8 @@ namespace {
 TEST_F(InsideRun, TheModeIsRestoredWhenTheStopTimerEndsAFailedStart)
 {
     SaverProcess saver(INSTRUMENTED_SAVER, Arguments("none"), {});
-    ASSERT_NE(WaitForFullScreenForm(saver.Id(), 15000), nullptr);
-    EXPECT_EQ(saver.WaitForExit(45000), 0);
+    ASSERT_NE(WaitForFullScreenForm(saver.Id(), kFormCoversTheScreenWithin), nullptr);
+    EXPECT_EQ(saver.WaitForExit(kStopTimer + kRunEndsWithin), 0);
     const std::vector<std::string> events = Events(report);
     EXPECT_FALSE(Has(events, "box")) << Printed(events);
     EXPECT_TRUE(InOrder(

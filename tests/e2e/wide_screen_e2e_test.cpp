@@ -5,6 +5,7 @@
 #include "tests/support/backdrop.h"
 #include "tests/support/saver_process.h"
 #include "tests/support/screen_probe.h"
+#include "tests/support/waits.h"
 
 #include <gtest/gtest.h>
 
@@ -45,13 +46,13 @@ TEST(WideScreen, TheTurningDesktopKeepsTheCircleRound)
     ASSERT_NEAR(double(onDesktop.right - onDesktop.left) / (onDesktop.bottom - onDesktop.top), 1.0, 0.02);
 
     SaverProcess saver("/s");
-    HWND form = WaitForFullScreenForm(saver.Id(), 15000);
+    HWND form = WaitForFullScreenForm(saver.Id(), kFormCoversTheScreenWithin);
     ASSERT_NE(form, nullptr);
-    ASSERT_TRUE(WaitForCaptionStart(form, "Kestrune, ", 15000));
+    ASSERT_TRUE(WaitForCaptionStart(form, "Kestrune, ", kChecksEndWithin));
     // The twelve seconds of intro, then the desktop turns: the first
     // picture with the whole circle in it, a degree or two turned.
-    PumpFor(12000);
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+    PumpFor(kIntroLasts);
+    const auto end = std::chrono::steady_clock::now() + kTurningDesktopShowsWithin.Duration();
     Picture shot;
     RECT circle{};
     do {

@@ -28,6 +28,15 @@ settings="$company\\Orvanel"
 uninstall='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 work=$(mktemp -d)
 
+# The machine's patience (tests/support/waits.h): the waits for something
+# to happen are scaled by it.
+patience=${KESTRUNE_TEST_PATIENCE:-1}
+if ! awk -v p="$patience" 'BEGIN { exit !(p == p + 0 && p > 0) }'; then
+    echo "KESTRUNE_TEST_PATIENCE=$patience is not a number above 0"
+    exit 2
+fi
+within() { awk -v s="$1" -v p="$patience" 'BEGIN { printf "%d", s * p + 0.5 }'; }  # within SECONDS
+
 failures=0
 check() {  # check DESCRIPTION COMMAND [ARGS...]
     local what=$1
@@ -99,32 +108,36 @@ shows_whole_logo() {
         [ $(((2 * x + w - width) ** 2)) -le $((32 ** 2)) ]
 }
 
-# Runs a saver with /s and waits up to 20 seconds for the intro to show the
-# whole logo; a key then ends the run, which must end with exit code 0. The
-# last screenshot is left in SHOT.
+# Runs a saver with /s and waits up to 20 seconds (within) for the intro to
+# show the whole logo; a key then ends the run, which must end with exit
+# code 0. The last screenshot is left in SHOT, and named in the evidence of
+# the run.
 intro_shows_logo() {  # intro_shows_logo SAVER SHOT
-    local saver found=0 i
+    local saver found=0 i tries
+    tries=$((2 * $(within 20)))
     wine "$1" /s >/dev/null 2>&1 &
     saver=$!
     # Looked at as the X server gives it; only the last is written as SHOT.
-    for ((i = 0; i < 40 && !found; ++i)); do
+    for ((i = 0; i < tries && !found; ++i)); do
         sleep 0.5
         xwd -root -silent >"$2.xwd"
         shows_whole_logo "$2.xwd" && found=1
     done
     convert "$2.xwd" "$2"
     rm -f "$2.xwd"
+    [ -z "${KESTRUNE_EVIDENCE:-}" ] || echo "$PWD/$2" >>"$KESTRUNE_EVIDENCE/saved.txt"
     [ "$found" = 1 ] || echo "      the whole logo did not show"
     xdotool key space
     wait_for "$saver" 15 || { echo "      the run did not end with exit code 0 after a key"; return 1; }
     [ "$found" = 1 ]
 }
 
-# Waits up to the given seconds for a background program to end; its exit
-# code, or 124 when it still runs (and is then ended).
+# Waits up to the given seconds (within) for a background program to end;
+# its exit code, or 124 when it still runs (and is then ended).
 wait_for() {  # wait_for PID SECONDS
-    local i
-    for ((i = 0; i < $2 * 10; ++i)); do
+    local i tenths
+    tenths=$((10 * $(within "$2")))
+    for ((i = 0; i < tenths; ++i)); do
         kill -0 "$1" 2>/dev/null || break
         sleep 0.1
     done

@@ -1,10 +1,12 @@
 // Presses a button in a window of another program, as a user would:
 //   press_button CAPTION BUTTON
-// Waits up to 20 s for a visible top-level window titled CAPTION, prints
-// the texts of its child windows, one a line, and clicks its child BUTTON.
+// Waits for a visible top-level window titled CAPTION (kDialogComesWithin),
+// prints the texts of its child windows, one a line, and clicks its child
+// BUTTON.
 // Exit code 0 when pressed, 1 when no such window came, 2 when the window
 // has no such button.
 #include "tests/support/saver_process.h"
+#include "tests/support/waits.h"
 
 #include <cstdio>
 
@@ -15,7 +17,7 @@ int main(int argc, char** argv)
         return 2;
     }
     HWND window = nullptr;
-    for (DWORD waited = 0; waited < 20000; waited += 100) {
+    for (DWORD waited = 0; waited < kDialogComesWithin; waited += 100) {
         window = FindWindowA(nullptr, argv[1]);
         if (window && IsWindowVisible(window)) break;
         window = nullptr;

@@ -1,6 +1,7 @@
 #include "tests/support/backdrop.h"
 
 #include "tests/support/saver_process.h"
+#include "tests/support/waits.h"
 
 #include <utility>
 
@@ -57,13 +58,13 @@ Backdrop::Backdrop(Painter paint, const RECT& area) : paint_(std::move(paint))
                               GetModuleHandleA(nullptr), &paint_);
     SetForegroundWindow(window_);
     UpdateWindow(window_);
-    PumpFor(300);
+    PumpFor(kOwnWindowSettles);
 }
 
 Backdrop::~Backdrop()
 {
     if (window_) DestroyWindow(window_);
-    PumpFor(50);
+    PumpFor(kOwnWindowSettles);
 }
 
 void FillWith(HDC dc, const RECT& area, DWORD rgb)

@@ -1,6 +1,7 @@
 #include "tests/support/desktop_input.h"
 
 #include "tests/support/unix_command.h"
+#include "tests/support/waits.h"
 
 void PressKey(WORD virtualKey)
 {
@@ -33,5 +34,5 @@ void ClickMouse()
 
 bool Xdotool(const std::string& arguments)
 {
-    return RunUnixCommand("/usr/bin/xdotool " + arguments, 10000);
+    return RunUnixCommand("/usr/bin/xdotool " + arguments, kInputToolEndsWithin);
 }

@@ -15,5 +15,5 @@ void ClickMouse();
 
 // Runs xdotool with these arguments on the display the tests run on, as a
 // user's own devices would send the input, and waits for it to finish;
-// false when it failed or did not finish within ten seconds.
+// false when it failed or did not finish within kInputToolEndsWithin.
 bool Xdotool(const std::string& arguments);

@@ -1,6 +1,8 @@
 #include "tests/support/saver_process.h"
 
 #include "framework/wide_text.h"
+#include "tests/support/evidence.h"
+#include "tests/support/waits.h"
 
 #include <chrono>
 #include <cstdio>
@@ -51,7 +53,7 @@ SaverProcess::~SaverProcess()
     if (!info_.hProcess) return;
     if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) {
         TerminateProcess(info_.hProcess, 1);
-        WaitForSingleObject(info_.hProcess, 5000);
+        WaitForSingleObject(info_.hProcess, kProcessEndsWithin);
     }
     CloseHandle(info_.hThread);
     CloseHandle(info_.hProcess);
@@ -83,7 +85,7 @@ PreviewWindow::PreviewWindow()
     RegisterClassA(&wc);
     window_ = CreateWindowExA(0, "KestrunePreviewBox", "Preview", WS_POPUP | WS_VISIBLE, 40, 40, 152, 112,
                               nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-    PumpFor(50);
+    PumpFor(kOwnWindowSettles);
 }
 
 std::string PreviewWindow::Argument() const
@@ -291,5 +293,6 @@ void SaveBmp(const char* path, const std::vector<DWORD>& pixels, int width, int 
         std::fwrite(&info, sizeof info, 1, f);
         std::fwrite(data.data(), 1, data.size(), f);
         std::fclose(f);
+        ListInEvidence(path);
     }
 }

@@ -103,5 +103,6 @@ bool ReadAndConfirmMessageBox(DWORD process, DWORD milliseconds, MessageBoxConte
 
 // The pixels of a 24-bit .bmp file, as ReadPixels gives them.
 std::vector<DWORD> LoadBmpPixels(const char* path, int& width, int& height);
-// Writes pixels (0x00RRGGBB, rows top first) as a 24-bit .bmp file.
+// Writes pixels (0x00RRGGBB, rows top first) as a 24-bit .bmp file, named
+// in the evidence of the run (evidence.h).
 void SaveBmp(const char* path, const std::vector<DWORD>& pixels, int width, int height);

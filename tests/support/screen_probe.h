@@ -49,7 +49,8 @@ struct Picture {
     // The smallest rectangle holding every pixel for which `test` holds;
     // empty when there is none.
     RECT Bounds(RECT area, const std::function<bool(DWORD)>& test) const;
-    // Kept as a .bmp under the test's working folder, to look at.
+    // Kept as a .bmp under the test's working folder, to look at, and named
+    // in the evidence of the run.
     void Save(const std::string& name) const;
 };
 

@@ -1,6 +1,8 @@
 #include "tests/support/screen_text.h"
 
+#include "tests/support/evidence.h"
 #include "tests/support/unix_command.h"
+#include "tests/support/waits.h"
 
 #include <algorithm>
 #include <cctype>
@@ -19,8 +21,10 @@ std::vector<std::string> ReadWords(const Picture& picture, const RECT& area, con
     if (base.empty() ||
         !RunUnixCommand("convert '" + base + ".bmp' -resize 300% '" + base + ".png' && tesseract '" + base +
                             ".png' '" + base + "' >/dev/null 2>&1",
-                        60000))
+                        kTextIsReadWithin))
         return {};
+    ListInEvidence(name + ".png");
+    ListInEvidence(name + ".txt");
 
     std::vector<std::string> words;
     std::ifstream text(name + ".txt");

@@ -12,7 +12,8 @@
 
 // The words read in `area` of `picture`, lower-cased, letters only, in
 // reading order. The area is kept as NAME.bmp and NAME.png, and what was
-// read as NAME.txt, in the current folder, to look at.
+// read as NAME.txt, in the current folder, to look at (all three named in
+// the evidence of the run).
 std::vector<std::string> ReadWords(const Picture& picture, const RECT& area, const std::string& name);
 
 // The share of the words of `expected` that `read` holds, each counted as
