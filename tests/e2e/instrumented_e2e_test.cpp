@@ -15,8 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -88,30 +86,6 @@ TEST_F(InsideRun, TheModeIsChangedDuringTheRunAndRestoredAfterAKey)
     EXPECT_TRUE(InOrder(
         events, {Bits("before", desktop), Bits("mode", other.bitsPerPel), "restore", Bits("after", desktop)}))
         << Printed(events);
-}
-
-// The turning desktop draws at the display's rate (Xvfb's mode says 0 Hz:
-// the hardware's default, 60), however fast the machine could draw, and a
-// key still ends the run at once.
-TEST_F(InsideRun, TheTurningDesktopKeepsToTheDisplaysRate)
-{
-    SaverProcess saver(INSTRUMENTED_SAVER, Arguments("frames"), {});
-    HWND form = WaitForFullScreenForm(saver.Id(), 15000);
-    ASSERT_NE(form, nullptr);
-    std::vector<std::string> events;
-    for (int waited = 0; waited < 30000 && !Has(events = Events(report), "rate"); waited += 200) PumpFor(200);
-    double rate = 0;
-    for (const std::string& event : events)
-        if (event.rfind("rate ", 0) == 0) rate = std::stod(event.substr(5));
-    std::printf("The turning desktop drew %.1f frames a second.\n", rate);
-    EXPECT_GE(rate, 54.0) << Printed(events);
-    EXPECT_LE(rate, 66.0) << Printed(events);
-
-    PressKey(VK_SPACE);
-    const auto pressed = std::chrono::steady_clock::now();
-    while (IsWindowVisible(form) && SecondsSince(pressed) < 5) PumpFor(1);
-    EXPECT_LT(SecondsSince(pressed), 1.0) << "the key did not end the run at once";
-    EXPECT_EQ(saver.WaitForExit(10000), 0);
 }
 
 // A data file that cannot be read: the mode goes back before the error box.

@@ -196,18 +196,18 @@ TEST_F(ThreeMonitors, TheIntroOnThePrimaryThenEveryMonitorTurnsItsOwnDesktop)
 TEST_F(ThreeMonitors, AMonitorSwitchedOffAndOnWhileTheDesktopTurnsLeavesTheRunWhole)
 {
     SaverProcess saver("/s");
-    HWND form = WaitForFullScreenForm(saver.Id(), 15000);
+    HWND form = WaitForFullScreenForm(saver.Id(), kFormCoversTheScreenWithin);
     ASSERT_NE(form, nullptr);
-    ASSERT_TRUE(WaitForCaptionStart(form, kRunningCaption, 15000));
-    PumpFor(14000);  // into the turning desktop
-    ASSERT_TRUE(RunUnixCommand("xrandr --output DUMMY2 --off && xrandr >/dev/null", 10000));
-    PumpFor(2000);
-    ASSERT_TRUE(
-        RunUnixCommand("xrandr --output DUMMY2 --mode 640x480 --pos 0x768 && xrandr >/dev/null", 10000));
-    PumpFor(2000);
+    ASSERT_TRUE(WaitForCaptionStart(form, kRunningCaption, kChecksEndWithin));
+    PumpFor(kTurnedAFewDegrees);  // into the turning desktop
+    ASSERT_TRUE(RunUnixCommand("xrandr --output DUMMY2 --off && xrandr >/dev/null", kInputToolEndsWithin));
+    PumpFor(kStillRunsAfter);
+    ASSERT_TRUE(RunUnixCommand("xrandr --output DUMMY2 --mode 640x480 --pos 0x768 && xrandr >/dev/null",
+                               kInputToolEndsWithin));
+    PumpFor(kStillRunsAfter);
     EXPECT_EQ(saver.WaitForExit(0), -1) << "the run ended by itself";
     EXPECT_TRUE(Xdotool("key space"));
-    EXPECT_EQ(saver.WaitForExit(10000), 0);
+    EXPECT_EQ(saver.WaitForExit(kRunEndsWithin), 0);
 }
 
 bool Covers(HWND window, const RECT& area)

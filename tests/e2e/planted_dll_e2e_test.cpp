@@ -8,6 +8,7 @@
 #include "tests/support/saver_process.h"
 #include "tests/support/screen_probe.h"
 #include "tests/support/stored_settings.h"
+#include "tests/support/waits.h"
 
 #include <gtest/gtest.h>
 
@@ -78,25 +79,26 @@ bool StandInFoundAheadOfSystem32(const StandIns& standIns, const char* dll)
 // so that the screen's corners lie outside it; a key ends it.
 void RunsAsUsual(SaverProcess& saver)
 {
-    HWND form = WaitForFullScreenForm(saver.Id(), 15000);
+    HWND form = WaitForFullScreenForm(saver.Id(), kFormCoversTheScreenWithin);
     ASSERT_NE(form, nullptr) << "no full-screen form";
-    ASSERT_TRUE(WaitForCaptionStart(form, "Kestrune, ", 15000)) << "no intro";
+    ASSERT_TRUE(WaitForCaptionStart(form, "Kestrune, ", kChecksEndWithin)) << "no intro";
     const auto introStart = std::chrono::steady_clock::now();
     bool desktop = false;
-    while (!desktop && SecondsSince(introStart) < 20) {
+    while (!desktop &&
+           SecondsSince(introStart) < kIntroLasts.Seconds() + kTurningDesktopShowsWithin.Seconds()) {
         PumpFor(250);
         desktop = QuadrantBackdrop::ShownIn(ScreenShot());
     }
     ASSERT_TRUE(desktop) << "no desktop after the intro";
     EXPECT_GT(SecondsSince(introStart), 10.0);
-    PumpFor(2000);
+    PumpFor(kTurnPicturesApart);  // turned by two degrees more
     const Picture turned = ScreenShot();
     turned.Save("planted_dll_turned.bmp");
     EXPECT_TRUE(QuadrantBackdrop::ShownIn(turned));
     EXPECT_TRUE(IsDark(turned.At(1, 1), 8) && IsDark(turned.At(turned.width - 2, turned.height - 2), 8));
     ASSERT_EQ(saver.WaitForExit(0), -1);
     PressKey(VK_SPACE);
-    EXPECT_EQ(saver.WaitForExit(10000), 0);
+    EXPECT_EQ(saver.WaitForExit(kRunEndsWithin), 0);
 }
 
 TEST(PlantedDlls, TheSaverLoadsNeitherAndRunsAsUsual)
