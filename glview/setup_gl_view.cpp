@@ -105,8 +105,8 @@ void DrawThroughputTriangles()
     glFinish();
 }
 
-void Measure(StatusLog& log, const GlView& view, const Requirements& requirements, std::int32_t* figure,
-             const SystemCalls& system)
+void Measure(StatusLog& log, const GlView& view, const Requirements& requirements,
+             std::optional<std::int32_t>& figure, const SystemCalls& system)
 {
     log.Heading("Detecting Hardware...");
     Application->ProcessMessages();
@@ -136,36 +136,38 @@ void Measure(StatusLog& log, const GlView& view, const Requirements& requirement
     const std::uint64_t drawStart = system.readTimestamp();
     DrawThroughputTriangles();
     const std::uint64_t drawEnd = system.readTimestamp();
-    *figure = TriangleFigure(ElapsedCycles(drawStart, drawEnd, overhead), clock);
+    figure = TriangleFigure(ElapsedCycles(drawStart, drawEnd, overhead), clock);
     Check(log, "K Triangles/sec", Format("%d", int(*figure)),
           MeetsMinimum(*figure, requirements.minTriangleRate), "You need a faster Graphics Card!");
 }
 
 }  // namespace
 
-bool SetUpGlView(std::unique_ptr<GlView>& view, TForm* control, const Requirements& requirements,
-                 DisplayMode& mode, std::int32_t* figure, const SystemCalls& system)
+StartupFindings SetUpGlView(TForm* control, const Requirements& requirements, const DisplayMode& mode,
+                            const SystemCalls& system)
 {
     StatusLog log(control->Width(), control->Height(), control->ClientRect());
+    StartupFindings found;
+    found.mode = mode;
 
-    SetDisplayMode(control, mode, system);
+    SetDisplayMode(control, found.mode, system);
     Application->ProcessMessages();
-    log.Heading(ModeLine(mode));
+    log.Heading(ModeLine(found.mode));
 
     log.Heading("Initializing OpenGL...");
-    bool status = true;
+    found.passed = true;
     try {
-        view = std::make_unique<GlView>(control, 1);
+        found.view = std::make_unique<GlView>(control, 1);
         // From the primary view's context, whose entry points the intro calls.
         LoadMultitexture(system.getProcAddress);
-        Measure(log, *view, requirements, figure, system);
+        Measure(log, *found.view, requirements, found.triangleRate, system);
     } catch (const Exception& e) {
         log.Advance();
         log.Write(StatusLog::kLabelX, "Exception: " + e.Message(), StatusLog::kFailColour);
         log.Advance();
-        status = false;
+        found.passed = false;
     }
 
-    if (!status) control->Canvas()->Draw(0, 0, *log.Render());
-    return status;
+    if (!found.passed) control->Canvas()->Draw(0, 0, *log.Render());
+    return found;
 }

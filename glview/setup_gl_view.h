@@ -13,11 +13,27 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
-// Stores the new view in `view` as soon as it is made, and the throughput
-// figure in *figure when the throughput test has run. Returns whether every
-// check passed. Raises "Selected resolution not found!" and "Change
-// resolution failed!" to the caller, with nothing drawn. The display modes,
-// the time-stamp counter, the pause and the memory size come from `system`.
-bool SetUpGlView(std::unique_ptr<GlView>& view, TForm* control, const Requirements& requirements,
-                 DisplayMode& mode, std::int32_t* figure, const SystemCalls& system);
+// What the start-up checks found.
+struct StartupFindings {
+    // Whether every check passed.
+    bool passed = false;
+    // The view on the control, also when a later check failed (its run must
+    // still destroy it and put the display's mode back); none when it could
+    // not be made.
+    std::unique_ptr<GlView> view;
+    // The display mode the checks set, as the system lists it; a width of 0
+    // for the desktop's own.
+    DisplayMode mode;
+    // The measured throughput, once its check has run.
+    std::optional<std::int32_t> triangleRate;
+};
+
+// Sets `mode` and makes the view on `control`, then checks the machine
+// against `requirements`. Raises "Selected resolution not found!" and
+// "Change resolution failed!" to the caller, with nothing drawn. The
+// display modes, the time-stamp counter, the pause, the memory size and the
+// GL's entry points come from `system`.
+StartupFindings SetUpGlView(TForm* control, const Requirements& requirements, const DisplayMode& mode,
+                            const SystemCalls& system);

@@ -34,6 +34,7 @@ void RunCommandLineMode(TApplication& application, const CommandLine& commandLin
     case RunMode::FullScreen: {
         FullScreenRun run(settings, system, hooks.fullScreen);
         application.SetMainForm(&run.Window());
+        run.Start();
         if (hooks.fullScreenStarted) hooks.fullScreenStarted(run);
         application.Run();
         break;

@@ -7,11 +7,13 @@
 #include "host/desktop_capture.h"
 #include "host/display_modes.h"
 #include "host/form_design.h"
+#include "host/module_data_file.h"
 #include "host/monitor_covers.h"
 #include "host/start_requirements.h"
 #include "module/saver_module.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 LeaveScreen::~LeaveScreen()
 {
@@ -20,7 +22,8 @@ LeaveScreen::~LeaveScreen()
 }
 
 FullScreenRun::FullScreenRun(const Settings& settings, const SystemCalls& system, RunInstruments instruments)
-    : system_(system), instruments_(std::move(instruments))
+    : system_(system), instruments_(std::move(instruments)),
+      mode_(SelectedDisplayMode(ListDisplayModes(system.enumDisplaySettings), settings.resolution))
 {
     TForm& window = *(parts_.window = std::make_unique<TForm>(nullptr));
     ApplyFormDesign(window);
@@ -42,11 +45,9 @@ FullScreenRun::FullScreenRun(const Settings& settings, const SystemCalls& system
     parts_.stopTimer->SetEnabled(false);
     parts_.stopTimer->SetInterval(30000);
     parts_.stopTimer->OnTimer = [this](TObject*) { parts_.window->Close(); };
-
-    Start(SelectedDisplayMode(ListDisplayModes(system.enumDisplaySettings), settings.resolution));
 }
 
-void FullScreenRun::Start(const DisplayMode& mode)
+void FullScreenRun::Start()
 {
     TForm& window = *parts_.window;
     float desktopAspect = 4.0f / 3.0f;
@@ -70,48 +71,43 @@ void FullScreenRun::Start(const DisplayMode& mode)
     window.Show();
     inputEndsRun_ = true;
 
-    std::int32_t triangleRate = 0;
     const Requirements requirements = RaiseRequirements(SaverRequirements());
 
     // Made before the checks can change the mode, so that whatever raises
     // after the change (the status log, the canvas, an allocation) still
     // has it restored.
-    if (mode.pelsWidth > 0) parts_.modeChange.emplace(system_);
-    DisplayMode requested = mode;
-    const bool passed = SetUpGlView(parts_.view, &window, requirements, requested, &triangleRate, system_);
+    if (mode_.pelsWidth > 0) parts_.modeChange.emplace(system_);
+    StartupFindings found = SetUpGlView(&window, requirements, mode_, system_);
+    parts_.view = std::move(found.view);
     // A run that made a view puts the display's own mode back at its end.
     if (parts_.view && !parts_.modeChange) parts_.modeChange.emplace(system_);
 
-    if (closeRequested_) {
-        // Input came while the checks ran, before the window was the main one.
-        Application->Terminate();
-        return;
-    }
+    // Input while the checks ran closed the main form: the loop ends before
+    // it begins, and nothing more is made.
+    if (Application->Terminated()) return;
 
-    if (passed) {
+    if (found.passed) {
         window.SetCaption("Kestrune, " + parts_.view->glRenderer);
         if (!parts_.monitorPictures.empty()) {
             parts_.monitorViews = MakeCoverViews(parts_.covers, system_);
             parts_.view->MakeCurrent();
         }
-        parts_.intro = std::make_unique<LogoIntroEffect>(parts_.view.get(), system_.tickCount);
+        parts_.intro = std::make_unique<LogoIntro>(parts_.view.get(), system_.tickCount, system_.randomSeed);
+        // The module's random numbers are seeded as its Savers are made.
+        std::srand(system_.randomSeed());
+        std::unique_ptr<DatFile> dataFile = ReadModuleDataFile();
         // Each Saver takes its picture: once it has made it a texture, the
         // GL holds the only copy.
-        std::vector<MonitorTurn> others;
+        std::vector<MonitorPicture> others;
         for (std::size_t i = 0; i < parts_.monitorViews.size(); ++i) {
             DesktopSnapshot& picture = parts_.monitorPictures[i];
-            GlView* const view = parts_.monitorViews[i].get();
-            if (view)
-                others.push_back(
-                    {view, std::make_unique<Saver>(*view, std::move(picture.bitmap), picture.aspect,
-                                                   triangleRate, nullptr, system_.tickCount)});
+            if (GlView* const view = parts_.monitorViews[i].get())
+                others.push_back({view, std::move(picture.bitmap), picture.aspect});
             picture.bitmap.reset();
         }
-        parts_.turningDesktop = std::make_unique<TurningDesktopEffect>(
-            *parts_.view,
-            MakeTurningDesktop(*parts_.view, std::move(parts_.desktopPicture), desktopAspect, triangleRate,
-                               system_.tickCount),
-            std::move(others));
+        parts_.turningDesktop = std::make_unique<TurningDesktop>(
+            MonitorPicture{parts_.view.get(), std::move(parts_.desktopPicture), desktopAspect},
+            std::move(others), found.triangleRate.value_or(0), std::move(dataFile), system_.tickCount);
         // One swap waits for the refresh at most, the primary view's: the
         // other views' swaps go at once.
         for (const std::unique_ptr<GlView>& view : parts_.monitorViews) {
@@ -162,7 +158,7 @@ void FullScreenRun::Idle(bool& done)
     } catch (const std::exception& e) {
         // An effect that fails would fail again on every idle: show the
         // error once and end the run.
-        Application->OnIdle = nullptr;
+        parts_.idle->Stop();
         Application->HandleException(ExceptionFrom(e));
         parts_.window->Close();
     }
@@ -213,11 +209,7 @@ void FullScreenRun::FollowPace()
 
 void FullScreenRun::EndOnInput()
 {
-    if (!inputEndsRun_) return;
-    // Remembered for a start still running its checks, which ends the run
-    // as soon as they return.
-    closeRequested_ = true;
-    parts_.window->Close();
+    if (inputEndsRun_) parts_.window->Close();
 }
 
 void FullScreenRun::CountMouseMove()

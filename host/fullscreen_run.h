@@ -13,11 +13,11 @@
 #include "host/display_mode_change.h"
 #include "host/frame_pacer.h"
 #include "host/idle_work.h"
-#include "host/logo_intro_effect.h"
 #include "host/machine_state.h"
 #include "host/run_instruments.h"
 #include "host/settings.h"
-#include "host/turning_desktop_effect.h"
+#include "intro/logo_intro.h"
+#include "module/turning_desktop.h"
 #include "shared/system_calls.h"
 
 #include <cstddef>
@@ -74,21 +74,28 @@ struct FullScreenParts {
     // A view on each cover once the checks have passed, in the covers'
     // order; null where none could be made: that monitor stays black.
     std::vector<std::unique_ptr<GlView>> monitorViews;
-    std::unique_ptr<LogoIntroEffect> intro;
-    std::unique_ptr<TurningDesktopEffect> turningDesktop;
+    std::unique_ptr<LogoIntro> intro;
+    std::unique_ptr<TurningDesktop> turningDesktop;
     // The frames' pace, once the checks have passed.
     std::unique_ptr<FramePacer> pacer;
     std::unique_ptr<IdleWork> idle;
 };
 
+// A full-screen run starts in two phases: made, its window is ready to be
+// the application's main form, before anything pumps messages; started,
+// it captures the desktop, covers the screen and runs the start-up checks,
+// during which input already ends the run the ordinary way (the main form
+// closes, and the application's loop ends before it begins).
 class FullScreenRun {
 public:
-    // The whole start, with the display mode `settings` selects. Whatever
-    // it raises, it raises after the teardown of what it made. Input while
-    // the checks run ends the application's loop as soon as they return.
+    // The run of the display mode `settings` select; its window, hidden.
     FullScreenRun(const Settings& settings, const SystemCalls& system, RunInstruments instruments = {});
     FullScreenRun(const FullScreenRun&) = delete;
     FullScreenRun& operator=(const FullScreenRun&) = delete;
+
+    // The whole start. What it raises leaves the parts it made for the
+    // run's teardown.
+    void Start();
 
     TForm& Window() const { return *parts_.window; }
     const FullScreenParts& Parts() const { return parts_; }
@@ -108,11 +115,9 @@ public:
     // Set once the window covers the screen: input ends the run from then on.
     bool InputEndsRun() const { return inputEndsRun_; }
     int MouseMoves() const { return mouseMoves_; }
-    bool CloseRequested() const { return closeRequested_; }
     const MachineState& Machine() const { return machine_; }
 
 private:
-    void Start(const DisplayMode& mode);
     void Idle(bool& done);
     void FollowMachine(UINT message, WPARAM wParam, LPARAM lParam);
     // After a display change: each cover on its own monitor, found by the
@@ -131,10 +136,10 @@ private:
 
     const SystemCalls& system_;
     const RunInstruments instruments_;
+    const DisplayMode mode_;
     FullScreenParts parts_;
     MachineState machine_;
     bool inputEndsRun_ = false;
-    bool closeRequested_ = false;
     int mouseMoves_ = 0;
     std::size_t playing_ = 0;
     bool started_ = false;

@@ -39,7 +39,7 @@ void PreviewRun::Idle()
     }
     // The next copies come on the timer's ticks: the loop waits in between
     // instead of copying the same picture without pause.
-    Application->OnIdle = nullptr;
+    idle_->Stop();
     copyTimer_->SetEnabled(true);
     CopyOrEnd();
 }

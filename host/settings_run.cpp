@@ -15,5 +15,5 @@ SettingsRun::SettingsRun(const Settings& settings, const SystemCalls& system)
 void SettingsRun::Idle()
 {
     ShowWindow(GetWindow(dialog_->Handle(), GW_OWNER), SW_HIDE);
-    Application->OnIdle = nullptr;
+    idle_->Stop();
 }

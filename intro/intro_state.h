@@ -35,12 +35,14 @@ struct IntroFrameFigures {
 };
 
 struct IntroState {
-    explicit IntroState(std::uint32_t (*ticks)()) : tickCount(ticks) {}
+    IntroState(std::uint32_t (*ticks)(), unsigned (*seed)()) : tickCount(ticks), randomSeed(seed) {}
     IntroState(const IntroState&) = delete;
     IntroState& operator=(const IntroState&) = delete;
 
     // The millisecond tick count, read once per frame.
     std::uint32_t (*tickCount)();
+    // The seed of the particles' random numbers, read by the start.
+    unsigned (*randomSeed)();
     // Saved by the start, restored on a skip, on the frame that ends the
     // intro, or when the state goes while the intro still runs. Declared
     // before the resources, so that it goes after them.

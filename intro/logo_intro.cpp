@@ -25,8 +25,9 @@
 #include <GL/glu.h>
 
 #include <cstdlib>
-#include <ctime>
+
 #include <new>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -240,7 +241,7 @@ void UpdateAndDrawSparks(IntroState& state, float edge, float frameScale)
 void LogoIntroStart(IntroState& state, GlView* view)
 {
     state.introView = view;
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    std::srand(state.randomSeed());
     state.savedAttributes.emplace();
     bool loaded;
     try {
@@ -315,4 +316,16 @@ bool LogoIntroFrame(IntroState& state)
 
     state.introView->Swap();
     return true;
+}
+
+void LogoIntro::Start()
+{
+    auto state = std::make_unique<IntroState>(ticks_, seed_);
+    LogoIntroStart(*state, view_);
+    state_ = std::move(state);
+}
+
+bool LogoIntro::Frame()
+{
+    return LogoIntroFrame(*state_);
 }

@@ -6,6 +6,7 @@
 #include <shellapi.h>  // the error value only: nothing of shell32 is linked
 
 #include <cstring>
+#include <ctime>
 #include <exception>
 #include <iterator>
 #include <utility>
@@ -166,6 +167,11 @@ void WatchMachineEvents(HWND window, bool watch)
         unregisterSession(window);
 }
 
+unsigned ClockSeed()
+{
+    return static_cast<unsigned>(std::time(nullptr));
+}
+
 // Neither released nor closed: the mutex lives as long as the process.
 bool ClaimMutex(const char* name)
 {
@@ -192,6 +198,7 @@ SystemCalls SystemsOwnCalls()
     calls.setPriorityClass = SetPriorityClass;
     calls.createGlContext = wglCreateContext;
     calls.getProcAddress = wglGetProcAddress;
+    calls.randomSeed = ClockSeed;
     calls.steadyMicroseconds = SteadyMicroseconds;
     calls.waitForMomentOrMessage = WaitForMomentOrMessage;
     calls.setSwapInterval = SetSwapInterval;

@@ -65,6 +65,11 @@ struct SystemCalls {
     // (wglGetProcAddress): valid for that context alone.
     PROC(WINAPI* getProcAddress)(LPCSTR name);
 
+    // The seed of the standard random numbers (the intro's particles, the
+    // module's): the clock's seconds, which tests replace with seeds of
+    // their own, so that a run can be played again.
+    unsigned (*randomSeed)();
+
     // The frames' pace: a steady clock in microseconds; the wait for a
     // moment on it, which any message arriving for the thread ends early;
     // and the number of refreshes each swap of the current context waits

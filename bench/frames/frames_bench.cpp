@@ -8,9 +8,9 @@
 // size), side by side. Fails when the turning desktop falls below 0.95 of
 // the reference or a frame allocates.
 #include "framework/bitmap.h"
-#include "host/turning_desktop_effect.h"
 #include "intro/logo_intro.h"
 #include "module/saver.h"
+#include "module/turning_desktop.h"
 #include "shared/system_calls.h"
 
 #include "tests/support/allocation_fault.h"
@@ -127,7 +127,7 @@ int main()
     };
 
     // The intro first, on ticks 5 ms apart so that 1,000 frames stay inside it.
-    IntroState introState(TestTicks);
+    IntroState introState(TestTicks, TestSeed);
     std::uint32_t tick = 1000;
     auto introFrame = [&] {
         SetTestTick(tick += 5);
@@ -152,14 +152,14 @@ int main()
     // cover no part of the view while the figures above are taken.
     GlWindow right(800, 600), below(640, 480);
     view.MakeCurrent();
-    auto turningOn = [&](GlWindow& on) {
-        return std::make_unique<Saver>(on.View(), Desktop(on.Width(), on.Height()),
-                                       float(on.Width()) / float(on.Height()), 0, nullptr, ticks);
+    auto pictureOf = [](GlWindow& on) {
+        return MonitorPicture{&on.View(), Desktop(on.Width(), on.Height()),
+                              float(on.Width()) / float(on.Height())};
     };
-    TurningDesktopEffect oneMonitor(view, turningOn(window));
-    std::vector<MonitorTurn> others;
-    for (GlWindow* other : {&right, &below}) others.push_back({&other->View(), turningOn(*other)});
-    TurningDesktopEffect threeMonitors(view, turningOn(window), std::move(others));
+    TurningDesktop oneMonitor(pictureOf(window), {}, 0, nullptr, ticks);
+    std::vector<MonitorPicture> others;
+    for (GlWindow* other : {&right, &below}) others.push_back(pictureOf(*other));
+    TurningDesktop threeMonitors(pictureOf(window), std::move(others), 0, nullptr, ticks);
     oneMonitor.Start();
     threeMonitors.Start();
     auto threeFrame = [&] { threeMonitors.Frame(); };

@@ -47,7 +47,8 @@ TEST(FrameRate, TheTurningDesktopKeepsToTheDisplaysRate)
     PressKey(VK_SPACE);
     const auto pressed = std::chrono::steady_clock::now();
     while (IsWindowVisible(form) && SecondsSince(pressed) < kRunEndsWithin.Seconds()) PumpFor(1);
-    EXPECT_LT(SecondsSince(pressed), kInputEndsTheRunWithin.Seconds()) << "the key did not end the run at once";
+    EXPECT_LT(SecondsSince(pressed), kInputEndsTheRunWithin.Seconds())
+        << "the key did not end the run at once";
     EXPECT_EQ(saver.WaitForExit(kRunEndsWithin), 0);
     DeleteFileA(report.c_str());
 }

@@ -150,7 +150,17 @@ struct Session {
         delete form;
     }
 
-    bool Run() { return SetUpGlView(view, form, requirements, mode, &figure, FakeCalls()); }
+    bool Run() { return Take(SetUpGlView(form, requirements, mode, FakeCalls())); }
+
+    // What the checks found, in the session's slots: a view or a figure
+    // that was not made leaves its slot as it was.
+    bool Take(StartupFindings found)
+    {
+        if (found.view) view = std::move(found.view);
+        if (found.triangleRate) figure = *found.triangleRate;
+        mode = found.mode;
+        return found.passed;
+    }
 
     // A slot value that no run stores.
     static GlView* Sentinel()
@@ -499,7 +509,7 @@ TEST(SetUpGlView, SystemMeasurementsQualifyThisMachine)
     s.requirements.minTriangleRate = 1;
 
     const DWORD start = GetTickCount();
-    EXPECT_TRUE(SetUpGlView(s.view, s.form, s.requirements, s.mode, &s.figure, RealSystemCalls()));
+    EXPECT_TRUE(s.Take(SetUpGlView(s.form, s.requirements, s.mode, RealSystemCalls())));
     EXPECT_GE(GetTickCount() - start, 990u);
     EXPECT_GT(s.figure, 0);
     EXPECT_EQ(fake.stampsRead, 0u);

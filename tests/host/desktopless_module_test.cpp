@@ -27,7 +27,7 @@ TEST_F(DesktoplessModule, TheSaverGetsNoPictureAndTheRunGoesOn)
     ASSERT_NE(parts.turningDesktop, nullptr) << "the start-up checks did not pass";
     EXPECT_EQ(parts.desktopPicture, nullptr);
     EXPECT_TRUE(parts.monitorPictures.empty());
-    const Saver& saver = parts.turningDesktop->TurningDesktop();
+    const Saver& saver = parts.turningDesktop->PrimarySaver();
     EXPECT_EQ(saver.Desktop(), nullptr);
 
     // The intro, then, twelve seconds on, the turning desktop's start and

@@ -48,6 +48,7 @@ protected:
         app.OnException = [](TObject*, const Exception& e) { shownErrors.push_back(e.Message()); };
         EnterModuleFolder();
         run = std::make_unique<FullScreenRun>(ReadSettings(false), system);
+        run->Start();
         ASSERT_TRUE(app.OnIdle) << "the start-up checks did not pass";
     }
 
@@ -77,7 +78,7 @@ protected:
 TEST_F(FullScreenEffects, IntroStartAndFirstFrameThenTheIntroAloneThenSaverStartAndFirstFrame)
 {
     const FullScreenParts& parts = run->Parts();
-    const Saver& saver = parts.turningDesktop->TurningDesktop();
+    const Saver& saver = parts.turningDesktop->PrimarySaver();
 
     // Start: LogoIntroStart and the first intro frame (its fixed step of
     // 0.01 and the tick it records) in one call.

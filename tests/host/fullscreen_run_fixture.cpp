@@ -25,12 +25,15 @@ std::unique_ptr<FullScreenRun> FullScreenRunTest::StartMainRun()
 
 std::unique_ptr<FullScreenRun> FullScreenRunTest::StartMainRun(RunInstruments instruments)
 {
-    auto run = Start(std::move(instruments));
+    auto run = std::make_unique<FullScreenRun>(ReadSettings(false), system, std::move(instruments));
     app.SetMainForm(&run->Window());
+    run->Start();
     return run;
 }
 
 std::unique_ptr<FullScreenRun> FullScreenRunTest::Start(RunInstruments instruments) const
 {
-    return std::make_unique<FullScreenRun>(ReadSettings(false), system, std::move(instruments));
+    auto run = std::make_unique<FullScreenRun>(ReadSettings(false), system, std::move(instruments));
+    run->Start();
+    return run;
 }

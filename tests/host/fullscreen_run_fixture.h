@@ -18,7 +18,7 @@ protected:
     void SetUp() override;
 
     // The run the stored settings select, as the entry starts it: its window
-    // becomes the application's main form once the start is over.
+    // is the application's main form before the start.
     std::unique_ptr<FullScreenRun> StartMainRun();
     std::unique_ptr<FullScreenRun> StartMainRun(RunInstruments instruments);
     // The same, with the window not the main form, so that closing it shows

@@ -182,13 +182,13 @@ TEST_F(RunPace, AfterTheDisplaysWereOffTheAngleHasMovedOnByTheTimeThatPassed)
     now += 20000000;  // past the intro
     IdleFor(10);
     ASSERT_EQ(run->Playing().effect, 1u);
-    const float before = run->Parts().turningDesktop->TurningDesktop().RotationAngle();
+    const float before = run->Parts().turningDesktop->PrimarySaver().RotationAngle();
     DisplayOff(window);
     IdleFor(5);
     now += 30000000;  // half a minute off
     DisplayOn(window);
     IdleFor(4);
-    EXPECT_NEAR(run->Parts().turningDesktop->TurningDesktop().RotationAngle(), before + 30, 0.2);
+    EXPECT_NEAR(run->Parts().turningDesktop->PrimarySaver().RotationAngle(), before + 30, 0.2);
 }
 
 // Input ends the run whatever the state: nothing drawn is no reason to
@@ -211,7 +211,6 @@ TEST_F(RunPace, InputEndsTheRunInEveryState)
         IdleFor(4);
         ASSERT_TRUE(IsWindowVisible(window)) << state.what;
         SendMessageA(window, WM_KEYDOWN, VK_SPACE, 0);
-        EXPECT_TRUE(run->CloseRequested()) << state.what;
         EXPECT_FALSE(IsWindowVisible(window)) << state.what << ": the run did not end";
     }
 }

@@ -44,7 +44,7 @@ TEST_F(FullScreenRunTest, APassingStartMakesTheEffectsAndInstallsTheIdleWork)
     ASSERT_NE(parts.turningDesktop, nullptr);
     ASSERT_NE(parts.intro, nullptr);
     EXPECT_EQ(parts.intro->State(), nullptr);  // made by the first idle call
-    const Saver& saver = parts.turningDesktop->TurningDesktop();
+    const Saver& saver = parts.turningDesktop->PrimarySaver();
     EXPECT_EQ(&saver.View(), parts.view.get());
     // The Saver holds the desktop, at the screen's own size, until it starts.
     EXPECT_EQ(parts.desktopPicture, nullptr);
@@ -94,7 +94,6 @@ TEST_F(FullScreenRunTest, AKeyDuringTheChecksEndsTheRunWhenTheyReturn)
     const FullScreenParts& parts = run->Parts();
 
     ASSERT_TRUE(keyPressed);
-    EXPECT_TRUE(run->CloseRequested());
     EXPECT_TRUE(app.Terminated());
     EXPECT_FALSE(app.OnIdle);
     EXPECT_EQ(parts.turningDesktop, nullptr);
@@ -374,14 +373,14 @@ TEST(FullScreenTeardown, DesktopBitmapAtTheStartThenTurningDesktopThenViewThenDi
         ASSERT_TRUE(wglShareLists(parts.view->renderingContext, witness));
 
         parts.desktopPicture->SetSize(4, 4);
-        auto saver = std::make_unique<Saver>(*parts.view, std::move(parts.desktopPicture), 4.0f / 3.0f, 0,
-                                             nullptr, system.tickCount);
-        saver->Start();
+        parts.turningDesktop = std::make_unique<TurningDesktop>(
+            MonitorPicture{parts.view.get(), std::move(parts.desktopPicture), 4.0f / 3.0f},
+            std::vector<MonitorPicture>{}, 0, nullptr, system.tickCount);
+        parts.turningDesktop->Start();
         EXPECT_EQ(events, std::vector<std::string>{"desktop bitmap freed"});
-        name = saver->Picture()->Name();
+        name = parts.turningDesktop->PrimarySaver().Picture()->Name();
         ASSERT_TRUE(glIsTexture(name));
-        parts.turningDesktop = std::make_unique<TurningDesktopEffect>(*parts.view, std::move(saver));
-        parts.intro = std::make_unique<LogoIntroEffect>(parts.view.get(), system.tickCount);
+        parts.intro = std::make_unique<LogoIntro>(parts.view.get(), system.tickCount, system.randomSeed);
     }
     EXPECT_EQ(events, (std::vector<std::string>{"desktop bitmap freed", "display mode restored"}));
     ASSERT_EQ(recordedRestores.size(), 1u);

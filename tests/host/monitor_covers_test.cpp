@@ -243,7 +243,7 @@ TEST_F(MonitorCoverTest, MonitorsThatComeAndGoKeepTheirOwnCoversAndPictures)
     auto run = Start();
     const FullScreenParts& parts = run->Parts();
     ASSERT_EQ(parts.monitorViews.size(), 2u);
-    TurningDesktopEffect& turning = *parts.turningDesktop;
+    TurningDesktop& turning = *parts.turningDesktop;
     turning.Start();
     turning.Frame();
     const HWND coverOfB = parts.covers[0]->Handle(), coverOfC = parts.covers[1]->Handle();
@@ -284,7 +284,7 @@ TEST_F(MonitorCoverTest, MonitorsThatComeAndGoKeepTheirOwnCoversAndPictures)
         EXPECT_EQ(wglGetCurrentContext(), parts.view->renderingContext);
         turning.Frame();  // every monitor left turns, at one angle
         for (const MonitorTurn& other : turning.OtherMonitors())
-            EXPECT_EQ(other.saver->RotationAngle(), turning.TurningDesktop().RotationAngle());
+            EXPECT_EQ(other.saver->RotationAngle(), turning.PrimarySaver().RotationAngle());
         EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     }
     // C kept its window, view and picture throughout; B's window is gone.
@@ -304,9 +304,11 @@ TEST_F(MonitorCoverTest, MonitorsThatComeAndGoKeepTheirOwnCoversAndPictures)
     EXPECT_EQ(parts.monitorViews[1], nullptr);
     EXPECT_TRUE(turning.OtherMonitors().empty());
 
-    // Input on a cover that came during the run ends it.
+    // Input on a cover that came during the run ends it (here, where the
+    // run's window is not the main form, by hiding that window).
+    ASSERT_TRUE(run->Window().Visible());
     SendMessageA(parts.covers[1]->Handle(), WM_KEYDOWN, VK_SPACE, 0);
-    EXPECT_TRUE(run->CloseRequested());
+    EXPECT_FALSE(run->Window().Visible());
     run.reset();
 }
 
@@ -323,7 +325,7 @@ TEST_F(MonitorCoverTest, EveryOtherMonitorTurnsItsOwnPictureAtThePrimarysAngle)
     ASSERT_EQ(parts.monitorViews.size(), 2u);
     EXPECT_FLOAT_EQ(parts.monitorPictures[0].aspect, 1280.0f / 1024.0f);
     EXPECT_FLOAT_EQ(parts.monitorPictures[1].aspect, 800.0f / 600.0f);
-    TurningDesktopEffect& turning = *parts.turningDesktop;
+    TurningDesktop& turning = *parts.turningDesktop;
     const std::vector<MonitorTurn>& others = turning.OtherMonitors();
     ASSERT_EQ(others.size(), 2u);
     for (size_t i = 0; i < others.size(); ++i) {
@@ -344,7 +346,7 @@ TEST_F(MonitorCoverTest, EveryOtherMonitorTurnsItsOwnPictureAtThePrimarysAngle)
     turning.Start();
     for (int frame = 1; frame <= 3; ++frame) {
         turning.Frame();
-        const float angle = turning.TurningDesktop().RotationAngle();
+        const float angle = turning.PrimarySaver().RotationAngle();
         for (const MonitorTurn& other : others) {
             EXPECT_EQ(other.saver->RotationAngle(), angle) << "frame " << frame;
             ASSERT_NE(other.saver->Picture(), nullptr);
@@ -352,7 +354,7 @@ TEST_F(MonitorCoverTest, EveryOtherMonitorTurnsItsOwnPictureAtThePrimarysAngle)
         }
         EXPECT_EQ(wglGetCurrentContext(), parts.view->renderingContext);
     }
-    EXPECT_GT(turning.TurningDesktop().RotationAngle(), 0.01f);
+    EXPECT_GT(turning.PrimarySaver().RotationAngle(), 0.01f);
     run.reset();
 }
 
@@ -412,7 +414,7 @@ TEST_F(MonitorCoverTest, AMonitorWhoseViewCannotBeMadeStaysBlackWhileTheOthersTu
     ASSERT_EQ(parts.monitorViews.size(), 2u);
     EXPECT_EQ(parts.monitorViews[0], nullptr);
     ASSERT_NE(parts.monitorViews[1], nullptr);
-    TurningDesktopEffect& turning = *parts.turningDesktop;
+    TurningDesktop& turning = *parts.turningDesktop;
     ASSERT_EQ(turning.OtherMonitors().size(), 1u);
     EXPECT_EQ(turning.OtherMonitors()[0].view, parts.monitorViews[1].get());
     turning.Start();

@@ -36,8 +36,11 @@ std::string IntroArchive()
 // 640 x 480 view, and the tick the case moves on.
 class IntroRun : public ::testing::Test {
 protected:
-    IntroRun()
+    // Every run's particles come of one seed; the runs where they matter
+    // take several (IntroRunSeeded).
+    explicit IntroRun(unsigned seed = 1)
     {
+        SetTestSeed(seed);
         WriteWholeFile("logo.dat", archive);
         baseDepth = GLInteger(GLAttribStackDepth);
     }
@@ -76,10 +79,23 @@ protected:
     GlWindow window{640, 480};
     const std::string archive = IntroArchive();  // read before leaving the test's folder
     FreshFolder folder{"intro_run_test.dir"};
-    std::unique_ptr<IntroState> intro = std::make_unique<IntroState>(TestTicks);
+    std::unique_ptr<IntroState> intro = std::make_unique<IntroState>(TestTicks, TestSeed);
     int baseDepth = 0;
     std::uint32_t tick = FirstTick;
 };
+
+// The cases whose figures the sparks can disturb, each played with every
+// seed of a small table: a failure names its seed, and plays the same way
+// again with it.
+class IntroRunSeeded : public IntroRun, public ::testing::WithParamInterface<unsigned> {
+protected:
+    IntroRunSeeded() : IntroRun(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Seeds, IntroRunSeeded, ::testing::Values(1u, 2u, 1999u, 48271u),
+                         [](const ::testing::TestParamInfo<unsigned>& info) {
+                             return "Seed" + std::to_string(info.param);
+                         });
 
 // The sum of the red, green and blue of a rectangle of a shown frame.
 long Brightness(const GlWindow& w, const std::vector<Rgb>& frame, int x0, int y0, int x1, int y1)
@@ -244,7 +260,7 @@ TEST_F(IntroRun, AFrameAcrossTheTickWrapTakesTheTrueStep)
 // is born, and the bar stands out. The profile across the bar is the median
 // over the rows of two bands of heights, 0.11 to 0.19 above and below the
 // middle, so that a spark crossing a few rows does not move it.
-TEST_F(IntroRun, TheShineBarStandsJustRightOfTheEdge)
+TEST_P(IntroRunSeeded, TheShineBarStandsJustRightOfTheEdge)
 {
     ASSERT_NO_FATAL_FAILURE(PlayTheOpening());
     while (S().lastFrame.sweepX < -0.23f) {
@@ -320,7 +336,7 @@ TEST_F(IntroRun, AtThreeSecondsTheLeftOfTheLogoShows)
 // away from the line of the shine bar, and that move far enough to tell
 // the two places apart. Sparks crowd there, so a place a spark has left
 // may still be lit by another: the probe is where each one must be.
-TEST_F(IntroRun, SparksMoveAlongTheirVelocity)
+TEST_P(IntroRunSeeded, SparksMoveAlongTheirVelocity)
 {
     ASSERT_NO_FATAL_FAILURE(PlayTheOpening());
     while (S().introTime < 4.0f) {
@@ -374,7 +390,7 @@ TEST_F(IntroRun, SparksMoveAlongTheirVelocity)
 // From the finished reveal to the end: the logo keeps its opacity until 8.4 s,
 // then loses 0.01 on every frame; no particle is born right of x = 0.4; the
 // intro ends on the first frame after 12 s without showing it.
-TEST_F(IntroRun, TheIntroEndsOnTheFirstFrameAfterTwelveSeconds)
+TEST_P(IntroRunSeeded, TheIntroEndsOnTheFirstFrameAfterTwelveSeconds)
 {
     ASSERT_NO_FATAL_FAILURE(PlayTheOpening());
     std::vector<Rgb> lastShown;

@@ -98,7 +98,7 @@ TEST_P(IntroSkip, NothingIsHeldAndTheDesktopStartsAtOnce)
     const int baseDepth = GLInteger(GLAttribStackDepth);
     SetTestTick(5000);
 
-    auto intro = std::make_unique<IntroState>(TestTicks);
+    auto intro = std::make_unique<IntroState>(TestTicks, TestSeed);
     StartTheIntro(*intro, window.View(), kind);
 
     const IntroState& s = *intro;

@@ -23,7 +23,7 @@ TEST(IntroSmallLogo, OnlyTheBrightHalfGivesLife)
     FreshFolder folder("intro_small_logo_test.dir");
     WriteWholeFile("logo.dat",
                    PictureArchive({{"logo1.bmp", logo}, {"smoke.bmp", smoke}, {"shine.bmp", shine}}));
-    IntroState s(TestTicks);
+    IntroState s(TestTicks, TestSeed);
     LogoIntroStart(s, &window.View());
 
     // The first frame moves particles by at most 0.008; later frames share

@@ -36,7 +36,7 @@ TEST(IntroStartOutOfMemory, RaisesAndLeavesNothingBehind)
     // The start's first two allocations are the particles: the sparks, then
     // the smoke.
     for (int failing = 1; failing <= 2; ++failing) {
-        auto intro = std::make_unique<IntroState>(TestTicks);
+        auto intro = std::make_unique<IntroState>(TestTicks, TestSeed);
         FailAllocationNumber(failing, EveryAllocation);
         EXPECT_THROW(LogoIntroStart(*intro, &window.View()), std::bad_alloc) << failing;
         EXPECT_EQ(StopCountingAllocations(), failing);

@@ -70,6 +70,7 @@ TEST(SystemCallTable, EverySlotOfTheSystemsOwnTableIsFilled)
         reinterpret_cast<const void*>(calls.setPriorityClass),
         reinterpret_cast<const void*>(calls.createGlContext),
         reinterpret_cast<const void*>(calls.getProcAddress),
+        reinterpret_cast<const void*>(calls.randomSeed),
         reinterpret_cast<const void*>(calls.steadyMicroseconds),
         reinterpret_cast<const void*>(calls.waitForMomentOrMessage),
         reinterpret_cast<const void*>(calls.setSwapInterval),

@@ -1,5 +1,6 @@
 // What a full-screen run plays, one after the other: the logo intro, then
-// the turning desktop.
+// the turning desktop. An effect is a start, frames, and its end with the
+// object that holds its state.
 #pragma once
 
 class Effect {

@@ -1,13 +1,16 @@
-#include "host/turning_desktop_effect.h"
+#include "module/turning_desktop.h"
 
-#include "framework/files.h"
-#include "framework/sysutils.h"
-#include "module/saver_module.h"
-
-#include <cstdlib>
-#include <ctime>
+#include <utility>
 
 namespace {
+
+// The one way a monitor's Saver is made.
+MonitorTurn TurnOn(MonitorPicture monitor, std::int32_t triangleRate, std::unique_ptr<DatFile> dataFile,
+                   std::uint32_t (*ticks)())
+{
+    return {monitor.view, std::make_unique<Saver>(*monitor.view, std::move(monitor.picture), monitor.aspect,
+                                                  triangleRate, std::move(dataFile), ticks)};
+}
 
 // The view's context current for what is released next; when it cannot be,
 // none is, so that nothing released lands in another view's context (the
@@ -21,19 +24,22 @@ void ReleaseOn(MonitorTurn& turn)
 
 }  // namespace
 
-TurningDesktopEffect::TurningDesktopEffect(GlView& view, std::unique_ptr<Saver> saver,
-                                           std::vector<MonitorTurn> others)
-    : primary_{&view, std::move(saver)}, others_(std::move(others))
-{}
+TurningDesktop::TurningDesktop(MonitorPicture primary, std::vector<MonitorPicture> others,
+                               std::int32_t triangleRate, std::unique_ptr<DatFile> dataFile,
+                               std::uint32_t (*ticks)())
+    : primary_(TurnOn(std::move(primary), triangleRate, std::move(dataFile), ticks))
+{
+    for (MonitorPicture& other : others) others_.push_back(TurnOn(std::move(other), triangleRate, nullptr, ticks));
+}
 
-TurningDesktopEffect::~TurningDesktopEffect()
+TurningDesktop::~TurningDesktop()
 {
     if (others_.empty()) return;
     for (auto turn = others_.rbegin(); turn != others_.rend(); ++turn) ReleaseOn(*turn);
     ReleaseOn(primary_);
 }
 
-void TurningDesktopEffect::ForgetMonitor(const GlView& view)
+void TurningDesktop::ForgetMonitor(const GlView& view)
 {
     for (auto turn = others_.begin(); turn != others_.end(); ++turn) {
         if (turn->view != &view) continue;
@@ -44,7 +50,7 @@ void TurningDesktopEffect::ForgetMonitor(const GlView& view)
     }
 }
 
-void TurningDesktopEffect::Start()
+void TurningDesktop::Start()
 {
     primary_.saver->Start();
     if (others_.empty()) return;
@@ -55,7 +61,7 @@ void TurningDesktopEffect::Start()
     primary_.view->MakeCurrent();
 }
 
-bool TurningDesktopEffect::Frame()
+bool TurningDesktop::Frame()
 {
     primary_.saver->DrawFrame();
     if (others_.empty()) return true;
@@ -66,18 +72,4 @@ bool TurningDesktopEffect::Frame()
     }
     primary_.view->MakeCurrent();
     return true;
-}
-
-std::unique_ptr<Saver> MakeTurningDesktop(GlView& view, std::unique_ptr<TBitmap> desktop, float aspect,
-                                          std::int32_t triangleRate, std::uint32_t (*ticks)())
-{
-    std::srand(unsigned(std::time(nullptr)));
-    std::unique_ptr<DatFile> dataFile;
-    const std::string dataFileName = SaverName() + ".dat";
-    if (FileExists(dataFileName))
-        dataFile = std::make_unique<DatFile>(dataFileName);
-    else if (SaverNeedsDataFile())
-        throw Exception("Can't find " + dataFileName);
-    return std::make_unique<Saver>(view, std::move(desktop), aspect, triangleRate, std::move(dataFile),
-                                   ticks);
 }
