@@ -29,7 +29,8 @@ TurningDesktop::TurningDesktop(MonitorPicture primary, std::vector<MonitorPictur
                                std::uint32_t (*ticks)())
     : primary_(TurnOn(std::move(primary), triangleRate, std::move(dataFile), ticks))
 {
-    for (MonitorPicture& other : others) others_.push_back(TurnOn(std::move(other), triangleRate, nullptr, ticks));
+    for (MonitorPicture& other : others)
+        others_.push_back(TurnOn(std::move(other), triangleRate, nullptr, ticks));
 }
 
 TurningDesktop::~TurningDesktop()
