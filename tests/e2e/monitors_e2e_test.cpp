@@ -149,9 +149,13 @@ TEST_F(ThreeMonitors, TheIntroOnThePrimaryThenEveryMonitorTurnsItsOwnDesktop)
     // After the intro each side monitor turns its own panel, at one degree
     // a second: two pictures two seconds apart.
     while (SecondsSince(introStarted) < kTurnedAFewDegrees.Seconds()) PumpFor(50);
-    double first[2], second[2];
+    // Each picture's moment is taken with it: a busy machine can take a
+    // while over one monitor's picture before the next one's.
+    double first[2], second[2], apart[2];
+    std::chrono::steady_clock::time_point taken[2];
     int n = 0;
     for (const Panel* panel : {right.get(), below.get()}) {
+        taken[n] = std::chrono::steady_clock::now();
         const Picture side = ScreenShotOf(panel->Area());
         side.Save("monitors_turning_" + std::to_string(n) + ".bmp");
         EXPECT_TRUE(ShowsPanel(side, *panel)) << "side monitor " << n << " shows another picture";
@@ -159,8 +163,10 @@ TEST_F(ThreeMonitors, TheIntroOnThePrimaryThenEveryMonitorTurnsItsOwnDesktop)
     }
     PumpFor(kTurnPicturesApart);
     n = 0;
-    for (const Panel* panel : {right.get(), below.get()})
+    for (const Panel* panel : {right.get(), below.get()}) {
+        apart[n] = SecondsSince(taken[n]);
         second[n++] = BorderTurn(ScreenShotOf(panel->Area()), panel->Right());
+    }
     // Each picture is the monitor's own size: the stripes stay sharp. Had it
     // been scaled to another size and back, they would be a blur.
     n = 0;
@@ -171,9 +177,10 @@ TEST_F(ThreeMonitors, TheIntroOnThePrimaryThenEveryMonitorTurnsItsOwnDesktop)
         ++n;
     }
     for (int i = 0; i < 2; ++i) {
-        std::printf("Side monitor %d: turned %.2f, then %.2f degrees.\n", i, first[i], second[i]);
+        std::printf("Side monitor %d: turned %.2f, then %.2f degrees %.2f s later.\n", i, first[i], second[i],
+                    apart[i]);
         EXPECT_GT(first[i], 0.5) << "side monitor " << i << " has not turned";
-        EXPECT_NEAR(second[i] - first[i], kTurnPicturesApart.Seconds(), 0.6) << "side monitor " << i;
+        EXPECT_NEAR(second[i] - first[i], apart[i], 0.6) << "side monitor " << i;
     }
 
     // A key with the pointer on the monitor right of the primary ends the run.
