@@ -1,0 +1,28 @@
+// A desktop of ordinary 13-pixel text, dark on white, for the end-to-end
+// runs that read it back from the turning desktop.
+#pragma once
+
+#include "tests/support/saver_process.h"
+#include "tests/support/screen_probe.h"
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+// The block of text on the desktop, centred, with a margin that holds it
+// turned by a few degrees.
+RECT TextArea();
+
+// Paints the desktop of text: white, the block of text in its area. A
+// Backdrop's painter.
+void PaintText(HDC dc, const RECT& client);
+
+// The words painted, lower-cased, letters only, in reading order.
+std::vector<std::string> PaintedWords();
+
+// The screen a degree or so into the turn of the desktop of text of the
+// full-screen run `saver`: after the intro, once the text's area shows the
+// white desktop (or 15 seconds on), a second more. False when the run's
+// window did not come up or its start-up checks did not pass.
+bool ShotOfTheTurningText(const SaverProcess& saver, Picture& shot);
