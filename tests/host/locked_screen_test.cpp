@@ -119,24 +119,27 @@ const char* const kLines[] = {
 const RECT kText{60, 80, 560, 200};
 
 // A desktop of a blue background, a window of 13-pixel text, dark on white,
-// and a red window beside it.
-std::unique_ptr<TBitmap> TextScreen(int width, int height)
+// and a red window beside it: on each monitor of `monitors` side by side,
+// each `width` x `height`.
+std::unique_ptr<TBitmap> TextScreen(int width, int height, int monitors = 1)
 {
     auto screen = std::make_unique<TBitmap>();
     screen->SetPixelFormat(pf32bit);
-    screen->SetSize(width, height);
+    screen->SetSize(width * monitors, height);
     HDC dc = screen->Canvas()->Handle();
-    FillWith(dc, RECT{0, 0, width, height}, 0x3A6EA5);
-    FillWith(dc, RECT{40, 40, 600, 400}, 0xFFFFFF);
-    FillWith(dc, RECT{640, 200, 900, 600}, 0xE02828);
     HFONT font =
         CreateFontA(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Tahoma");
     HGDIOBJ oldFont = SelectObject(dc, font);
     SetTextColor(dc, RGB(20, 20, 20));
     SetBkMode(dc, TRANSPARENT);
-    for (std::size_t i = 0; i < std::size(kLines); ++i)
-        TextOutA(dc, kText.left, kText.top + int(i) * 18, kLines[i], int(std::strlen(kLines[i])));
+    for (int left = 0; left < width * monitors; left += width) {
+        FillWith(dc, RECT{left, 0, left + width, height}, 0x3A6EA5);
+        FillWith(dc, RECT{left + 40, 40, left + 600, 400}, 0xFFFFFF);
+        FillWith(dc, RECT{left + 640, 200, left + 900, 600}, 0xE02828);
+        for (std::size_t i = 0; i < std::size(kLines); ++i)
+            TextOutA(dc, left + kText.left, kText.top + int(i) * 18, kLines[i], int(std::strlen(kLines[i])));
+    }
     SelectObject(dc, oldFont);
     DeleteObject(font);
     GdiFlush();
@@ -227,6 +230,47 @@ TEST_F(LockedScreenTest, TheRunBlursTheDesktopWhenTheSaverLocksAndTheBoxIsTicked
                     EXPECT_EQ(Sharpness(*desktop), sharp) << what;
                 }
             }
+}
+
+// Two monitors side by side, the saver locking: with the box ticked the
+// other monitor's picture is blurred as the primary's is; unticked, both
+// are the screen's own.
+std::vector<DisplayMonitor> TwoMonitors()
+{
+    const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+    return {{RECT{0, 0, width, height}, true, "\\\\.\\DISPLAY1"},
+            {RECT{width, 0, 2 * width, height}, false, "\\\\.\\DISPLAY2"}};
+}
+
+TEST_F(LockedScreenTest, EveryMonitorsPictureIsBlurred)
+{
+    const std::unique_ptr<TBitmap> screen =
+        TextScreen(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), 2);
+    textScreen = screen->Canvas()->Handle();
+    system.getDC = TextScreenDC;
+    system.releaseDC = ReleaseTextScreen;
+    system.monitors = TwoMonitors;
+    const double sharp = Sharpness(*screen);
+    ASSERT_TRUE(Put(user, Text("1")));
+    ASSERT_TRUE(Put(policy, kNone));
+    for (bool ticked : {true, false}) {
+        SCOPED_TRACE(ticked ? "blur ticked" : "blur unticked");
+        Settings settings;
+        settings.blurWhenLocked = ticked;
+        FullScreenRun run(settings, system);
+        run.Start();
+        ASSERT_NE(run.Parts().turningDesktop, nullptr);
+        const TurningDesktop& turning = *run.Parts().turningDesktop;
+        ASSERT_EQ(turning.OtherMonitors().size(), 1u);
+        const Saver* const savers[] = {&turning.PrimarySaver(), turning.OtherMonitors()[0].saver.get()};
+        for (const Saver* saver : savers) {
+            ASSERT_NE(saver->Desktop(), nullptr);
+            if (ticked)
+                EXPECT_LT(Sharpness(*saver->Desktop()), sharp * 0.01);
+            else
+                EXPECT_EQ(Sharpness(*saver->Desktop()), sharp);
+        }
+    }
 }
 
 }  // namespace
