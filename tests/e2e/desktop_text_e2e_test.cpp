@@ -3,9 +3,9 @@
 // desktop, a degree or so into its turn, reads as the desktop itself does.
 // A picture squeezed below the screen's own resolution and stretched back
 // reads as a blur.
-#include "desktop_text.h"
 #include "tests/support/backdrop.h"
 #include "tests/support/desktop_input.h"
+#include "tests/support/desktop_text.h"
 #include "tests/support/saver_process.h"
 #include "tests/support/screen_probe.h"
 #include "tests/support/screen_text.h"

@@ -4,9 +4,9 @@
 // with the blur ticked, as by default: the turning desktop is blurred, so
 // that next to none of its words read, in the desktop's own colours. With
 // "0" it reads as the desktop itself does.
-#include "desktop_text.h"
 #include "tests/support/backdrop.h"
 #include "tests/support/desktop_input.h"
+#include "tests/support/desktop_text.h"
 #include "tests/support/saver_process.h"
 #include "tests/support/screen_probe.h"
 #include "tests/support/screen_text.h"

@@ -10,6 +10,7 @@
 #include "host/locked_screen.h"
 #include "module/saver.h"
 #include "tests/support/backdrop.h"
+#include "tests/support/desktop_text.h"
 #include "tests/support/user_value.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
 #include <memory>
 #include <string>
 
@@ -108,15 +108,8 @@ TEST_F(LockedScreenTest, ThePolicyComesFirstThenTheSystemThenTheUsersValue)
     }
 }
 
-const char* const kLines[] = {
-    "Dear Anna, thank you for the photos from the garden party last weekend.",
-    "The roses look wonderful this year and the children clearly had fun.",
-    "We are planning a short trip to the coast in the middle of August,",
-    "probably with the old green car, if it still starts after the winter.",
-    "Please remind your brother that the meeting moved to Thursday morning",
-    "and that he should bring the printed budget, the maps and the tickets.",
-};
-const RECT kText{60, 80, 560, 200};
+// Where the text lies on each monitor.
+const RECT kText{60, 80, 60 + kTextWidth, 80 + kTextHeight};
 
 // A desktop of a blue background, a window of 13-pixel text, dark on white,
 // and a red window beside it: on each monitor of `monitors` side by side,
@@ -127,21 +120,12 @@ std::unique_ptr<TBitmap> TextScreen(int width, int height, int monitors = 1)
     screen->SetPixelFormat(pf32bit);
     screen->SetSize(width * monitors, height);
     HDC dc = screen->Canvas()->Handle();
-    HFONT font =
-        CreateFontA(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Tahoma");
-    HGDIOBJ oldFont = SelectObject(dc, font);
-    SetTextColor(dc, RGB(20, 20, 20));
-    SetBkMode(dc, TRANSPARENT);
     for (int left = 0; left < width * monitors; left += width) {
         FillWith(dc, RECT{left, 0, left + width, height}, 0x3A6EA5);
-        FillWith(dc, RECT{left + 40, 40, left + 600, 400}, 0xFFFFFF);
-        FillWith(dc, RECT{left + 640, 200, left + 900, 600}, 0xE02828);
-        for (std::size_t i = 0; i < std::size(kLines); ++i)
-            TextOutA(dc, left + kText.left, kText.top + int(i) * 18, kLines[i], int(std::strlen(kLines[i])));
+        FillWith(dc, RECT{left + 40, 40, left + 720, 340}, 0xFFFFFF);
+        FillWith(dc, RECT{left + 760, 200, left + 1000, 600}, 0xE02828);
+        WriteText(dc, left + kText.left, kText.top);
     }
-    SelectObject(dc, oldFont);
-    DeleteObject(font);
     GdiFlush();
     return screen;
 }

@@ -1,10 +1,11 @@
-#include "desktop_text.h"
+#include "tests/support/desktop_text.h"
 
 #include "tests/support/backdrop.h"
+#include "tests/support/screen_text.h"
 #include "tests/support/waits.h"
 
-#include <cctype>
 #include <chrono>
+#include <iterator>
 #include <sstream>
 
 namespace {
@@ -23,33 +24,37 @@ const char* const kLines[] = {
     "Remember to water the plants, feed the fish and lock the garage door.",
     "Best wishes from all of us, and see you soon at the station.",
 };
-constexpr int kLineHeight = 18, kTextWidth = 620, kMargin = 28;
+constexpr int kLineHeight = 18, kMargin = 28;
+static_assert(kTextHeight == int(std::size(kLines)) * kLineHeight, "the text's height is its lines'");
 
 }  // namespace
 
-RECT TextArea()
+void WriteText(HDC dc, int left, int top)
 {
-    const int height = int(std::size(kLines)) * kLineHeight;
-    const int left = (GetSystemMetrics(SM_CXSCREEN) - kTextWidth) / 2;
-    const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-    return RECT{left - kMargin, top - kMargin, left + kTextWidth + kMargin, top + height + kMargin};
-}
-
-void PaintText(HDC dc, const RECT& client)
-{
-    FillWith(dc, client, 0xFFFFFF);
     HFONT font =
         CreateFontA(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Tahoma");
     HGDIOBJ oldFont = SelectObject(dc, font);
     SetTextColor(dc, RGB(20, 20, 20));
     SetBkMode(dc, TRANSPARENT);
-    const RECT area = TextArea();
     for (std::size_t i = 0; i < std::size(kLines); ++i)
-        TextOutA(dc, area.left + kMargin, area.top + kMargin + int(i) * kLineHeight, kLines[i],
-                 int(std::string(kLines[i]).size()));
+        TextOutA(dc, left, top + int(i) * kLineHeight, kLines[i], int(std::string(kLines[i]).size()));
     SelectObject(dc, oldFont);
     DeleteObject(font);
+}
+
+RECT TextArea()
+{
+    const int left = (GetSystemMetrics(SM_CXSCREEN) - kTextWidth) / 2;
+    const int top = (GetSystemMetrics(SM_CYSCREEN) - kTextHeight) / 2;
+    return RECT{left - kMargin, top - kMargin, left + kTextWidth + kMargin, top + kTextHeight + kMargin};
+}
+
+void PaintText(HDC dc, const RECT& client)
+{
+    FillWith(dc, client, 0xFFFFFF);
+    const RECT area = TextArea();
+    WriteText(dc, area.left + kMargin, area.top + kMargin);
 }
 
 std::vector<std::string> PaintedWords()
@@ -57,14 +62,8 @@ std::vector<std::string> PaintedWords()
     std::vector<std::string> words;
     for (const char* line : kLines) {
         std::istringstream in(line);
-        std::string token;
-        while (in >> token) {
-            std::string word;
-            for (char c : token)
-                if (std::isalpha(static_cast<unsigned char>(c)))
-                    word += char(std::tolower(static_cast<unsigned char>(c)));
-            if (!word.empty()) words.push_back(word);
-        }
+        const std::vector<std::string> lineWords = WordsOf(in);
+        words.insert(words.end(), lineWords.begin(), lineWords.end());
     }
     return words;
 }

@@ -1,5 +1,5 @@
-// A desktop of ordinary 13-pixel text, dark on white, for the end-to-end
-// runs that read it back from the turning desktop.
+// A desktop of ordinary 13-pixel text, dark on white, for the runs that
+// read it back from the turning desktop or measure what became of it.
 #pragma once
 
 #include "tests/support/saver_process.h"
@@ -9,6 +9,12 @@
 
 #include <string>
 #include <vector>
+
+// Writes the twelve lines of text, in 13-pixel Tahoma, dark grey, with
+// their top left corner at (left, top); they take kTextWidth x
+// kTextHeight pixels.
+constexpr int kTextWidth = 620, kTextHeight = 12 * 18;
+void WriteText(HDC dc, int left, int top);
 
 // The block of text on the desktop, centred, with a margin that holds it
 // turned by a few degrees.
