@@ -138,7 +138,7 @@ void TComboBox::SetItemHeight(int height)
 
 TCheckBox::TCheckBox(TComponent* owner, TWinControl* parent) : TWinControl(owner, parent)
 {
-    CreateHandle("BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP, 0);
+    CreateHandle("BUTTON", BS_AUTOCHECKBOX | BS_MULTILINE | WS_TABSTOP, 0);
 }
 
 bool TCheckBox::Checked() const

@@ -65,6 +65,8 @@ private:
     int designItemHeight_ = 13;
 };
 
+// A check box whose caption wraps onto further lines where it is wider than
+// the box.
 class TCheckBox : public TWinControl {
 public:
     TCheckBox(TComponent* owner, TWinControl* parent);

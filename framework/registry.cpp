@@ -73,6 +73,11 @@ void TRegistry::CloseKey()
     key_ = nullptr;
 }
 
+bool TRegistry::ValueExists(const std::string& name)
+{
+    return key_ && RegQueryValueExA(key_, name.c_str(), nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+}
+
 int TRegistry::ReadInteger(const std::string& name)
 {
     DWORD type = 0, size = 0;

@@ -31,6 +31,8 @@ public:
     // ERROR_SUCCESS, ERROR_ACCESS_DENIED, ...
     LONG LastError() const { return lastError_; }
 
+    // Whether the open key holds a value of that name, of any type.
+    bool ValueExists(const std::string& name);
     int ReadInteger(const std::string& name);         // REG_DWORD
     std::string ReadString(const std::string& name);  // REG_SZ or REG_EXPAND_SZ; missing: ""
     void WriteInteger(const std::string& name, int value);

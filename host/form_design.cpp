@@ -14,7 +14,7 @@ TFont DesignFont()
 void ApplyFormDesign(TForm& form)
 {
     form.SetBorderStyle(bsToolWindow);
-    form.SetClientSize(280, 352);
+    form.SetClientSize(280, 416);
     form.SetCaption("Settings");
     form.SetColor(clBlack);
     form.SetFont(DesignFont());

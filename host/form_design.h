@@ -7,7 +7,7 @@
 // The design font: MS Sans Serif, 11 pixels high, in the window text colour.
 TFont DesignFont();
 
-// A tool window of 280 x 352 client pixels captioned "Settings", black,
+// A tool window of 280 x 416 client pixels captioned "Settings", black,
 // topmost, centred on the screen, with the program's icon and the design
 // font. The full-screen window keeps the caption until its start passes.
 void ApplyFormDesign(TForm& form);

@@ -7,6 +7,7 @@
 #include "host/desktop_capture.h"
 #include "host/display_modes.h"
 #include "host/form_design.h"
+#include "host/locked_screen.h"
 #include "host/module_data_file.h"
 #include "host/monitor_covers.h"
 #include "host/start_requirements.h"
@@ -23,7 +24,8 @@ LeaveScreen::~LeaveScreen()
 
 FullScreenRun::FullScreenRun(const Settings& settings, const SystemCalls& system, RunInstruments instruments)
     : system_(system), instruments_(std::move(instruments)),
-      mode_(SelectedDisplayMode(ListDisplayModes(system.enumDisplaySettings), settings.resolution))
+      mode_(SelectedDisplayMode(ListDisplayModes(system.enumDisplaySettings), settings.resolution)),
+      blurDesktop_(settings.blurWhenLocked && ScreenSaverLocks(system))
 {
     TForm& window = *(parts_.window = std::make_unique<TForm>(nullptr));
     ApplyFormDesign(window);
@@ -96,6 +98,12 @@ void FullScreenRun::Start()
         // The module's random numbers are seeded as its Savers are made.
         std::srand(system_.randomSeed());
         std::unique_ptr<DatFile> dataFile = ReadModuleDataFile();
+        // The computer locks only as the saver ends: until then nobody who
+        // passes reads the user's desktop.
+        if (blurDesktop_) {
+            if (parts_.desktopPicture) BlurUnreadable(*parts_.desktopPicture);
+            for (DesktopSnapshot& picture : parts_.monitorPictures) BlurUnreadable(*picture.bitmap);
+        }
         // Each Saver takes its picture: once it has made it a texture, the
         // GL holds the only copy.
         std::vector<MonitorPicture> others;

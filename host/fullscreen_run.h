@@ -137,6 +137,9 @@ private:
     const SystemCalls& system_;
     const RunInstruments instruments_;
     const DisplayMode mode_;
+    // Whether the pictures are blurred before the turning desktop takes
+    // them: the saver locks the computer and the settings ask for it.
+    const bool blurDesktop_;
     FullScreenParts parts_;
     MachineState machine_;
     bool inputEndsRun_ = false;

@@ -52,6 +52,12 @@ Settings ReadSettings(bool repair)
                 repair, [&] { settings.sound = reg.ReadInteger("sound") != 0; },
                 [&] { settings.sound = true; }, firstError);
             ReadStoredValue(
+                repair,
+                [&] {
+                    if (reg.ValueExists("blur")) settings.blurWhenLocked = reg.ReadInteger("blur") != 0;
+                },
+                [&] { settings.blurWhenLocked = true; }, firstError);
+            ReadStoredValue(
                 repair, [&] { settings.customStrings.SetCommaText(reg.ReadString("customize")); },
                 [&] { SaverDefaultStrings(settings.customStrings); }, firstError);
         } else {
@@ -76,5 +82,6 @@ void WriteSettings(Settings& settings)
     }
     reg.WriteInteger("resolution", settings.resolution);
     reg.WriteInteger("sound", settings.sound ? 1 : 0);
+    reg.WriteInteger("blur", settings.blurWhenLocked ? 1 : 0);
     reg.WriteString("customize", settings.customStrings.CommaText());
 }

@@ -17,6 +17,8 @@ struct Settings {
     // The display-mode list's item: 0 is the desktop's own mode.
     int resolution = 0;
     bool sound = true;
+    // Whether a run blurs the desktop when the saver locks the computer.
+    bool blurWhenLocked = true;
     TStringList customStrings;
     // The root the settings were read from, and OK writes to.
     HKEY storedUnder = HKEY_LOCAL_MACHINE;
@@ -29,9 +31,10 @@ std::string SettingsKey();
 // The stored settings, or the defaults when nothing is stored. A value that
 // cannot be read raises, unless `repair` (the settings dialog's run): then
 // it takes its default, so that OK can write a sound one, and the first such
-// error goes to the application's error handling once all are read. Custom
-// strings that come out empty are the module's defaults; either way the
-// module parses them.
+// error goes to the application's error handling once all are read. A
+// missing "blur", which settings stored by earlier versions lack, is its
+// default and no error. Custom strings that come out empty are the
+// module's defaults; either way the module parses them.
 Settings ReadSettings(bool repair);
 
 // Writes `settings` under the root they were read from; when the machine's

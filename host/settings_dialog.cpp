@@ -17,13 +17,14 @@ SettingsDialog::SettingsDialog(TComponent* owner, const Settings& settings, cons
         resolutionList->AddItem(mode.text);
     resolutionList->SetItemIndex(settings_.resolution);
     soundCheck->SetChecked(settings_.sound);
+    blurCheck->SetChecked(settings_.blurWhenLocked);
     customStringsMemo->Lines().Assign(settings_.customStrings);
 }
 
 void SettingsDialog::CreateControls()
 {
     contents = new TPanel(this, this);
-    contents->SetBounds(0, 0, 280, 352);
+    contents->SetBounds(0, 0, 280, 416);
     contents->SetAlign(alClient);
     contents->Hide();
     contents->SetTabOrder(0);
@@ -49,20 +50,32 @@ void SettingsDialog::CreateControls()
     soundCheck->SetChecked(true);
     soundCheck->SetTabOrder(1);
 
+    privacyGroup = new TGroupBox(this, contents);
+    privacyGroup->SetBounds(8, 104, 265, 57);
+    privacyGroup->SetCaption("Privacy");
+    privacyGroup->SetTabOrder(1);
+
+    // Two lines: the caption wraps.
+    blurCheck = new TCheckBox(this, privacyGroup);
+    blurCheck->SetBounds(8, 18, 249, 30);
+    blurCheck->SetCaption("Blur the desktop when the screen saver locks the computer");
+    blurCheck->SetChecked(true);
+    blurCheck->SetTabOrder(0);
+
     customizeGroup = new TGroupBox(this, contents);
-    customizeGroup->SetBounds(8, 104, 265, 193);
+    customizeGroup->SetBounds(8, 168, 265, 193);
     customizeGroup->SetCaption("Customize");
-    customizeGroup->SetTabOrder(1);
+    customizeGroup->SetTabOrder(2);
 
     customStringsMemo = new TMemo(this, customizeGroup);
     customStringsMemo->SetBounds(8, 16, 249, 137);
     customStringsMemo->SetTabOrder(0);
 
     okButton = new TButton(this, contents);
-    okButton->SetBounds(200, 304, 75, 25);
+    okButton->SetBounds(200, 368, 75, 25);
     okButton->SetCaption("OK");
     okButton->SetAnchors(akLeft | akBottom);
-    okButton->SetTabOrder(2);
+    okButton->SetTabOrder(3);
     okButton->OnClick = [this](TObject*) { SaveAndClose(); };
 
     defaultButton = new TButton(this, customizeGroup);
@@ -72,7 +85,7 @@ void SettingsDialog::CreateControls()
     defaultButton->OnClick = [this](TObject*) { RestoreDefaultStrings(); };
 
     webLink = new TLabel(this, contents);
-    webLink->SetBounds(0, 336, 280, 16);
+    webLink->SetBounds(0, 400, 280, 16);
     webLink->SetAlign(alBottom);
     webLink->SetAlignment(taCenter);
     webLink->SetCaption(MakerLink().caption);
@@ -96,7 +109,7 @@ void SettingsDialog::Prepare()
     if (!SaverHasCustomStrings()) {
         customizeGroup->Hide();
         // OK (anchored to the bottom) and the link (aligned there) move up.
-        SetHeight(MulDiv(180, PixelsPerInch(), kDesignPixelsPerInch));
+        SetHeight(MulDiv(244, PixelsPerInch(), kDesignPixelsPerInch));
     }
     contents->Show();
     soundCheck->SetVisible(SaverHasSoundOption());
@@ -106,6 +119,7 @@ void SettingsDialog::SaveAndClose()
 {
     settings_.resolution = resolutionList->ItemIndex();
     settings_.sound = soundCheck->Checked();
+    settings_.blurWhenLocked = blurCheck->Checked();
     settings_.customStrings.Assign(customStringsMemo->Lines());
     WriteSettings(settings_);
     Close();

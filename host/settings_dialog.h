@@ -1,5 +1,6 @@
-// The settings dialog: the display mode, sound, the module's custom strings,
-// OK, and the link to the maker's page. Laid out at 96 pixels per inch.
+// The settings dialog: the display mode, sound, the blur of a locked
+// screen's desktop, the module's custom strings, OK, and the link to the
+// maker's page. Laid out at 96 pixels per inch.
 #pragma once
 
 #include "framework/controls.h"
@@ -23,6 +24,8 @@ public:
     TComboBox* resolutionList;
     TLabel* resolutionLabel;
     TCheckBox* soundCheck;
+    TGroupBox* privacyGroup;
+    TCheckBox* blurCheck;
     TGroupBox* customizeGroup;
     TMemo* customStringsMemo;
     TButton* okButton;

@@ -194,6 +194,7 @@ SystemCalls SystemsOwnCalls()
     calls.getDC = GetDC;
     calls.releaseDC = ReleaseDC;
     calls.systemMetrics = GetSystemMetrics;
+    calls.systemParametersInfo = SystemParametersInfoW;
     calls.claimMutex = ClaimMutex;
     calls.setPriorityClass = SetPriorityClass;
     calls.createGlContext = wglCreateContext;

@@ -51,6 +51,10 @@ struct SystemCalls {
     int(WINAPI* releaseDC)(HWND window, HDC dc);
     int(WINAPI* systemMetrics)(int index);
 
+    // SystemParametersInfoW, of which a full-screen run asks whether the
+    // saver locks the computer as it ends (SPI_GETSCREENSAVESECURE).
+    BOOL(WINAPI* systemParametersInfo)(UINT action, UINT parameter, PVOID value, UINT update);
+
     // Creates the named mutex, owned by the calling thread, and keeps it for
     // the rest of the process; false when it existed already.
     bool (*claimMutex)(const char* name);

@@ -5,6 +5,7 @@
 // reads as a blur.
 #include "tests/support/backdrop.h"
 #include "tests/support/desktop_input.h"
+#include "tests/support/desktop_text.h"
 #include "tests/support/saver_process.h"
 #include "tests/support/screen_probe.h"
 #include "tests/support/screen_text.h"
@@ -12,73 +13,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <chrono>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-const char* const kLines[] = {
-    "Dear Anna, thank you for the photos from the garden party last weekend.",
-    "The roses look wonderful this year and the children clearly had fun.",
-    "We are planning a short trip to the coast in the middle of August,",
-    "probably with the old green car, if it still starts after the winter.",
-    "Please remind your brother that the meeting moved to Thursday morning",
-    "and that he should bring the printed budget, the maps and the tickets.",
-    "Invoice number seven is still open; the bank has not received payment.",
-    "Lunch at noon tomorrow in the small kitchen, everybody is welcome.",
-    "The quarterly report needs two more charts and a shorter summary page.",
-    "Our neighbour found a black cat sitting quietly under the apple tree.",
-    "Remember to water the plants, feed the fish and lock the garage door.",
-    "Best wishes from all of us, and see you soon at the station.",
-};
-constexpr int kLineHeight = 18, kTextWidth = 620, kMargin = 28;
-
-// The block of text on the desktop, centred; the area read holds it turned
-// by a few degrees.
-RECT TextArea()
-{
-    const int height = int(std::size(kLines)) * kLineHeight;
-    const int left = (GetSystemMetrics(SM_CXSCREEN) - kTextWidth) / 2;
-    const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-    return RECT{left - kMargin, top - kMargin, left + kTextWidth + kMargin, top + height + kMargin};
-}
-
-void PaintText(HDC dc, const RECT& client)
-{
-    FillWith(dc, client, 0xFFFFFF);
-    HFONT font =
-        CreateFontA(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Tahoma");
-    HGDIOBJ oldFont = SelectObject(dc, font);
-    SetTextColor(dc, RGB(20, 20, 20));
-    SetBkMode(dc, TRANSPARENT);
-    const RECT area = TextArea();
-    for (std::size_t i = 0; i < std::size(kLines); ++i)
-        TextOutA(dc, area.left + kMargin, area.top + kMargin + int(i) * kLineHeight, kLines[i],
-                 int(std::string(kLines[i]).size()));
-    SelectObject(dc, oldFont);
-    DeleteObject(font);
-}
-
-std::vector<std::string> PaintedWords()
-{
-    std::vector<std::string> words;
-    for (const char* line : kLines) {
-        std::istringstream in(line);
-        std::string token;
-        while (in >> token) {
-            std::string word;
-            for (char c : token)
-                if (std::isalpha(static_cast<unsigned char>(c)))
-                    word += char(std::tolower(static_cast<unsigned char>(c)));
-            if (!word.empty()) words.push_back(word);
-        }
-    }
-    return words;
-}
 
 TEST(DesktopText, TheTurningDesktopReadsAsTheDesktopDoes)
 {
@@ -89,21 +27,9 @@ TEST(DesktopText, TheTurningDesktopReadsAsTheDesktopDoes)
     ASSERT_GE(ShareOfWordsRead(onDesktop, PaintedWords()), 0.9) << "the desktop itself does not read";
 
     SaverProcess saver("/s");
-    HWND form = WaitForFullScreenForm(saver.Id(), kFormCoversTheScreenWithin);
-    ASSERT_NE(form, nullptr);
-    ASSERT_TRUE(WaitForCaptionStart(form, "Kestrune, ", kChecksEndWithin));
-    // The twelve seconds of intro; then the first picture of the white
-    // desktop, and a second more: turned by about a degree.
-    PumpFor(kIntroAlmostOver);
-    const auto end = std::chrono::steady_clock::now() + kTurningDesktopShowsWithin.Duration();
-    const RECT area = TextArea();
-    const int pixels = int((area.right - area.left) * (area.bottom - area.top));
-    while (ScreenShot().Count(area, [](DWORD p) { return IsBright(p, 200); }) < pixels / 2 &&
-           std::chrono::steady_clock::now() < end)
-        PumpFor(100);
-    PumpFor(kFirstTurnPicture);
-    const Picture turning = ScreenShot();
-    const std::vector<std::string> onTurningDesktop = ReadWords(turning, area, "turning_" + screen);
+    Picture turning;
+    ASSERT_TRUE(ShotOfTheTurningText(saver, turning));
+    const std::vector<std::string> onTurningDesktop = ReadWords(turning, TextArea(), "turning_" + screen);
     turning.Save("turning_" + screen + "_screen.bmp");
 
     EXPECT_GE(ShareOfWordsRead(onTurningDesktop, onDesktop), 0.9)

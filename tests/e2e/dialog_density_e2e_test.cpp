@@ -21,12 +21,13 @@ RECT BoundsOf(const Picture& picture, DWORD colour)
 
 // The dialog at 96 and 144 pixels per inch (Wine's LogPixels, as Windows'
 // 100 % and 150 %): at 144 it is half as large again in every direction,
-// with OK below the group box and the link's text whole and larger. Every
-// Wine program started meanwhile sees the density, so this runs alone.
+// with the blur's box inside it and both lines of its text whole, OK below
+// the group boxes and the link's text whole and larger. Every Wine program
+// started meanwhile sees the density, so this runs alone.
 TEST_F(DialogTest, TheDialogScalesWithThePixelDensity)
 {
     struct Seen {
-        RECT outer, client, group, ok, link, linkText;
+        RECT outer, client, group, privacy, blur, blurText, ok, link, linkText;
     };
     auto open = [](DWORD pixelsPerInch, const char* pictureName, Seen& seen) {
         HKEY desktop;
@@ -52,10 +53,14 @@ TEST_F(DialogTest, TheDialogScalesWithThePixelDensity)
         GetWindowRect(dialog, &seen.outer);
         GetClientRect(dialog, &seen.client);
         HWND group = FindChildByText(dialog, "Hardware Settings");
+        HWND privacy = FindChildByText(dialog, "Privacy");
+        HWND blur = FindChildByText(dialog, "Blur the desktop when the screen saver locks the computer");
         HWND ok = FindChildByText(dialog, "OK");
         HWND link = FindChildByText(dialog, KESTRUNE_LINK_CAPTION);
-        ASSERT_TRUE(group && ok && link);
+        ASSERT_TRUE(group && privacy && blur && ok && link);
         seen.group = place(group);
+        seen.privacy = place(privacy);
+        seen.blur = place(blur);
         seen.ok = place(ok);
         seen.link = place(link);
 
@@ -69,6 +74,8 @@ TEST_F(DialogTest, TheDialogScalesWithThePixelDensity)
             for (int x = onScreen.left; x < onScreen.right; ++x) client.pixels.push_back(shot.At(x, y));
         client.Save(pictureName);
         seen.linkText = BoundsOf(client, 0x000080);  // the link's navy text
+        // The box's tick and its text, black on the button face.
+        seen.blurText = client.Bounds(seen.blur, [](DWORD p) { return p == 0x000000; });
 
         PostMessageA(dialog, WM_CLOSE, 0, 0);
         EXPECT_EQ(saver.WaitForExit(kRunEndsWithin), 0);
@@ -87,6 +94,14 @@ TEST_F(DialogTest, TheDialogScalesWithThePixelDensity)
     EXPECT_NEAR(at144.client.bottom, scaled(at96.client.bottom), 6);
     for (const Seen* seen : {&at96, &at144}) {
         EXPECT_GT(seen->ok.top, seen->group.bottom);
+        EXPECT_GT(seen->ok.top, seen->privacy.bottom);
+        // The blur's box inside its group, inside the dialog, its text
+        // whole: two lines, clear of the box's lower edge.
+        RECT inside{};
+        EXPECT_TRUE(IntersectRect(&inside, &seen->blur, &seen->client) && EqualRect(&inside, &seen->blur));
+        EXPECT_TRUE(IntersectRect(&inside, &seen->blur, &seen->privacy) && EqualRect(&inside, &seen->blur));
+        EXPECT_FALSE(IsRectEmpty(&seen->blurText));
+        EXPECT_LT(seen->blurText.bottom, seen->blur.bottom);
         EXPECT_LE(seen->ok.bottom, seen->link.top);
         // The text lies inside its label, clear of its edges.
         EXPECT_FALSE(IsRectEmpty(&seen->linkText));
@@ -96,6 +111,10 @@ TEST_F(DialogTest, TheDialogScalesWithThePixelDensity)
         EXPECT_LE(seen->linkText.bottom, seen->link.bottom);
     }
     EXPECT_NEAR(at144.ok.right - at144.ok.left, scaled(at96.ok.right - at96.ok.left), 1);
+    EXPECT_NEAR(at144.blur.bottom - at144.blur.top, scaled(at96.blur.bottom - at96.blur.top), 1);
+    EXPECT_GE(at96.blurText.bottom - at96.blurText.top, 20);  // two lines of 11-pixel text
+    EXPECT_GE(at144.blurText.bottom - at144.blurText.top,
+              scaled(at96.blurText.bottom - at96.blurText.top) - 4);
     EXPECT_NEAR(at144.ok.top, scaled(at96.ok.top), 6);
     EXPECT_GE(at144.linkText.right - at144.linkText.left,
               scaled(at96.linkText.right - at96.linkText.left) - 8);

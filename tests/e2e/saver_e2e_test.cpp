@@ -103,7 +103,7 @@ TEST_F(SaverTest, SettingsDialogLayoutForThisModule)
     RECT outer, client;
     GetWindowRect(dialog, &outer);
     GetClientRect(dialog, &client);
-    EXPECT_EQ(outer.bottom - outer.top, 180);
+    EXPECT_EQ(outer.bottom - outer.top, 244);
     EXPECT_EQ(WindowText(dialog), "Orvanel Screensaver Settings");
     EXPECT_TRUE(GetWindowLongPtrA(dialog, GWL_EXSTYLE) & WS_EX_TOPMOST);
     EXPECT_TRUE(GetWindowLongPtrA(dialog, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
@@ -112,10 +112,12 @@ TEST_F(SaverTest, SettingsDialogLayoutForThisModule)
     HWND hardware = FindChildByText(dialog, "Hardware Settings");
     HWND customize = FindChildByText(dialog, "Customize");
     HWND soundBox = FindChildByText(dialog, "Enable Sound");
+    HWND blurBox = FindChildByText(dialog, "Blur the desktop when the screen saver locks the computer");
     HWND ok = FindChildByText(dialog, "OK");
     HWND link = FindChildByText(dialog, KESTRUNE_LINK_CAPTION);
-    ASSERT_TRUE(hardware && customize && soundBox && ok && link);
+    ASSERT_TRUE(hardware && customize && soundBox && blurBox && ok && link);
     EXPECT_TRUE(IsWindowVisible(hardware));
+    EXPECT_TRUE(IsWindowVisible(blurBox));
     EXPECT_FALSE(IsWindowVisible(customize));
     EXPECT_FALSE(IsWindowVisible(soundBox));
     EXPECT_TRUE(IsWindowVisible(ok));
@@ -129,7 +131,7 @@ TEST_F(SaverTest, SettingsDialogLayoutForThisModule)
         return r;
     };
     RECT okRect = InClient(ok), linkRect = InClient(link);
-    EXPECT_EQ(okRect.top, 304 - (352 - client.bottom));
+    EXPECT_EQ(okRect.top, 368 - (416 - client.bottom));
     EXPECT_EQ(okRect.left, 200);
     EXPECT_EQ(linkRect.bottom, client.bottom);
     EXPECT_EQ(linkRect.right - linkRect.left, client.right);

@@ -94,7 +94,11 @@ TEST_F(RegistryTest, ReadsOfOtherTypesAndOddTextAreHandled)
     Put("binary", REG_BINARY, "\x01\x02\x03\x04", 4);
 
     TRegistry reg;
+    EXPECT_FALSE(reg.ValueExists("text"));  // no key open
     ASSERT_TRUE(reg.OpenKeyReadOnly(kKey));
+    for (const char* name : {"text", "expand", "unterminated", "number", "short-number", "binary"})
+        EXPECT_TRUE(reg.ValueExists(name)) << name;
+    EXPECT_FALSE(reg.ValueExists("absent"));
     EXPECT_EQ(reg.ReadString("expand"), "%x%");
     EXPECT_EQ(reg.ReadString("unterminated"), "abc");
     EXPECT_EQ(reg.ReadString("inner-nul"), "ab");

@@ -34,18 +34,24 @@ TEST_F(SettingsDialogDesign, DesignLayout)
 {
     SettingsDialog dialog(&app, Settings{}, system);
     EXPECT_EQ(dialog.ClientWidth(), 280);
-    EXPECT_EQ(dialog.ClientHeight(), 352);
+    EXPECT_EQ(dialog.ClientHeight(), 416);
     EXPECT_EQ(dialog.Caption(), "Settings");
     EXPECT_EQ(dialog.Color(), clBlack);
     EXPECT_FALSE(dialog.contents->Visible());
     EXPECT_EQ(dialog.contents->Width(), 280);
-    EXPECT_EQ(dialog.webLink->Top(), 336);
-    EXPECT_EQ(dialog.okButton->Top(), 304);
-    // Tab order: the group, the custom strings, OK.
+    EXPECT_EQ(dialog.webLink->Top(), 400);
+    EXPECT_EQ(dialog.okButton->Top(), 368);
+    // Tab order: the hardware group, the privacy group, the custom strings, OK.
     HWND first = GetWindow(dialog.contents->Handle(), GW_CHILD);
     EXPECT_EQ(first, dialog.hardwareGroup->Handle());
-    EXPECT_EQ(GetWindow(first, GW_HWNDNEXT), dialog.customizeGroup->Handle());
+    EXPECT_EQ(GetWindow(first, GW_HWNDNEXT), dialog.privacyGroup->Handle());
+    EXPECT_EQ(GetWindow(dialog.privacyGroup->Handle(), GW_HWNDNEXT), dialog.customizeGroup->Handle());
     EXPECT_EQ(GetWindow(dialog.customizeGroup->Handle(), GW_HWNDNEXT), dialog.okButton->Handle());
+    // The blur's box, ticked, lies between the groups above and below it.
+    EXPECT_TRUE(dialog.blurCheck->Checked());
+    EXPECT_EQ(dialog.blurCheck->Caption(), "Blur the desktop when the screen saver locks the computer");
+    EXPECT_GT(dialog.privacyGroup->Top(), dialog.hardwareGroup->Top() + dialog.hardwareGroup->Height());
+    EXPECT_LT(dialog.privacyGroup->Top() + dialog.privacyGroup->Height(), dialog.customizeGroup->Top());
 }
 
 // A failure while the dialog's controls are made leaves nothing behind that

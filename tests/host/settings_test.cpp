@@ -62,6 +62,7 @@ TEST_F(SettingsTest, NoStoredSettingsGiveTheDesignDefaults)
     EXPECT_EQ(form->resolutionList->ItemIndex(), 0);
     EXPECT_EQ(form->resolutionList->Item(0), "desktop resolution");
     EXPECT_TRUE(form->soundCheck->Checked());
+    EXPECT_TRUE(form->blurCheck->Checked());
     EXPECT_EQ(form->customStringsMemo->Lines().Count(), 0);
 }
 
@@ -200,10 +201,11 @@ TEST_F(SettingsDialogTest, OkWritesEachValueWithItsRegistryTypeAndCloses)
     struct Case {
         const char* name;
         DWORD type;
-    } cases[] = {{"resolution", REG_DWORD}, {"sound", REG_DWORD}, {"customize", REG_SZ}};
+    } cases[] = {{"resolution", REG_DWORD}, {"sound", REG_DWORD}, {"blur", REG_DWORD}, {"customize", REG_SZ}};
     for (const Case& c : cases) EXPECT_EQ(StoredType(c.name), c.type) << c.name;
     EXPECT_EQ(StoredInteger("resolution"), 0u);
     EXPECT_EQ(StoredInteger("sound"), 1u);
+    EXPECT_EQ(StoredInteger("blur"), 1u);
     EXPECT_EQ(StoredString("customize"), "");
 }
 
@@ -342,6 +344,7 @@ TEST_F(SettingsDialogTest, OkFallsBackToTheUsersKeyWhenTheMachineRefusesAccess)
     EXPECT_EQ(StoredType("resolution", HKEY_CURRENT_USER), DWORD(REG_DWORD));
     EXPECT_EQ(StoredInteger("resolution", HKEY_CURRENT_USER), 0u);
     EXPECT_EQ(StoredInteger("sound", HKEY_CURRENT_USER), 1u);
+    EXPECT_EQ(StoredInteger("blur", HKEY_CURRENT_USER), 1u);
     EXPECT_EQ(StoredString("customize", HKEY_CURRENT_USER), "machine");
     EXPECT_EQ(StoredInteger("sound"), 0u);  // the machine's stay as they were
     delete form;
@@ -406,6 +409,53 @@ TEST_F(SettingsRepairTest, AnUnreadableValueShowsItsErrorOnceAndTakesItsDefault)
         for (const char* name : {"resolution", "sound"})
             EXPECT_EQ(StoredType(name), DWORD(REG_DWORD)) << c.what << ": " << name;
         EXPECT_EQ(StoredType("customize"), DWORD(REG_SZ)) << c.what;
+        delete form;
+        Forget();
+    }
+}
+
+// "blur", whether the desktop is blurred when the saver locks the computer:
+// absent, as from an earlier version, it is ticked, with no error; a number
+// ticks it unless it is 0; text cannot be read, which stops a run and which
+// a settings run shows before it opens with the box ticked. OK stores the
+// box as a number.
+TEST_F(SettingsRepairTest, TheBlurIsTickedUnlessStoredAsZero)
+{
+    using Write = void (*)(TRegistry&);
+    struct Case {
+        const char* what;
+        Write store;
+        bool ticked;
+        const char* message;  // none: read without an error
+    } cases[] = {
+        {"absent", [](TRegistry&) {}, true, nullptr},
+        {"0", [](TRegistry& reg) { reg.WriteInteger("blur", 0); }, false, nullptr},
+        {"1", [](TRegistry& reg) { reg.WriteInteger("blur", 1); }, true, nullptr},
+        {"7", [](TRegistry& reg) { reg.WriteInteger("blur", 7); }, true, nullptr},
+        {"text", [](TRegistry& reg) { reg.WriteString("blur", "0"); }, true, "Invalid data type for 'blur'"},
+    };
+    for (const Case& c : cases) {
+        Store(1, 0, "kept");
+        {
+            TRegistry reg;
+            reg.SetRootKey(HKEY_LOCAL_MACHINE);
+            ASSERT_TRUE(reg.OpenKey(kKey, false));
+            c.store(reg);
+        }
+        if (c.message)
+            EXPECT_EQ(MessageOf([] { ReadSettings(false); }), c.message) << c.what;
+        else
+            EXPECT_EQ(ReadSettings(false).blurWhenLocked, c.ticked) << c.what;
+
+        shown.clear();
+        SettingsDialog* form = new SettingsDialog(&app, ReadSettings(true), system);
+        EXPECT_EQ(shown, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{})
+            << c.what;
+        EXPECT_EQ(form->blurCheck->Checked(), c.ticked) << c.what;
+        form->blurCheck->SetChecked(!c.ticked);
+        form->SaveAndClose();
+        EXPECT_EQ(StoredType("blur"), DWORD(REG_DWORD)) << c.what;
+        EXPECT_EQ(StoredInteger("blur"), c.ticked ? 0u : 1u) << c.what;
         delete form;
         Forget();
     }

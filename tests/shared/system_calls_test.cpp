@@ -66,6 +66,7 @@ TEST(SystemCallTable, EverySlotOfTheSystemsOwnTableIsFilled)
         reinterpret_cast<const void*>(calls.getDC),
         reinterpret_cast<const void*>(calls.releaseDC),
         reinterpret_cast<const void*>(calls.systemMetrics),
+        reinterpret_cast<const void*>(calls.systemParametersInfo),
         reinterpret_cast<const void*>(calls.claimMutex),
         reinterpret_cast<const void*>(calls.setPriorityClass),
         reinterpret_cast<const void*>(calls.createGlContext),

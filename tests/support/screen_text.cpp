@@ -26,8 +26,13 @@ std::vector<std::string> ReadWords(const Picture& picture, const RECT& area, con
     ListInEvidence(name + ".png");
     ListInEvidence(name + ".txt");
 
-    std::vector<std::string> words;
     std::ifstream text(name + ".txt");
+    return WordsOf(text);
+}
+
+std::vector<std::string> WordsOf(std::istream& text)
+{
+    std::vector<std::string> words;
     std::string token;
     while (text >> token) {
         std::string word;

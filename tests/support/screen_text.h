@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <istream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@
 // read as NAME.txt, in the current folder, to look at (all three named in
 // the evidence of the run).
 std::vector<std::string> ReadWords(const Picture& picture, const RECT& area, const std::string& name);
+
+// The words of `text`, lower-cased, letters only, in reading order.
+std::vector<std::string> WordsOf(std::istream& text);
 
 // The share of the words of `expected` that `read` holds, each counted as
 // often as it occurs in both: 1 when every word was read.
