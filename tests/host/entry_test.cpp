@@ -77,7 +77,8 @@ TEST(Entry, NoSwitchEndsTheRunAtOnce)
 // The primary monitor and one to its right, which a cover blacks out.
 std::vector<DisplayMonitor> PrimaryAndOneBeside()
 {
-    return {{RECT{0, 0, 1024, 768}, true}, {RECT{1024, 0, 1824, 600}, false}};
+    return {{RECT{0, 0, 1024, 768}, true, "\\\\.\\DISPLAY1"},
+            {RECT{1024, 0, 1824, 600}, false, "\\\\.\\DISPLAY2"}};
 }
 
 int restores = 0;

@@ -24,7 +24,7 @@ namespace {
 
 std::vector<DisplayMonitor> OneMonitor()
 {
-    return {{RECT{0, 0, 1024, 768}, true}};
+    return {{RECT{0, 0, 1024, 768}, true, "\\\\.\\DISPLAY1"}};
 }
 
 // The primary monitor in the middle of the list, one to its right, one to
