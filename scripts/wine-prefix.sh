@@ -14,7 +14,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 unset KESTRUNE_WINEDEBUG  # as wine-warmup.sh
 source "$here/wine-env.sh"
 
-setup=3
+# Wine's version is part of it: a new Wine brings the prefix up to date here,
+# once, and the lanes, which share its libraries, are made afresh from it.
+setup="3 $(wine --version 2>/dev/null)"
 marker="$WINEPREFIX/.kestrune-ready"
 [ "$(cat "$marker" 2>/dev/null)" = "$setup" ] && exit 0
 [ "${1:-}" = --check ] && exit 1
