@@ -7,35 +7,10 @@
 #include <GL/glext.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <vector>
 
 namespace {
-
-bool HasExtension(const char* extensions, const char* name)
-{
-    if (!extensions) return false;
-    const std::size_t length = std::strlen(name);
-    for (const char* at = extensions; (at = std::strstr(at, name)) != nullptr; at += length) {
-        const bool starts = at == extensions || at[-1] == ' ';
-        const bool ends = at[length] == '\0' || at[length] == ' ';
-        if (starts && ends) return true;
-    }
-    return false;
-}
-
-// Whether GL_VERSION ("major.minor" first, vendor text after) is at least
-// major.minor.
-bool VersionAtLeast(const char* version, long major, long minor)
-{
-    if (!version) return false;
-    char* end = nullptr;
-    const long hasMajor = std::strtol(version, &end, 10);
-    const long hasMinor = *end == '.' ? std::strtol(end + 1, nullptr, 10) : 0;
-    return hasMajor > major || (hasMajor == major && hasMinor >= minor);
-}
 
 // A proxy texture's answer: whether the GL could make a texture of this size.
 bool ProxyTakes(int width, int height)
@@ -119,17 +94,6 @@ GLenum UploadLevels(const TexturePlan& plan, PictureRows rows, bool mipmapped, b
 }
 
 }  // namespace
-
-TextureLimits ReadTextureLimits()
-{
-    GLint maxSize = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
-    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    return {maxSize,
-            VersionAtLeast(version, 2, 0) || HasExtension(extensions, "GL_ARB_texture_non_power_of_two"),
-            VersionAtLeast(version, 1, 4) || HasExtension(extensions, "GL_SGIS_generate_mipmap")};
-}
 
 DesktopTexture::DesktopTexture(std::unique_ptr<TBitmap> picture, int drawnHeight, const TextureLimits& limits)
 {

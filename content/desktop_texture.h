@@ -16,9 +16,6 @@
 
 #include <memory>
 
-// What the current context takes in textures.
-TextureLimits ReadTextureLimits();
-
 class DesktopTexture {
 public:
     // Makes the texture on the current context from `picture` (32 bits per

@@ -4,6 +4,7 @@
 
 #include "module/saver.h"
 
+#include "glview/texture_limits.h"
 #include "shared/frame_step.h"
 
 #include <GL/gl.h>
@@ -34,7 +35,7 @@ Saver::~Saver()
 
 void Saver::Start()
 {
-    Start(ReadTextureLimits());
+    Start(TextureLimitsOf(view_));
 }
 
 void Saver::Start(const TextureLimits& limits)

@@ -7,6 +7,7 @@
 #include "module/saver.h"
 
 #include "framework/bitmap.h"
+#include "glview/texture_limits.h"
 
 #include "tests/support/gl_window.h"
 #include "tests/support/test_ticks.h"
@@ -104,7 +105,7 @@ Rgb ShownAt(const GlWindow& w, const std::vector<Rgb>& frame, double u, double v
 TEST(PictureSize, EveryScreenShapeAsFarAsTheGLAllows)
 {
     GlWindow probe(64, 64);
-    const TextureLimits own = ReadTextureLimits();
+    const TextureLimits own = TextureLimitsOf(probe.View());
     std::printf("the GL: %s, textures up to %d, %s, %s\n",
                 reinterpret_cast<const char*>(glGetString(GL_VERSION)), own.maxSize,
                 own.anySize ? "of any size" : "powers of two only",
