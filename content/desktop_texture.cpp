@@ -97,11 +97,7 @@ GLenum UploadLevels(const TexturePlan& plan, PictureRows rows, bool mipmapped, b
 
 DesktopTexture::DesktopTexture(std::unique_ptr<TBitmap> picture, int drawnHeight, const TextureLimits& limits)
 {
-    picture->SetPixelFormat(pf32bit);
-    picture->Dormant();
-    // The rows of a bitmap lie in one block, top row first.
-    PictureRows rows{picture->Height() > 0 ? picture->ScanLine(0) : nullptr, picture->Width(),
-                     picture->Height(), picture->BytesPerScanLine()};
+    PictureRows rows = RowsOf(*picture);
     mipmapped_ = NeedsMipmaps(rows.height, drawnHeight);
 
     glGenTextures(1, &name_);

@@ -1,5 +1,7 @@
 #include "content/picture_rows.h"
 
+#include "framework/bitmap.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <vector>
@@ -45,4 +47,13 @@ PictureRows ShrinkInPlace(const PictureRows& rows, int width, int height)
         }
     }
     return {rows.bits, width, height, stride};
+}
+
+PictureRows RowsOf(TBitmap& picture)
+{
+    picture.SetPixelFormat(pf32bit);
+    picture.Dormant();
+    // The rows of a bitmap lie in one block, top row first.
+    return {picture.Height() > 0 ? picture.ScanLine(0) : nullptr, picture.Width(), picture.Height(),
+            picture.BytesPerScanLine()};
 }

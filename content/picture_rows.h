@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+class TBitmap;
+
 // 32-bit pixels (blue, green, red and an unused byte), rows top first, in
 // memory that the rows' owner holds.
 struct PictureRows {
@@ -13,6 +15,10 @@ struct PictureRows {
     int height;
     int stride;  // bytes from the start of one row to the next
 };
+
+// The rows of `picture`, made 32 bits per pixel first, to be written
+// directly: the picture gives up its device context (TBitmap::Dormant).
+PictureRows RowsOf(TBitmap& picture);
 
 // Makes the picture `width` x `height` (each at least 1 and at most what it
 // is now): each new pixel is the mean of the box of old pixels it covers.

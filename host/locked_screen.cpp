@@ -1,6 +1,7 @@
 #include "host/locked_screen.h"
 
 #include "content/picture_blur.h"
+#include "content/picture_rows.h"
 
 #include <windows.h>
 
@@ -66,9 +67,5 @@ bool ScreenSaverLocks(const SystemCalls& system)
 void BlurUnreadable(TBitmap& picture)
 {
     if (picture.Width() <= 0 || picture.Height() <= 0) return;
-    picture.SetPixelFormat(pf32bit);
-    picture.Dormant();
-    // The rows of a bitmap lie in one block, top row first.
-    BlurInPlace({picture.ScanLine(0), picture.Width(), picture.Height(), picture.BytesPerScanLine()},
-                UnreadableSpread(picture.Width(), picture.Height()));
+    BlurInPlace(RowsOf(picture), UnreadableSpread(picture.Width(), picture.Height()));
 }
