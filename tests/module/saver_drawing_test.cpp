@@ -5,6 +5,7 @@
 
 #include "framework/bitmap.h"
 
+#include "tests/module/quadrant_desktop.h"
 #include "tests/support/gl_window.h"
 #include "tests/support/test_ticks.h"
 
@@ -19,35 +20,11 @@
 
 namespace {
 
-constexpr Rgb Red{220, 0, 0}, Green{0, 220, 0}, Blue{0, 0, 220}, Yellow{220, 220, 0};
 constexpr Rgb Black{0, 0, 0};
-
-// A captured 1024 x 768 screen in the four colours.
-std::unique_ptr<TBitmap> PaintedDesktop()
-{
-    auto desk = std::make_unique<TBitmap>();
-    desk->SetPixelFormat(pf32bit);
-    desk->SetSize(1024, 768);
-    for (int y = 0; y < 768; ++y) {
-        std::uint8_t* row = desk->ScanLine(y);
-        for (int x = 0; x < 1024; ++x) {
-            const Rgb c = y < 384 ? (x < 512 ? Red : Green) : (x < 512 ? Blue : Yellow);
-            row[4 * x] = c.b;
-            row[4 * x + 1] = c.g;
-            row[4 * x + 2] = c.r;
-        }
-    }
-    return desk;
-}
 
 bool Near(Rgb a, Rgb b)
 {
     return std::abs(a.r - b.r) <= 8 && std::abs(a.g - b.g) <= 8 && std::abs(a.b - b.b) <= 8;
-}
-
-std::string Show(Rgb c)
-{
-    return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
 }
 
 // The colour shown at a point of the plane z = 0 (world units; the view is
@@ -103,8 +80,8 @@ protected:
     // Declared first, so that the Saver goes while the view's context is
     // still current.
     GlWindow window{640, 480};
-    std::unique_ptr<Saver> saver =
-        std::make_unique<Saver>(window.View(), PaintedDesktop(), 4.0f / 3.0f, 0, nullptr, TestTicks);
+    std::unique_ptr<Saver> saver = std::make_unique<Saver>(window.View(), QuadrantDesktop(1024, 768),
+                                                           4.0f / 3.0f, 0, nullptr, TestTicks);
     std::uint32_t tick = 50000;
 };
 
@@ -189,8 +166,8 @@ TEST(PictureShape, TheQuadKeepsTheCapturedScreensProportions)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.screenWidth) + " x " + std::to_string(c.screenHeight));
         GlWindow window(c.viewWidth, c.viewHeight);
-        Saver saver(window.View(), PaintedDesktop(), float(c.screenWidth) / float(c.screenHeight), 0, nullptr,
-                    TestTicks);
+        Saver saver(window.View(), QuadrantDesktop(1024, 768), float(c.screenWidth) / float(c.screenHeight),
+                    0, nullptr, TestTicks);
         SetTestTick(1000);
         saver.Start();
         saver.DrawFrame();  // turned by 0.01 degrees

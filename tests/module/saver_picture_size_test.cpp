@@ -9,6 +9,7 @@
 #include "framework/bitmap.h"
 #include "glview/texture_limits.h"
 
+#include "tests/module/quadrant_desktop.h"
 #include "tests/support/gl_window.h"
 #include "tests/support/test_ticks.h"
 
@@ -23,34 +24,9 @@
 
 namespace {
 
-constexpr Rgb Red{220, 0, 0}, Green{0, 220, 0}, Blue{0, 0, 220}, Yellow{220, 220, 0};
-
-// A captured screen of width x height in four coloured quadrants.
-std::unique_ptr<TBitmap> Quadrants(int width, int height)
-{
-    auto picture = std::make_unique<TBitmap>();
-    picture->SetPixelFormat(pf32bit);
-    picture->SetSize(width, height);
-    for (int y = 0; y < height; ++y) {
-        std::uint8_t* row = picture->ScanLine(y);
-        for (int x = 0; x < width; ++x) {
-            const Rgb c = y < height / 2 ? (x < width / 2 ? Red : Green) : (x < width / 2 ? Blue : Yellow);
-            row[4 * x] = c.b;
-            row[4 * x + 1] = c.g;
-            row[4 * x + 2] = c.r;
-        }
-    }
-    return picture;
-}
-
 bool Near(Rgb a, Rgb b)
 {
     return std::abs(a.r - b.r) <= 12 && std::abs(a.g - b.g) <= 12 && std::abs(a.b - b.b) <= 12;
-}
-
-std::string Show(Rgb c)
-{
-    return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
 }
 
 struct Size {
@@ -127,8 +103,8 @@ TEST(PictureSize, EveryScreenShapeAsFarAsTheGLAllows)
         const int viewWidth = aspect >= 4.0 / 3.0 ? 640 : int(480 * aspect + 0.5);
         const int viewHeight = aspect >= 4.0 / 3.0 ? int(640 / aspect + 0.5) : 480;
         GlWindow window(viewWidth, viewHeight);
-        Saver saver(window.View(), Quadrants(c.screen.width, c.screen.height), float(aspect), 0, nullptr,
-                    TestTicks);
+        Saver saver(window.View(), QuadrantDesktop(c.screen.width, c.screen.height), float(aspect), 0,
+                    nullptr, TestTicks);
         TextureLimits limits = own;
         if (c.maxSize) limits.maxSize = c.maxSize;
         saver.Start(limits);
@@ -186,7 +162,7 @@ TEST(PictureSize, EveryScreenShapeAsFarAsTheGLAllows)
 TEST(PictureSize, NearOneForOneItIsNotMipmapped)
 {
     GlWindow window(1024, 768);
-    Saver saver(window.View(), Quadrants(1024, 768), 4.0f / 3.0f, 0, nullptr, TestTicks);
+    Saver saver(window.View(), QuadrantDesktop(1024, 768), 4.0f / 3.0f, 0, nullptr, TestTicks);
     saver.Start();
     ASSERT_NE(saver.Picture(), nullptr);
     EXPECT_FALSE(saver.Picture()->Mipmapped());
