@@ -10,6 +10,7 @@
 #include "framework/canvas.h"
 #include "host/desktop_capture.h"
 #include "host/locked_screen.h"
+#include "shared/system_calls.h"
 
 #include <windows.h>
 
@@ -24,10 +25,7 @@ constexpr int kRuns = 5;
 
 double Seconds()
 {
-    LARGE_INTEGER count, frequency;
-    QueryPerformanceCounter(&count);
-    QueryPerformanceFrequency(&frequency);
-    return double(count.QuadPart) / double(frequency.QuadPart);
+    return double(RealSystemCalls().steadyMicroseconds()) * 1e-6;
 }
 
 double Median(std::vector<double> values)
