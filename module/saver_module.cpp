@@ -22,7 +22,8 @@ Requirements SaverRequirements()
     Requirements requirements;
     requirements.minCpuMHz = 350;
     requirements.minRamMB = 50;
-    requirements.minTextureSize = 1024;  // the desktop picture is one 1024 x 1024 texture
+    requirements.minTextureSize =
+        1024;  // the desktop's texture is never made smaller than 1024 on its longer side
     requirements.minTextureUnits = 1;
     requirements.minTriangleRate = 1000;
     return requirements;

@@ -49,7 +49,7 @@ void WriteTheArchive(ArchiveKind kind, const std::string& logo, const std::strin
     }
 }
 
-// A 1024 x 1024 desktop picture of one colour.
+// A 1024 x 768 desktop picture of one colour.
 std::unique_ptr<TBitmap> GreenDesktop()
 {
     auto desk = std::make_unique<TBitmap>();
