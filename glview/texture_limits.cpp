@@ -28,6 +28,7 @@ TextureLimits TextureLimitsOf(const GlView& view)
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     const TStrings& extensions = *view.extensionList;
     return {maxSize,
-            VersionAtLeast(view.glVersion, 2, 0) || HasExtension(extensions, "GL_ARB_texture_non_power_of_two"),
+            VersionAtLeast(view.glVersion, 2, 0) ||
+                HasExtension(extensions, "GL_ARB_texture_non_power_of_two"),
             VersionAtLeast(view.glVersion, 1, 4) || HasExtension(extensions, "GL_SGIS_generate_mipmap")};
 }
