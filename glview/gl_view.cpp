@@ -24,16 +24,15 @@ std::string GLText(GLenum name)
 
 }  // namespace
 
-GlView::GlView(TWinControl* hostControl, int flags, HGLRC(WINAPI* createContext)(HDC))
-    : hostControl(hostControl)
+GlView::GlView(TWinControl* hostControl, int flags, const SystemCalls& system) : hostControl(hostControl)
 {
-    deviceContext = GetDC(hostControl->Handle());
+    deviceContext = system.windowDC(hostControl->Handle());
 
-    SetViewPixelFormat(deviceContext, flags);
+    SetViewPixelFormat(deviceContext, flags, system);
 
     // A construction that fails leaves the control's resize handler as it was.
     TNotifyEvent earlierResize = hostControl->OnResize;
-    renderingContext = createContext(deviceContext);
+    renderingContext = system.createGlContext(deviceContext);
     if (!renderingContext) throw Exception("wglCreateContext failed");
 
     // From here on a failure must not leave a context behind, current or not.

@@ -6,6 +6,7 @@
 #include "framework/control.h"
 #include "framework/strings.h"
 #include "framework/sysutils.h"
+#include "shared/system_calls.h"
 
 #include <windows.h>
 
@@ -15,10 +16,11 @@
 class GlView {
 public:
     // flags bit 0: double buffering; bit 1: an 8-bit stencil buffer. The
-    // context comes from `createContext`. The new context is current.
-    // Raises Exception "SetPixelFormat failed", "wglCreateContext failed"
-    // or "wglMakeCurrent failed".
-    GlView(TWinControl* hostControl, int flags, HGLRC(WINAPI* createContext)(HDC) = wglCreateContext);
+    // window's device context, its pixel format and the rendering context
+    // come from `system`. The new context is current. Raises Exception
+    // "SetPixelFormat failed", "wglCreateContext failed" or "wglMakeCurrent
+    // failed".
+    GlView(TWinControl* hostControl, int flags, const SystemCalls& system = RealSystemCalls());
     ~GlView();
     GlView(const GlView&) = delete;
     GlView& operator=(const GlView&) = delete;

@@ -15,7 +15,7 @@ bool Matches(const DEVMODEA& found, const DisplayMode& mode, Match match)
     return match == Match::sizeAndDepth || found.dmDisplayFrequency == DWORD(mode.displayFrequency);
 }
 
-bool Search(const DisplayMode& mode, EnumDisplaySettingsFn enumerate, Match match, DEVMODEA& found)
+bool Search(const DisplayMode& mode, const EnumDisplaySettingsFn& enumerate, Match match, DEVMODEA& found)
 {
     for (DWORD index = 0;; ++index) {
         found = DEVMODEA{};
@@ -27,7 +27,7 @@ bool Search(const DisplayMode& mode, EnumDisplaySettingsFn enumerate, Match matc
 
 }  // namespace
 
-DEVMODEA FindDisplayMode(DisplayMode& mode, EnumDisplaySettingsFn enumerate)
+DEVMODEA FindDisplayMode(DisplayMode& mode, const EnumDisplaySettingsFn& enumerate)
 {
     DEVMODEA found;
     if (Search(mode, enumerate, Match::all, found)) return found;

@@ -6,10 +6,11 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
-// EnumDisplaySettingsA's signature.
-using EnumDisplaySettingsFn = BOOL(WINAPI*)(LPCSTR device, DWORD index, DEVMODEA* mode);
+// EnumDisplaySettingsA, or what stands in for it.
+using EnumDisplaySettingsFn = std::function<BOOL(LPCSTR device, DWORD index, DEVMODEA* mode)>;
 
 // Up to three passes over the enumeration of the current device, each from
 // index 0 and stopping at its first match: width, height, depth and
@@ -17,7 +18,7 @@ using EnumDisplaySettingsFn = BOOL(WINAPI*)(LPCSTR device, DWORD index, DEVMODEA
 // width and height (the depth becomes that of the mode found, the frequency
 // 60). Returns the matching record as enumerated. Raises Exception
 // "Selected resolution not found!" when no pass matches.
-DEVMODEA FindDisplayMode(DisplayMode& mode, EnumDisplaySettingsFn enumerate);
+DEVMODEA FindDisplayMode(DisplayMode& mode, const EnumDisplaySettingsFn& enumerate);
 
 // "Using desktop resolution" for a width of 0 or less, else
 // "Resolution set to WxHxBITSxFREQ".

@@ -9,13 +9,13 @@ namespace {
 // wglGetProcAddress answers with a generic procedure; void (*)() converts to
 // any function pointer type without a cast-function-type warning.
 template <class Pointer>
-void Load(Pointer& pointer, PROC(WINAPI* getProcAddress)(LPCSTR), const char* name)
+void Load(Pointer& pointer, const std::function<PROC(LPCSTR)>& getProcAddress, const char* name)
 {
     pointer = reinterpret_cast<Pointer>(reinterpret_cast<void (*)()>(getProcAddress(name)));
 }
 }  // namespace
 
-void LoadMultitexture(PROC(WINAPI* getProcAddress)(LPCSTR name))
+void LoadMultitexture(const std::function<PROC(LPCSTR name)>& getProcAddress)
 {
     Load(glActiveTextureARB, getProcAddress, "glActiveTextureARB");
     Load(glMultiTexCoord2fARB, getProcAddress, "glMultiTexCoord2fARB");

@@ -8,6 +8,8 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
+#include <functional>
+
 extern PFNGLACTIVETEXTUREARBPROC glActiveTextureARB;
 extern PFNGLMULTITEXCOORD2FARBPROC glMultiTexCoord2fARB;
 
@@ -15,4 +17,4 @@ extern PFNGLMULTITEXCOORD2FARBPROC glMultiTexCoord2fARB;
 // context: a driver's entry points are valid for the context they were
 // fetched under, which on a machine whose monitors hang on different
 // adapters may be another driver's.
-void LoadMultitexture(PROC(WINAPI* getProcAddress)(LPCSTR name));
+void LoadMultitexture(const std::function<PROC(LPCSTR name)>& getProcAddress);

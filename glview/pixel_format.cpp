@@ -17,9 +17,10 @@ PIXELFORMATDESCRIPTOR ViewPixelFormat(int flags)
     return pfd;
 }
 
-void SetViewPixelFormat(HDC dc, int flags)
+void SetViewPixelFormat(HDC dc, int flags, const SystemCalls& system)
 {
     const PIXELFORMATDESCRIPTOR pfd = ViewPixelFormat(flags);
     // A zero from ChoosePixelFormat makes SetPixelFormat fail; one test covers both.
-    if (!SetPixelFormat(dc, ChoosePixelFormat(dc, &pfd), &pfd)) throw Exception("SetPixelFormat failed");
+    if (!system.setPixelFormat(dc, system.choosePixelFormat(dc, &pfd), &pfd))
+        throw Exception("SetPixelFormat failed");
 }

@@ -2,6 +2,8 @@
 // the tests' GL window share.
 #pragma once
 
+#include "shared/system_calls.h"
+
 #include <windows.h>
 
 // The descriptor a view asks for: RGBA in the main plane with 32 colour and
@@ -10,7 +12,7 @@
 PIXELFORMATDESCRIPTOR ViewPixelFormat(int flags);
 
 // Gives the window of `dc` the format the system finds closest to
-// ViewPixelFormat(flags). Raises Exception "SetPixelFormat failed" when it
-// finds none or the window refuses it (a window keeps the first format it
-// was given).
-void SetViewPixelFormat(HDC dc, int flags);
+// ViewPixelFormat(flags), both through `system`. Raises Exception
+// "SetPixelFormat failed" when it finds none or the window refuses it (a
+// window keeps the first format it was given).
+void SetViewPixelFormat(HDC dc, int flags, const SystemCalls& system = RealSystemCalls());

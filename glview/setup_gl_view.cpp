@@ -157,7 +157,7 @@ StartupFindings SetUpGlView(TForm* control, const Requirements& requirements, co
     log.Heading("Initializing OpenGL...");
     found.passed = true;
     try {
-        found.view = std::make_unique<GlView>(control, 1);
+        found.view = std::make_unique<GlView>(control, 1, system);
         // From the primary view's context, whose entry points the intro calls.
         LoadMultitexture(system.getProcAddress);
         Measure(log, *found.view, requirements, found.triangleRate, system);

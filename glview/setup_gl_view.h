@@ -33,7 +33,8 @@ struct StartupFindings {
 // Sets `mode` and makes the view on `control`, then checks the machine
 // against `requirements`. Raises "Selected resolution not found!" and
 // "Change resolution failed!" to the caller, with nothing drawn. The
-// display modes, the time-stamp counter, the pause, the memory size and the
-// GL's entry points come from `system`.
+// display modes, the view's device context, pixel format and rendering
+// context, the time-stamp counter, the pause, the memory size and the GL's
+// entry points come from `system`.
 StartupFindings SetUpGlView(TForm* control, const Requirements& requirements, const DisplayMode& mode,
                             const SystemCalls& system);

@@ -16,10 +16,10 @@ constexpr int kBandRows = 128;
 
 // Releases the screen's device context however the capture ends.
 struct ScreenDC {
-    explicit ScreenDC(const SystemCalls& calls) : system(calls), dc(calls.getDC(nullptr)) {}
+    explicit ScreenDC(const SystemCalls& calls) : system(calls), dc(calls.screenDC()) {}
     ~ScreenDC()
     {
-        if (dc) system.releaseDC(nullptr, dc);
+        if (dc) system.releaseScreenDC(dc);
     }
     ScreenDC(const ScreenDC&) = delete;
     ScreenDC& operator=(const ScreenDC&) = delete;

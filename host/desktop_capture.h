@@ -13,7 +13,7 @@
 struct DesktopSnapshot {
     std::unique_ptr<TBitmap> bitmap;
     // The screen's width over its height; 4:3 when it reports no size.
-    float aspect;
+    float aspect = 4.0f / 3.0f;
 };
 
 // The primary screen as it is now, one pixel for one: a new 32-bit bitmap

@@ -8,7 +8,7 @@ std::string ModeText(const DEVMODEA& mode)
     return text;
 }
 
-std::vector<ListedMode> ListDisplayModes(EnumDisplaySettingsFn enumerate, int most)
+std::vector<ListedMode> ListDisplayModes(const EnumDisplaySettingsFn& enumerate, int most)
 {
     std::vector<ListedMode> modes;
     for (DWORD i = 0; int(modes.size()) < most; ++i) {

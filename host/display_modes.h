@@ -22,7 +22,7 @@ std::string ModeText(const DEVMODEA& mode);
 
 // Every mode of the primary display that `enumerate` lists with more than 8
 // bits per pixel and 601 to 1600 pixels wide, in its order, up to `most`.
-std::vector<ListedMode> ListDisplayModes(EnumDisplaySettingsFn enumerate, int most = kListedModesMax);
+std::vector<ListedMode> ListDisplayModes(const EnumDisplaySettingsFn& enumerate, int most = kListedModesMax);
 
 // The mode behind the settings' selection: the desktop's own (all zero) for
 // item 0, no selection or an item past the list, else listed mode item - 1.

@@ -4,6 +4,7 @@
 #include "framework/sysutils.h"
 #include "host/command_line.h"
 #include "host/fullscreen_run.h"
+#include "host/leave_screen.h"
 #include "host/module_folder.h"
 #include "host/preview_run.h"
 #include "host/settings.h"
@@ -11,18 +12,10 @@
 
 namespace {
 
-// Once the preview's or the settings' loop is over, its window leaves the
-// screen: the main form hides and the application is minimized. A
-// full-screen run does the same in its teardown, once it has put the
-// display mode back.
-void LeaveScreen(TApplication& application, TForm& form)
-{
-    form.Hide();
-    application.Minimize();
-}
-
 // The run of the command line's mode, from the stored settings to the end
-// of the message loop, its windows out of sight.
+// of the message loop, its windows out of sight: the preview's and the
+// settings' once their loop is over, a full-screen run's in its teardown,
+// once it has put the display mode back.
 void RunCommandLineMode(TApplication& application, const CommandLine& commandLine, const SystemCalls& system,
                         const EntryHooks& hooks)
 {
@@ -44,14 +37,14 @@ void RunCommandLineMode(TApplication& application, const CommandLine& commandLin
         application.SetMainForm(&run.Window());
         if (hooks.previewStarted) hooks.previewStarted(run);
         application.Run();
-        LeaveScreen(application, run.Window());
+        LeaveScreen(run.Window());
         break;
     }
     case RunMode::Settings: {
         SettingsRun run(settings, system);
         application.SetMainForm(&run.Dialog());
         application.Run();
-        LeaveScreen(application, run.Dialog());
+        LeaveScreen(run.Dialog());
         break;
     }
     case RunMode::None: break;

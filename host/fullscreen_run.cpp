@@ -7,19 +7,62 @@
 #include "host/desktop_capture.h"
 #include "host/display_modes.h"
 #include "host/form_design.h"
+#include "host/leave_screen.h"
 #include "host/locked_screen.h"
 #include "host/module_data_file.h"
-#include "host/monitor_covers.h"
+#include "host/other_monitors.h"
 #include "host/start_requirements.h"
 #include "module/saver_module.h"
 
-#include <algorithm>
 #include <cstdlib>
 
-LeaveScreen::~LeaveScreen()
+namespace {
+
+// Nothing of the run reaches the window any more: no display change, no
+// power or session event, no input.
+void DetachFromRun(TForm& form)
 {
-    window_.Hide();
-    if (Application) Application->Minimize();
+    form.OnDisplayChange = nullptr;
+    form.OnMachineEvent = nullptr;
+    form.OnKeyDown = nullptr;
+    form.OnMouseDown = nullptr;
+    form.OnMouseMove = nullptr;
+}
+
+}  // namespace
+
+FullScreenParts::~FullScreenParts()
+{
+    // Nothing the teardown itself causes (the restore's display change, an
+    // activation, a late power event) or the user does meanwhile reaches a
+    // part that is gone.
+    if (window) DetachFromRun(*window);
+    for (const std::unique_ptr<OtherMonitor>& other : otherMonitors)
+        if (other->cover) DetachFromRun(*other->cover);
+    // The idle work stops, and with it the frames' pace.
+    idle.reset();
+    pacer.reset();
+    // What draws goes while its views' contexts are still current: the
+    // turning desktop with the pictures it took, then the intro.
+    turningDesktop.reset();
+    intro.reset();
+    // The other monitors' views, then the primary one's.
+    for (const std::unique_ptr<OtherMonitor>& other : otherMonitors) other->view.reset();
+    view.reset();
+    // The display's own mode back.
+    modeChange.reset();
+    // The pictures of a run that never turned them.
+    for (const std::unique_ptr<OtherMonitor>& other : otherMonitors) other->picture.bitmap.reset();
+    desktop.bitmap.reset();
+    // The window leaves the screen, the covers with it as the application
+    // is minimized.
+    if (window) LeaveScreen(*window);
+    // The other monitors' covers.
+    otherMonitors.clear();
+    stopTimer.reset();
+    // The power and session notifications given up.
+    machineEvents.reset();
+    window.reset();
 }
 
 FullScreenRun::FullScreenRun(const Settings& settings, const SystemCalls& system, RunInstruments instruments)
@@ -42,7 +85,6 @@ FullScreenRun::FullScreenRun(const Settings& settings, const SystemCalls& system
         FollowMachine(message, wParam, lParam);
     };
 
-    parts_.leaveScreen.emplace(window);
     parts_.stopTimer = std::make_unique<TTimer>(nullptr);
     parts_.stopTimer->SetEnabled(false);
     parts_.stopTimer->SetInterval(30000);
@@ -52,18 +94,10 @@ FullScreenRun::FullScreenRun(const Settings& settings, const SystemCalls& system
 void FullScreenRun::Start()
 {
     TForm& window = *parts_.window;
-    float desktopAspect = 4.0f / 3.0f;
     const std::vector<DisplayMonitor> monitors = system_.monitors();
-    if (SaverUsesDesktop()) {
-        DesktopSnapshot desktop = CaptureDesktop(system_);
-        parts_.desktopPicture = std::move(desktop.bitmap);
-        desktopAspect = desktop.aspect;
-        for (const DisplayMonitor& monitor : monitors)
-            if (!monitor.primary) parts_.monitorPictures.push_back(CaptureMonitor(system_, monitor.area));
-    }
-    parts_.covers = CoverOtherMonitors(window, monitors);
-    for (const DisplayMonitor& monitor : monitors)
-        if (!monitor.primary) parts_.coverDevices.push_back(monitor.device);
+    // Every picture is taken before the first black window shows.
+    if (SaverUsesDesktop()) parts_.desktop = CaptureDesktop(system_);
+    parts_.otherMonitors = CoverOtherMonitors(window, monitors, SaverUsesDesktop(), system_);
 
     system_.setPriorityClass(GetCurrentProcess(), HIGH_PRIORITY_CLASS);
 
@@ -88,68 +122,68 @@ void FullScreenRun::Start()
     // it begins, and nothing more is made.
     if (Application->Terminated()) return;
 
-    if (found.passed) {
-        window.SetCaption("Kestrune, " + parts_.view->glRenderer);
-        if (!parts_.monitorPictures.empty()) {
-            parts_.monitorViews = MakeCoverViews(parts_.covers, system_);
-            parts_.view->MakeCurrent();
-        }
-        parts_.intro = std::make_unique<LogoIntro>(parts_.view.get(), system_.tickCount, system_.randomSeed);
-        // The module's random numbers are seeded as its Savers are made.
-        std::srand(system_.randomSeed());
-        std::unique_ptr<DatFile> dataFile = ReadModuleDataFile();
-        // The computer locks only as the saver ends: until then nobody who
-        // passes reads the user's desktop.
-        if (blurDesktop_) {
-            if (parts_.desktopPicture) BlurUnreadable(*parts_.desktopPicture);
-            for (DesktopSnapshot& picture : parts_.monitorPictures) BlurUnreadable(*picture.bitmap);
-        }
-        // Each Saver takes its picture: once it has made it a texture, the
-        // GL holds the only copy.
-        std::vector<MonitorPicture> others;
-        for (std::size_t i = 0; i < parts_.monitorViews.size(); ++i) {
-            DesktopSnapshot& picture = parts_.monitorPictures[i];
-            if (GlView* const view = parts_.monitorViews[i].get())
-                others.push_back({view, std::move(picture.bitmap), picture.aspect});
-            picture.bitmap.reset();
-        }
-        parts_.turningDesktop = std::make_unique<TurningDesktop>(
-            MonitorPicture{parts_.view.get(), std::move(parts_.desktopPicture), desktopAspect},
-            std::move(others), found.triangleRate.value_or(0), std::move(dataFile), system_.tickCount);
-        // One swap waits for the refresh at most, the primary view's: the
-        // other views' swaps go at once.
-        for (const std::unique_ptr<GlView>& view : parts_.monitorViews) {
-            if (!view) continue;
-            view->MakeCurrent();
-            system_.setSwapInterval(0);
-        }
-        parts_.view->MakeCurrent();
-        if (instruments_.unpaced)
-            system_.setSwapInterval(0);
-        else
-            parts_.pacer = std::make_unique<FramePacer>(system_, RefreshRate(system_));
-        parts_.machineEvents.emplace(system_, window.Handle());
-        parts_.idle = std::make_unique<IdleWork>([this](TObject*, bool& done) { Idle(done); });
-    } else {
+    if (!found.passed) {
         window.SetFocus();
         SetForegroundWindow(window.Handle());
         parts_.stopTimer->SetEnabled(true);
+        return;
     }
+
+    window.SetCaption("Kestrune, " + parts_.view->glRenderer);
+    // The monitors as they are now: one that came while the checks ran has
+    // a black cover and no picture.
+    MakeViews(parts_.otherMonitors, system_);
+    parts_.view->MakeCurrent();
+    parts_.intro = std::make_unique<LogoIntro>(parts_.view.get(), system_.tickCount, system_.randomSeed);
+    // The module's random numbers are seeded as its Savers are made.
+    std::srand(system_.randomSeed());
+    std::unique_ptr<DatFile> dataFile = ReadModuleDataFile();
+    // The computer locks only as the saver ends: until then nobody who
+    // passes reads the user's desktop.
+    if (blurDesktop_) {
+        if (parts_.desktop.bitmap) BlurUnreadable(*parts_.desktop.bitmap);
+        for (const std::unique_ptr<OtherMonitor>& other : parts_.otherMonitors)
+            if (other->view) BlurUnreadable(*other->picture.bitmap);
+    }
+    // Each Saver takes its picture: once it has made it a texture, the GL
+    // holds the only copy. A picture without a view goes at once.
+    parts_.turningDesktop = std::make_unique<TurningDesktop>(
+        MonitorPicture{parts_.view.get(), std::move(parts_.desktop.bitmap), parts_.desktop.aspect},
+        found.triangleRate.value_or(0), std::move(dataFile), system_.tickCount);
+    for (const std::unique_ptr<OtherMonitor>& other : parts_.otherMonitors) {
+        if (other->view)
+            other->turn = &parts_.turningDesktop->TurnAlso(
+                {other->view.get(), std::move(other->picture.bitmap), other->picture.aspect});
+        other->picture.bitmap.reset();
+    }
+    // One swap waits for the refresh at most, the primary view's: the
+    // other views' swaps go at once.
+    for (const std::unique_ptr<OtherMonitor>& other : parts_.otherMonitors) {
+        if (!other->view) continue;
+        other->view->MakeCurrent();
+        system_.setSwapInterval(0);
+    }
+    parts_.view->MakeCurrent();
+    if (instruments_.unpaced)
+        system_.setSwapInterval(0);
+    else
+        parts_.pacer = std::make_unique<FramePacer>(system_, RefreshRate(system_));
+    parts_.machineEvents.emplace(system_, window.Handle());
+    parts_.idle = std::make_unique<IdleWork>([this](TObject*, bool& done) { Idle(done); });
 }
 
 void FullScreenRun::Idle(bool& done)
 {
-    Effect* const sequence[] = {parts_.intro.get(), parts_.turningDesktop.get()};
     // Nothing is drawn that nobody can see: the loop just waits for
-    // messages. The turning desktop never ends; were it to, the run would
-    // just wait as well.
-    done = !Shown(machine_) || playing_ == std::size(sequence);
+    // messages.
+    done = !Shown(machine_);
     if (done) return;
     if (parts_.pacer && !parts_.pacer->FrameDue()) return;
     try {
-        Effect& effect = *sequence[playing_];
+        Effect& effect = playing_ == RunEffect::intro ? static_cast<Effect&>(*parts_.intro)
+                                                      : static_cast<Effect&>(*parts_.turningDesktop);
         if (!started_) {
-            if (playing_ == 0) {
+            if (playing_ == RunEffect::intro) {
                 parts_.window->SetFocus();
                 SetForegroundWindow(parts_.window->Handle());
             }
@@ -157,7 +191,13 @@ void FullScreenRun::Idle(bool& done)
             started_ = true;
         }
         if (!effect.Frame()) {
-            ++playing_;
+            // The turning desktop never ends; were it to, the run would
+            // wait for the input that ends it.
+            if (playing_ == RunEffect::turningDesktop) {
+                parts_.idle->Stop();
+                return;
+            }
+            playing_ = RunEffect::turningDesktop;
             started_ = false;
             return;
         }
@@ -181,33 +221,7 @@ void FullScreenRun::FollowMachine(UINT message, WPARAM wParam, LPARAM lParam)
 
 void FullScreenRun::FollowMonitors()
 {
-    const std::vector<DisplayMonitor> monitors = system_.monitors();
-    for (std::size_t i = parts_.covers.size(); i-- > 0;) {
-        if (OtherMonitorNamed(monitors, parts_.coverDevices[i])) continue;
-        // Its Saver goes while its view's context is current, then its
-        // view, its picture and its window.
-        if (i < parts_.monitorViews.size()) {
-            if (parts_.monitorViews[i] && parts_.turningDesktop)
-                parts_.turningDesktop->ForgetMonitor(*parts_.monitorViews[i]);
-            parts_.monitorViews.erase(parts_.monitorViews.begin() + std::ptrdiff_t(i));
-        }
-        if (i < parts_.monitorPictures.size())
-            parts_.monitorPictures.erase(parts_.monitorPictures.begin() + std::ptrdiff_t(i));
-        parts_.covers.erase(parts_.covers.begin() + std::ptrdiff_t(i));
-        parts_.coverDevices.erase(parts_.coverDevices.begin() + std::ptrdiff_t(i));
-    }
-    for (const DisplayMonitor& monitor : monitors) {
-        if (monitor.primary || std::find(parts_.coverDevices.begin(), parts_.coverDevices.end(),
-                                         monitor.device) != parts_.coverDevices.end())
-            continue;
-        parts_.covers.push_back(CoverMonitor(*parts_.window, monitor));
-        parts_.coverDevices.push_back(monitor.device);
-        // No picture, and no view: it stays black.
-        if (!parts_.monitorPictures.empty()) parts_.monitorPictures.push_back({nullptr, 1.0f});
-        if (!parts_.monitorViews.empty()) parts_.monitorViews.push_back(nullptr);
-    }
-    for (std::size_t i = 0; i < parts_.covers.size(); ++i)
-        PlaceOn(*parts_.covers[i], *OtherMonitorNamed(monitors, parts_.coverDevices[i]));
+    ::FollowMonitors(parts_.otherMonitors, *parts_.window, system_.monitors(), parts_.turningDesktop.get());
 }
 
 void FullScreenRun::FollowPace()

@@ -20,7 +20,7 @@ PreviewRun::PreviewRun(const std::string& previewWindowText, const SystemCalls& 
     copyTimer_->OnTimer = [this](TObject*) { CopyOrEnd(); };
 
     previewWindow_ = PreviewWindowOf(previewWindowText);
-    if (!IsWindow(previewWindow_)) {
+    if (!system_.isWindow(previewWindow_)) {
         Application->Terminate();
         return;
     }
@@ -57,14 +57,14 @@ void PreviewRun::CopyOrEnd()
 
 void PreviewRun::CopyLogo()
 {
-    if (!IsWindow(previewWindow_)) {
+    if (!system_.isWindow(previewWindow_)) {
         Application->Terminate();
         return;
     }
     HDC source = logo_->Canvas()->Handle();
-    HDC dc = system_.getDC(previewWindow_);
+    HDC dc = system_.windowDC(previewWindow_);
     if (dc) {
         BitBlt(dc, 5, 20, 140, 70, source, 0, 0, SRCCOPY);
-        system_.releaseDC(previewWindow_, dc);
+        system_.releaseWindowDC(previewWindow_, dc);
     }
 }

@@ -18,8 +18,8 @@ public:
     // The preview window's handle from `previewWindowText` (raises the
     // conversion error). With no live window there is nothing to draw into
     // (GetDC of a handle that is not a window gives the whole screen), so
-    // the application's loop is ended at once. The preview window's device
-    // context comes from `system`.
+    // the application's loop is ended at once. Whether the preview window
+    // is one, and its device context, come from `system`.
     PreviewRun(const std::string& previewWindowText, const SystemCalls& system);
     PreviewRun(const PreviewRun&) = delete;
     PreviewRun& operator=(const PreviewRun&) = delete;

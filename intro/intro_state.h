@@ -11,8 +11,10 @@
 #include "shared/vector3.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 constexpr int SparkCount = 500;
@@ -35,14 +37,16 @@ struct IntroFrameFigures {
 };
 
 struct IntroState {
-    IntroState(std::uint32_t (*ticks)(), unsigned (*seed)()) : tickCount(ticks), randomSeed(seed) {}
+    IntroState(std::function<std::uint32_t()> ticks, std::function<unsigned()> seed)
+        : tickCount(std::move(ticks)), randomSeed(std::move(seed))
+    {}
     IntroState(const IntroState&) = delete;
     IntroState& operator=(const IntroState&) = delete;
 
     // The millisecond tick count, read once per frame.
-    std::uint32_t (*tickCount)();
+    const std::function<std::uint32_t()> tickCount;
     // The seed of the particles' random numbers, read by the start.
-    unsigned (*randomSeed)();
+    const std::function<unsigned()> randomSeed;
     // Saved by the start, restored on a skip, on the frame that ends the
     // intro, or when the state goes while the intro still runs. Declared
     // before the resources, so that it goes after them.

@@ -8,7 +8,9 @@
 #include "shared/effect.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <utility>
 
 // Loads "logo.dat" from the current directory, makes the intro's textures
 // and particles and saves the GL attribute state. Draws nothing.
@@ -20,8 +22,8 @@ bool LogoIntroFrame(IntroState& state);
 class LogoIntro : public Effect {
 public:
     // Plays on `view`, stepping by `ticks`, its particles seeded by `seed`.
-    LogoIntro(GlView* view, std::uint32_t (*ticks)(), unsigned (*seed)())
-        : view_(view), ticks_(ticks), seed_(seed)
+    LogoIntro(GlView* view, std::function<std::uint32_t()> ticks, std::function<unsigned()> seed)
+        : view_(view), ticks_(std::move(ticks)), seed_(std::move(seed))
     {}
 
     // A fresh state each time; a start that raises leaves none.
@@ -33,7 +35,7 @@ public:
 
 private:
     GlView* view_;
-    std::uint32_t (*ticks_)();
-    unsigned (*seed_)();
+    std::function<std::uint32_t()> ticks_;
+    std::function<unsigned()> seed_;
     std::unique_ptr<IntroState> state_;
 };

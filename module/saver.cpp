@@ -20,9 +20,9 @@ constexpr double kPictureShare = 3.0 / (2 * 3.22 * 0.46630765815499858);  // tan
 }  // namespace
 
 Saver::Saver(GlView& view, std::unique_ptr<TBitmap> desktop, float desktopAspect, std::int32_t triangleRate,
-             std::unique_ptr<DatFile> dataFile, std::uint32_t (*tickCount)())
+             std::unique_ptr<DatFile> dataFile, std::function<std::uint32_t()> tickCount)
     : view_(view), desktop_(std::move(desktop)), desktopAspect_(desktopAspect), triangleRate_(triangleRate),
-      dataFile_(std::move(dataFile)), tickCount_(tickCount), quadric_(gluNewQuadric())
+      dataFile_(std::move(dataFile)), tickCount_(std::move(tickCount)), quadric_(gluNewQuadric())
 {}
 
 // Spelled out: by themselves the members would go last declared first.

@@ -12,6 +12,7 @@
 #include <GL/glu.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 struct QuadricDeleter {
@@ -27,7 +28,7 @@ public:
     // is one; and the millisecond tick count, read once per frame. Makes its
     // own quadric.
     Saver(GlView& view, std::unique_ptr<TBitmap> desktop, float desktopAspect, std::int32_t triangleRate,
-          std::unique_ptr<DatFile> dataFile, std::uint32_t (*tickCount)());
+          std::unique_ptr<DatFile> dataFile, std::function<std::uint32_t()> tickCount);
     // Releases the quadric, the desktop's texture, the data file.
     ~Saver();
     Saver(const Saver&) = delete;
@@ -69,7 +70,7 @@ private:
     const float desktopAspect_;
     const std::int32_t triangleRate_;
     std::unique_ptr<DatFile> dataFile_;
-    std::uint32_t (*const tickCount_)();
+    const std::function<std::uint32_t()> tickCount_;
     std::unique_ptr<GLUquadric, QuadricDeleter> quadric_;
     std::unique_ptr<DesktopTexture> picture_;
     // Accumulated rotation of the desktop picture, in degrees.

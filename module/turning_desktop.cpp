@@ -4,14 +4,6 @@
 
 namespace {
 
-// The one way a monitor's Saver is made.
-MonitorTurn TurnOn(MonitorPicture monitor, std::int32_t triangleRate, std::unique_ptr<DatFile> dataFile,
-                   std::uint32_t (*ticks)())
-{
-    return {monitor.view, std::make_unique<Saver>(*monitor.view, std::move(monitor.picture), monitor.aspect,
-                                                  triangleRate, std::move(dataFile), ticks)};
-}
-
 // The view's context current for what is released next; when it cannot be,
 // none is, so that nothing released lands in another view's context (the
 // view's own context takes its textures along when it goes).
@@ -24,13 +16,17 @@ void ReleaseOn(MonitorTurn& turn)
 
 }  // namespace
 
-TurningDesktop::TurningDesktop(MonitorPicture primary, std::vector<MonitorPicture> others,
-                               std::int32_t triangleRate, std::unique_ptr<DatFile> dataFile,
-                               std::uint32_t (*ticks)())
-    : primary_(TurnOn(std::move(primary), triangleRate, std::move(dataFile), ticks))
+TurningDesktop::TurningDesktop(MonitorPicture primary, std::int32_t triangleRate,
+                               std::unique_ptr<DatFile> dataFile, std::function<std::uint32_t()> ticks)
+    : triangleRate_(triangleRate), ticks_(std::move(ticks)),
+      primary_(TurnOn(std::move(primary), std::move(dataFile)))
+{}
+
+// The one way a monitor's Saver is made.
+MonitorTurn TurningDesktop::TurnOn(MonitorPicture monitor, std::unique_ptr<DatFile> dataFile) const
 {
-    for (MonitorPicture& other : others)
-        others_.push_back(TurnOn(std::move(other), triangleRate, nullptr, ticks));
+    return {monitor.view, std::make_unique<Saver>(*monitor.view, std::move(monitor.picture), monitor.aspect,
+                                                  triangleRate_, std::move(dataFile), ticks_)};
 }
 
 TurningDesktop::~TurningDesktop()
@@ -40,10 +36,16 @@ TurningDesktop::~TurningDesktop()
     ReleaseOn(primary_);
 }
 
-void TurningDesktop::ForgetMonitor(const GlView& view)
+const Saver& TurningDesktop::TurnAlso(MonitorPicture other)
+{
+    others_.push_back(TurnOn(std::move(other), nullptr));
+    return *others_.back().saver;
+}
+
+void TurningDesktop::ForgetMonitor(const Saver& saver)
 {
     for (auto turn = others_.begin(); turn != others_.end(); ++turn) {
-        if (turn->view != &view) continue;
+        if (turn->saver.get() != &saver) continue;
         ReleaseOn(*turn);
         others_.erase(turn);
         primary_.view->MakeCurrent();

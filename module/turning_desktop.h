@@ -10,6 +10,7 @@
 #include "shared/effect.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -30,31 +31,39 @@ struct MonitorTurn {
 
 class TurningDesktop : public Effect {
 public:
-    // Every monitor's Saver made alike, from its view and its picture, with
-    // the measured triangle figure: the primary monitor's keeps the clock
-    // and the module's data file, when there is one; each of `others` turns
-    // at its angle. Between frames the primary view's context is current.
-    TurningDesktop(MonitorPicture primary, std::vector<MonitorPicture> others, std::int32_t triangleRate,
-                   std::unique_ptr<DatFile> dataFile, std::uint32_t (*ticks)());
+    // The primary monitor's Saver, from its view and its picture, with the
+    // measured triangle figure: it keeps the clock, by `ticks`, and the
+    // module's data file, when there is one. Between frames the primary
+    // view's context is current.
+    TurningDesktop(MonitorPicture primary, std::int32_t triangleRate, std::unique_ptr<DatFile> dataFile,
+                   std::function<std::uint32_t()> ticks);
     // The other monitors' Savers go first, each while its own view's
     // context is current, then the primary one's.
     ~TurningDesktop() override;
     TurningDesktop(const TurningDesktop&) = delete;
     TurningDesktop& operator=(const TurningDesktop&) = delete;
 
+    // Another monitor's Saver, made as the primary's is, before the start:
+    // it turns at the primary's angle. The Saver is the turning desktop's;
+    // its monitor keeps the reference to forget it by.
+    const Saver& TurnAlso(MonitorPicture other);
+    // A monitor gone: its Saver goes, while its view's context is current;
+    // the primary view's is current again afterwards.
+    void ForgetMonitor(const Saver& saver);
+
     void Start() override;
     // Draws and swaps every monitor's view, the primary one's first; turns
     // for as long as the run lasts.
     bool Frame() override;
 
-    // A monitor gone: the Saver drawing on `view` goes, while that view's
-    // context is current; the primary view's is current again afterwards.
-    void ForgetMonitor(const GlView& view);
-
     const Saver& PrimarySaver() const { return *primary_.saver; }
     const std::vector<MonitorTurn>& OtherMonitors() const { return others_; }
 
 private:
+    MonitorTurn TurnOn(MonitorPicture monitor, std::unique_ptr<DatFile> dataFile) const;
+
+    const std::int32_t triangleRate_;
+    const std::function<std::uint32_t()> ticks_;
     MonitorTurn primary_;
     std::vector<MonitorTurn> others_;
 };

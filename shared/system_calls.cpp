@@ -181,7 +181,7 @@ bool ClaimMutex(const char* name)
 
 SystemCalls SystemsOwnCalls()
 {
-    SystemCalls calls{};
+    SystemCalls calls;
     calls.enumDisplaySettings = EnumDisplaySettingsA;
     calls.changeDisplaySettings = ChangeDisplaySettingsA;
     calls.restoreDisplayMode = ChangeDisplaySettingsA;
@@ -191,12 +191,17 @@ SystemCalls SystemsOwnCalls()
     calls.tickCount = SystemTicks;
     calls.shellExecute = ShellExecuteOnDemand;
     calls.monitors = SystemMonitors;
-    calls.getDC = GetDC;
-    calls.releaseDC = ReleaseDC;
+    calls.screenDC = [] { return GetDC(nullptr); };
+    calls.releaseScreenDC = [](HDC dc) { return ReleaseDC(nullptr, dc); };
     calls.systemMetrics = GetSystemMetrics;
+    calls.windowDC = GetDC;
+    calls.releaseWindowDC = ReleaseDC;
+    calls.isWindow = IsWindow;
     calls.systemParametersInfo = SystemParametersInfoW;
     calls.claimMutex = ClaimMutex;
     calls.setPriorityClass = SetPriorityClass;
+    calls.choosePixelFormat = ChoosePixelFormat;
+    calls.setPixelFormat = SetPixelFormat;
     calls.createGlContext = wglCreateContext;
     calls.getProcAddress = wglGetProcAddress;
     calls.randomSeed = ClockSeed;

@@ -1,13 +1,32 @@
 // The system calls that tests replace, in one table. RealSystemCalls()
 // holds the system's own; a test copies it, puts its own functions in the
-// entries it watches or breaks, and hands the copy to what it tests. The
-// run, the start-up checks and the animations make these calls through
-// the table they were given and nowhere else.
+// entries it watches or breaks, and hands the copy to what it tests. An
+// entry is a std::function, so a fake can carry its own state (a lambda
+// that captures the test's counters or lists): no fake needs a global.
+//
+// The rule of the table: every call into the system that can fail on a
+// user's machine, or whose answer depends on the machine, goes through it,
+// and nothing that is given the table makes such a call by itself. That
+// is: the displays (their modes, a change and the restore, the monitors,
+// the screen's device context and its size); a window's device context,
+// its pixel format and the rendering contexts made on it, and the entry
+// points a context's driver gives; the processor's counter, the clocks and
+// the waits; physical memory; the power and session notifications; the
+// screen saver's system parameters; the process's priority and its named
+// mutexes; another program's window (the preview window); the shell.
+// What does not: calls on what the process made itself from those answers
+// (its own windows, bitmaps, canvases and memory device contexts through
+// the framework; GDI and GL calls on a device or rendering context the
+// table gave), which behave alike on every machine once made; the
+// registry, which a test writes in its own Wine prefix; and the entry's
+// first call, which sets where the process's DLLs come from before any
+// table exists (host/win_main.cpp).
 #pragma once
 
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,72 +41,86 @@ struct DisplayMonitor {
 struct SystemCalls {
     // The primary display's modes: enumeration, a change, and the restore
     // at the end of a run (called with null and CDS_FULLSCREEN).
-    BOOL(WINAPI* enumDisplaySettings)(LPCSTR device, DWORD index, DEVMODEA* mode);
-    LONG(WINAPI* changeDisplaySettings)(DEVMODEA* mode, DWORD flags);
-    LONG(WINAPI* restoreDisplayMode)(DEVMODEA* mode, DWORD flags);
+    std::function<BOOL(LPCSTR device, DWORD index, DEVMODEA* mode)> enumDisplaySettings;
+    std::function<LONG(DEVMODEA* mode, DWORD flags)> changeDisplaySettings;
+    std::function<LONG(DEVMODEA* mode, DWORD flags)> restoreDisplayMode;
 
     // What the start-up checks measure: the processor's time-stamp counter,
     // the one-second pause of the clock check, and physical memory in bytes.
-    std::uint64_t (*readTimestamp)();
-    void (*pause)();
-    std::uint64_t (*totalPhysicalMemory)();
+    std::function<std::uint64_t()> readTimestamp;
+    std::function<void()> pause;
+    std::function<std::uint64_t()> totalPhysicalMemory;
 
     // The millisecond tick count the animations step by.
-    std::uint32_t (*tickCount)();
+    std::function<std::uint32_t()> tickCount;
 
     // ShellExecuteW, for the settings dialog's link (an address, or a file
     // whose path may hold any character); a result of 32 or less is a
     // failure.
-    HINSTANCE(WINAPI* shellExecute)
-    (HWND window, LPCWSTR operation, LPCWSTR file, LPCWSTR parameters, LPCWSTR directory, INT show);
+    std::function<HINSTANCE(HWND window, LPCWSTR operation, LPCWSTR file, LPCWSTR parameters,
+                            LPCWSTR directory, INT show)>
+        shellExecute;
 
     // The monitors of the virtual screen.
-    std::vector<DisplayMonitor> (*monitors)();
+    std::function<std::vector<DisplayMonitor>()> monitors;
 
     // What the desktop capture reads: the screen's device context (GetDC
     // of no window) and its release, and the screen's size (SM_CXSCREEN,
     // SM_CYSCREEN).
-    HDC(WINAPI* getDC)(HWND window);
-    int(WINAPI* releaseDC)(HWND window, HDC dc);
-    int(WINAPI* systemMetrics)(int index);
+    std::function<HDC()> screenDC;
+    std::function<int(HDC dc)> releaseScreenDC;
+    std::function<int(int index)> systemMetrics;
+
+    // A window's own device context (GetDC of the window) and its release:
+    // a view's, which the view keeps for its life (its window's class has
+    // a device context of its own), and the preview window's.
+    std::function<HDC(HWND window)> windowDC;
+    std::function<int(HWND window, HDC dc)> releaseWindowDC;
+    // Whether a handle is a window now (IsWindow): the preview window is
+    // another program's, which may be gone.
+    std::function<BOOL(HWND window)> isWindow;
 
     // SystemParametersInfoW, of which a full-screen run asks whether the
     // saver locks the computer as it ends (SPI_GETSCREENSAVESECURE).
-    BOOL(WINAPI* systemParametersInfo)(UINT action, UINT parameter, PVOID value, UINT update);
+    std::function<BOOL(UINT action, UINT parameter, PVOID value, UINT update)> systemParametersInfo;
 
     // Creates the named mutex, owned by the calling thread, and keeps it for
     // the rest of the process; false when it existed already.
-    bool (*claimMutex)(const char* name);
+    std::function<bool(const char* name)> claimMutex;
 
     // The process's priority class, raised for a full-screen run.
-    BOOL(WINAPI* setPriorityClass)(HANDLE process, DWORD priorityClass);
+    std::function<BOOL(HANDLE process, DWORD priorityClass)> setPriorityClass;
 
-    // The rendering context of a view on the other monitors' windows
-    // (wglCreateContext); null when none can be made.
-    HGLRC(WINAPI* createGlContext)(HDC dc);
+    // A view's window and its context: the pixel format closest to a
+    // descriptor (ChoosePixelFormat, 0 for none), the format given to the
+    // window (SetPixelFormat), and a rendering context on its device
+    // context (wglCreateContext, null when none can be made).
+    std::function<int(HDC dc, const PIXELFORMATDESCRIPTOR* wanted)> choosePixelFormat;
+    std::function<BOOL(HDC dc, int format, const PIXELFORMATDESCRIPTOR* wanted)> setPixelFormat;
+    std::function<HGLRC(HDC dc)> createGlContext;
     // An extension's entry point as the current context's driver gives it
     // (wglGetProcAddress): valid for that context alone.
-    PROC(WINAPI* getProcAddress)(LPCSTR name);
+    std::function<PROC(LPCSTR name)> getProcAddress;
 
     // The seed of the standard random numbers (the intro's particles, the
     // module's): the clock's seconds, which tests replace with seeds of
     // their own, so that a run can be played again.
-    unsigned (*randomSeed)();
+    std::function<unsigned()> randomSeed;
 
     // The frames' pace: a steady clock in microseconds; the wait for a
     // moment on it, which any message arriving for the thread ends early;
     // and the number of refreshes each swap of the current context waits
     // for (wglSwapIntervalEXT), false where the driver has no such setting.
-    std::uint64_t (*steadyMicroseconds)();
-    void (*waitForMomentOrMessage)(std::uint64_t moment);
-    bool (*setSwapInterval)(int refreshes);
+    std::function<std::uint64_t()> steadyMicroseconds;
+    std::function<void(std::uint64_t moment)> waitForMomentOrMessage;
+    std::function<bool(int refreshes)> setSwapInterval;
 
     // The power and session notifications that decide whether a run's
     // frames can be seen and what they may cost (the displays' state, the
     // power source, the battery saver; a lock or a disconnected session),
     // sent to `window` as WM_POWERBROADCAST and WM_WTSSESSION_CHANGE:
     // asked for while `watch` is true, given up when it is false.
-    void (*watchMachineEvents)(HWND window, bool watch);
+    std::function<void(HWND window, bool watch)> watchMachineEvents;
 };
 
 const SystemCalls& RealSystemCalls();

@@ -24,6 +24,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -96,7 +97,7 @@ int main()
 
     GlWindow window(Width, Height);
     GlView& view = window.View();
-    std::uint32_t (*const ticks)() = RealSystemCalls().tickCount;
+    const std::function<std::uint32_t()>& ticks = RealSystemCalls().tickCount;
 
     // The turning desktop's texture, which the reference draws as well.
     Saver saver(view, Desktop(Width, Height), float(Width) / Height, 0, nullptr, ticks);
@@ -156,10 +157,9 @@ int main()
         return MonitorPicture{&on.View(), Desktop(on.Width(), on.Height()),
                               float(on.Width()) / float(on.Height())};
     };
-    TurningDesktop oneMonitor(pictureOf(window), {}, 0, nullptr, ticks);
-    std::vector<MonitorPicture> others;
-    for (GlWindow* other : {&right, &below}) others.push_back(pictureOf(*other));
-    TurningDesktop threeMonitors(pictureOf(window), std::move(others), 0, nullptr, ticks);
+    TurningDesktop oneMonitor(pictureOf(window), 0, nullptr, ticks);
+    TurningDesktop threeMonitors(pictureOf(window), 0, nullptr, ticks);
+    for (GlWindow* other : {&right, &below}) threeMonitors.TurnAlso(pictureOf(*other));
     oneMonitor.Start();
     threeMonitors.Start();
     auto threeFrame = [&] { threeMonitors.Frame(); };

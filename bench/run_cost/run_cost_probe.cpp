@@ -30,9 +30,9 @@ double Now()
     return double(ticks) / 1e7 - 11644473600.0;
 }
 
-void CountTurningFrames(std::size_t effect)
+void CountTurningFrames(RunEffect effect)
 {
-    if (effect != 1) return;
+    if (effect != RunEffect::turningDesktop) return;
     const double now = Now();
     if (firstFrame == 0) {
         firstFrame = now;

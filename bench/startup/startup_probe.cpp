@@ -94,7 +94,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
                 hostIdle(sender, done);
                 const FullScreenRun::Progress progress = run.Playing();
                 if (moments.frame == 0 && progress.started) moments.frame = Now();
-                if (moments.turning == 0 && progress.effect == 1 && progress.started) {
+                if (moments.turning == 0 && progress.effect == RunEffect::turningDesktop &&
+                    progress.started) {
                     moments.turning = Now();
                     moments.turningCall = moments.turning - before;
                     moments.heldBefore = heldBefore;

@@ -109,10 +109,10 @@ double Seconds()
 // object of the desktop texture's size fails to be allocated: the intro
 // allocates nothing per frame, and the turning desktop makes that object
 // first when it starts.
-void FailTheTexture(std::size_t effect)
+void FailTheTexture(RunEffect effect)
 {
     static double first = 0;
-    if (effect != 0 || first < 0) return;
+    if (effect != RunEffect::intro || first < 0) return;
     const double now = Seconds();
     if (first == 0) first = now;
     if (now < first + 11.8) return;
@@ -122,11 +122,11 @@ void FailTheTexture(std::size_t effect)
 
 // Counts the turning desktop's frames from one second after its first, for
 // three seconds, and reports their rate.
-void CountTurningFrames(std::size_t effect)
+void CountTurningFrames(RunEffect effect)
 {
     static double first = 0;
     static int counted = 0;
-    if (effect != 1) return;
+    if (effect != RunEffect::turningDesktop) return;
     const double now = Seconds();
     if (first == 0) first = now;
     if (now < first + 1 || counted < 0) return;

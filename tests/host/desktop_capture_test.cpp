@@ -82,25 +82,22 @@ struct StandInScreen {
     int width = 0, height = 0;
     int released = 0;
 };
-StandInScreen standIn;
 
-HDC WINAPI StandInDC(HWND window)
+// The table with `screen` for the screen: its device context, its release
+// and its size.
+SystemCalls Showing(StandInScreen& screen)
 {
-    EXPECT_EQ(window, nullptr);  // the whole screen
-    return standIn.dc;
-}
-
-int WINAPI ReleaseStandIn(HWND window, HDC dc)
-{
-    EXPECT_EQ(window, nullptr);
-    EXPECT_EQ(dc, standIn.dc);
-    ++standIn.released;
-    return 1;
-}
-
-int WINAPI StandInMetrics(int index)
-{
-    return index == SM_CXSCREEN ? standIn.width : index == SM_CYSCREEN ? standIn.height : 0;
+    SystemCalls system = RealSystemCalls();
+    system.screenDC = [&screen] { return screen.dc; };
+    system.releaseScreenDC = [&screen](HDC dc) {
+        EXPECT_EQ(dc, screen.dc);
+        ++screen.released;
+        return 1;
+    };
+    system.systemMetrics = [&screen](int index) {
+        return index == SM_CXSCREEN ? screen.width : index == SM_CYSCREEN ? screen.height : 0;
+    };
+    return system;
 }
 
 // Every screen size, read through the system-call table as the run reads
@@ -108,10 +105,8 @@ int WINAPI StandInMetrics(int index)
 // device context released.
 TEST(DesktopCapture, EveryScreenSizeKeepsItsOwnPixels)
 {
-    SystemCalls system = RealSystemCalls();
-    system.getDC = StandInDC;
-    system.releaseDC = ReleaseStandIn;
-    system.systemMetrics = StandInMetrics;
+    StandInScreen standIn;
+    const SystemCalls system = Showing(standIn);
     struct Size {
         int width, height;
     } sizes[] = {{1600, 1200}, {640, 480}, {1280, 1024}, {1024, 768}, {1366, 768}, {1080, 1920}};
@@ -131,9 +126,8 @@ TEST(DesktopCapture, EveryScreenSizeKeepsItsOwnPixels)
 // every monitor shows the four colours of its own in a screen of three.
 TEST(DesktopCapture, EachMonitorIsCapturedFromItsOwnPartOfTheVirtualScreen)
 {
-    SystemCalls system = RealSystemCalls();
-    system.getDC = StandInDC;
-    system.releaseDC = ReleaseStandIn;
+    StandInScreen standIn;
+    const SystemCalls system = Showing(standIn);
     const RECT monitors[] = {{0, 0, 1024, 768}, {-1280, 0, 0, 1024}, {0, -600, 800, 0}};
     const RECT virtualScreen{-1280, -600, 1024, 1024};
     TBitmap screen;
@@ -160,10 +154,8 @@ TEST(DesktopCapture, EachMonitorIsCapturedFromItsOwnPartOfTheVirtualScreen)
 // A screen that reports no size leaves the picture white, 1024 x 768.
 TEST(DesktopCapture, AScreenOfNoSizeGivesAWhitePictureAtFourToThree)
 {
-    SystemCalls system = RealSystemCalls();
-    system.getDC = StandInDC;
-    system.releaseDC = ReleaseStandIn;
-    system.systemMetrics = StandInMetrics;
+    StandInScreen standIn;
+    const SystemCalls system = Showing(standIn);
     const std::unique_ptr<TBitmap> screen = QuadrantScreen(64, 48);
     standIn = {screen->Canvas()->Handle(), 0, 0, 0};
     const DesktopSnapshot desktop = CaptureDesktop(system);

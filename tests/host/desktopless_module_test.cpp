@@ -25,8 +25,8 @@ TEST_F(DesktoplessModule, TheSaverGetsNoPictureAndTheRunGoesOn)
     auto run = Start();
     const FullScreenParts& parts = run->Parts();
     ASSERT_NE(parts.turningDesktop, nullptr) << "the start-up checks did not pass";
-    EXPECT_EQ(parts.desktopPicture, nullptr);
-    EXPECT_TRUE(parts.monitorPictures.empty());
+    EXPECT_EQ(parts.desktop.bitmap, nullptr);
+    for (const auto& other : parts.otherMonitors) EXPECT_EQ(other->picture.bitmap, nullptr);
     const Saver& saver = parts.turningDesktop->PrimarySaver();
     EXPECT_EQ(saver.Desktop(), nullptr);
 
@@ -34,7 +34,7 @@ TEST_F(DesktoplessModule, TheSaverGetsNoPictureAndTheRunGoesOn)
     // frames.
     TIdleEvent idle = app.OnIdle;
     ASSERT_TRUE(idle);
-    for (int call = 0; call < 6 && run->Playing().effect == 0; ++call) {
+    for (int call = 0; call < 6 && run->Playing().effect == RunEffect::intro; ++call) {
         bool done = false;
         idle(&app, done);
         tick += 5000;
@@ -44,7 +44,7 @@ TEST_F(DesktoplessModule, TheSaverGetsNoPictureAndTheRunGoesOn)
         idle(&app, done);
         tick += 100;
     }
-    EXPECT_EQ(run->Playing().effect, 1u);
+    EXPECT_EQ(run->Playing().effect, RunEffect::turningDesktop);
     EXPECT_TRUE(run->Playing().started);
     EXPECT_EQ(saver.Picture(), nullptr);
     EXPECT_GT(saver.RotationAngle(), 0.0f);

@@ -123,7 +123,7 @@ TEST(Entry, ARunsWindowsLeaveTheScreenOnceTheModeIsBackBeforeItsTeardownDestroys
     EntryHooks hooks;
     hooks.fullScreenStarted = [&](FullScreenRun& run) {
         windows.push_back(run.Window().Handle());
-        for (const auto& cover : run.Parts().covers) windows.push_back(cover->Handle());
+        for (const auto& other : run.Parts().otherMonitors) windows.push_back(other->cover->Handle());
         for (HWND window : windows) EXPECT_TRUE(IsWindowVisible(window));
         sent.clear();
         hook = SetWindowsHookExA(WH_CALLWNDPROC, RecordHidesAndDestructions, nullptr, GetCurrentThreadId());

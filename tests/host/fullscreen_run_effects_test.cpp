@@ -52,7 +52,7 @@ protected:
         ASSERT_TRUE(app.OnIdle) << "the start-up checks did not pass";
     }
 
-    void ExpectPlaying(std::size_t effect, bool started) const
+    void ExpectPlaying(RunEffect effect, bool started) const
     {
         EXPECT_EQ(run->Playing().effect, effect);
         EXPECT_EQ(run->Playing().started, started);
@@ -88,7 +88,7 @@ TEST_F(FullScreenEffects, IntroStartAndFirstFrameThenTheIntroAloneThenSaverStart
     EXPECT_EQ(intro.introView, parts.view.get());
     EXPECT_EQ(intro.lastTick, 50000u);
     EXPECT_FLOAT_EQ(intro.introTime, 0.01f);
-    ExpectPlaying(0, true);
+    ExpectPlaying(RunEffect::intro, true);
     EXPECT_EQ(saver.Picture(), nullptr);
     EXPECT_EQ(saver.RotationAngle(), 0.0f);
 
@@ -96,7 +96,7 @@ TEST_F(FullScreenEffects, IntroStartAndFirstFrameThenTheIntroAloneThenSaverStart
     IdleAt(50040);
     EXPECT_EQ(intro.lastTick, 50040u);
     EXPECT_FLOAT_EQ(intro.introTime, 0.01f + 40 / 1200.0f);
-    ExpectPlaying(0, true);
+    ExpectPlaying(RunEffect::intro, true);
     EXPECT_EQ(saver.Picture(), nullptr);
     EXPECT_EQ(saver.RotationAngle(), 0.0f);
 
@@ -104,7 +104,7 @@ TEST_F(FullScreenEffects, IntroStartAndFirstFrameThenTheIntroAloneThenSaverStart
     // nothing else: no texture made, no angle counted, no time step taken.
     IdleAt(62100);
     ASSERT_GT(intro.introTime, 10.0f);
-    ExpectPlaying(1, false);
+    ExpectPlaying(RunEffect::turningDesktop, false);
     EXPECT_FALSE(intro.logoTexture || intro.introArchive);  // released
     EXPECT_EQ(saver.Picture(), nullptr);
     EXPECT_EQ(saver.RotationAngle(), 0.0f);
@@ -113,7 +113,7 @@ TEST_F(FullScreenEffects, IntroStartAndFirstFrameThenTheIntroAloneThenSaverStart
     // Saver start: the desktop texture made, then the first frame (bound,
     // and turned by the first step's 0.01 degrees) in the same call.
     IdleAt(62120);
-    ExpectPlaying(1, true);
+    ExpectPlaying(RunEffect::turningDesktop, true);
     ASSERT_NE(saver.Picture(), nullptr);
     EXPECT_TRUE(glIsTexture(saver.Picture()->Name()));
     EXPECT_EQ(saver.Picture()->Plan().pictureWidth, GetSystemMetrics(SM_CXSCREEN));

@@ -1,21 +1,11 @@
 #include "fullscreen_run_fixture.h"
 
-int restores = 0;
-
-namespace {
-
-LONG WINAPI CountRestore(DEVMODEA*, DWORD)
-{
-    ++restores;
-    return DISP_CHANGE_SUCCESSFUL;
-}
-
-}  // namespace
-
 void FullScreenRunTest::SetUp()
 {
-    restores = 0;
-    system.restoreDisplayMode = CountRestore;
+    system.restoreDisplayMode = [this](DEVMODEA*, DWORD) -> LONG {
+        ++restores;
+        return DISP_CHANGE_SUCCESSFUL;
+    };
 }
 
 std::unique_ptr<FullScreenRun> FullScreenRunTest::StartMainRun()

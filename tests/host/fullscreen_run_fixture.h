@@ -11,8 +11,6 @@
 
 #include <memory>
 
-extern int restores;
-
 class FullScreenRunTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -26,5 +24,8 @@ protected:
     std::unique_ptr<FullScreenRun> Start(RunInstruments instruments = {}) const;
 
     SystemCalls system = RealSystemCalls();
+    // The display-mode restores the runs asked for, which the fixture's
+    // table counts instead of making.
+    int restores = 0;
     TApplication app;
 };

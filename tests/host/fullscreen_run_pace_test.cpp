@@ -94,7 +94,7 @@ protected:
     // so that the end of the run shows as its window hidden.
     std::unique_ptr<FullScreenRun> StartCounted(bool main = true)
     {
-        RunInstruments counted{false, [](std::size_t) { frames.push_back(now); }};
+        RunInstruments counted{false, [](RunEffect) { frames.push_back(now); }};
         auto run = main ? StartMainRun(std::move(counted)) : Start(std::move(counted));
         EXPECT_TRUE(app.OnIdle) << "the start-up checks did not pass";
         return run;
@@ -181,7 +181,7 @@ TEST_F(RunPace, AfterTheDisplaysWereOffTheAngleHasMovedOnByTheTimeThatPassed)
     HWND window = run->Window().Handle();
     now += 20000000;  // past the intro
     IdleFor(10);
-    ASSERT_EQ(run->Playing().effect, 1u);
+    ASSERT_EQ(run->Playing().effect, RunEffect::turningDesktop);
     const float before = run->Parts().turningDesktop->PrimarySaver().RotationAngle();
     DisplayOff(window);
     IdleFor(5);

@@ -47,7 +47,7 @@ TEST_F(FullScreenRunTest, APassingStartMakesTheEffectsAndInstallsTheIdleWork)
     const Saver& saver = parts.turningDesktop->PrimarySaver();
     EXPECT_EQ(&saver.View(), parts.view.get());
     // The Saver holds the desktop, at the screen's own size, until it starts.
-    EXPECT_EQ(parts.desktopPicture, nullptr);
+    EXPECT_EQ(parts.desktop.bitmap, nullptr);
     ASSERT_NE(saver.Desktop(), nullptr);
     EXPECT_EQ(saver.Desktop()->Width(), GetSystemMetrics(SM_CXSCREEN));
     EXPECT_EQ(saver.Desktop()->Height(), GetSystemMetrics(SM_CYSCREEN));
@@ -116,15 +116,6 @@ LONG WINAPI ChangeThenRunOutOfMemory(DEVMODEA* mode, DWORD flags)
     return result;
 }
 
-bool viewGoneAtTheRestore = false;
-
-LONG WINAPI CountAndRestore(DEVMODEA* mode, DWORD flags)
-{
-    ++restores;
-    viewGoneAtTheRestore = wglGetCurrentContext() == nullptr;
-    return ChangeDisplaySettingsA(mode, flags);
-}
-
 TEST_F(FullScreenRunTest, ARaiseAfterTheModeChangeStillRestoresTheMode)
 {
     const OtherDepth other = ModeOfAnotherDepth();
@@ -132,8 +123,12 @@ TEST_F(FullScreenRunTest, ARaiseAfterTheModeChangeStillRestoresTheMode)
     ASSERT_TRUE(StoreSettings(other.entry));
 
     system.changeDisplaySettings = ChangeThenRunOutOfMemory;
-    system.restoreDisplayMode = CountAndRestore;
-    viewGoneAtTheRestore = false;
+    bool viewGoneAtTheRestore = false;
+    system.restoreDisplayMode = [&](DEVMODEA* mode, DWORD flags) {
+        ++restores;
+        viewGoneAtTheRestore = wglGetCurrentContext() == nullptr;
+        return ChangeDisplaySettingsA(mode, flags);
+    };
     const DWORD bitsBefore = CurrentBitsPerPel();
 
     EXPECT_THROW(StartMainRun(), std::bad_alloc);
@@ -312,7 +307,7 @@ TEST_F(FullScreenInputTest, AFailingEffectShowsItsErrorOnceAndEndsTheRun)
     }
     StopFailingAllocations();
 
-    EXPECT_EQ(run->Playing().effect, 0u);
+    EXPECT_EQ(run->Playing().effect, RunEffect::intro);
     EXPECT_FALSE(run->Playing().started);
     EXPECT_EQ(run->Parts().intro->State(), nullptr);
     EXPECT_EQ(shownErrors, std::vector<std::string>{"Out of memory"});
@@ -364,7 +359,7 @@ TEST(FullScreenTeardown, DesktopBitmapAtTheStartThenTurningDesktopThenViewThenDi
         parts.window->SetBorderStyle(bsNone);
         parts.window->SetBounds(0, 0, 64, 64);
         parts.window->Show();
-        parts.desktopPicture = std::make_unique<WatchedBitmap>();
+        parts.desktop.bitmap = std::make_unique<WatchedBitmap>();
         parts.modeChange.emplace(system);
         parts.view = std::make_unique<GlView>(parts.window.get(), 1);
         surface = parts.view->deviceContext;
@@ -372,10 +367,10 @@ TEST(FullScreenTeardown, DesktopBitmapAtTheStartThenTurningDesktopThenViewThenDi
         ASSERT_NE(witness, nullptr);
         ASSERT_TRUE(wglShareLists(parts.view->renderingContext, witness));
 
-        parts.desktopPicture->SetSize(4, 4);
+        parts.desktop.bitmap->SetSize(4, 4);
         parts.turningDesktop = std::make_unique<TurningDesktop>(
-            MonitorPicture{parts.view.get(), std::move(parts.desktopPicture), 4.0f / 3.0f},
-            std::vector<MonitorPicture>{}, 0, nullptr, system.tickCount);
+            MonitorPicture{parts.view.get(), std::move(parts.desktop.bitmap), 4.0f / 3.0f}, 0, nullptr,
+            system.tickCount);
         parts.turningDesktop->Start();
         EXPECT_EQ(events, std::vector<std::string>{"desktop bitmap freed"});
         name = parts.turningDesktop->PrimarySaver().Picture()->Name();

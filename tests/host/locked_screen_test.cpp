@@ -155,17 +155,12 @@ double MeanOf(const TBitmap& picture, int channel)
     return sum / (double(picture.Width()) * double(picture.Height()));
 }
 
-// The screen the capture reads: the text screen's device context.
-HDC textScreen = nullptr;
-
-HDC WINAPI TextScreenDC(HWND)
+// The table with `screen` for the screen the capture reads.
+void Showing(SystemCalls& system, TBitmap& screen)
 {
-    return textScreen;
-}
-
-int WINAPI ReleaseTextScreen(HWND, HDC)
-{
-    return 1;
+    const HDC dc = screen.Canvas()->Handle();
+    system.screenDC = [dc] { return dc; };
+    system.releaseScreenDC = [](HDC) { return 1; };
 }
 
 // A full-screen run as Wine starts it (the system has no answer of its
@@ -177,9 +172,7 @@ TEST_F(LockedScreenTest, TheRunBlursTheDesktopWhenTheSaverLocksAndTheBoxIsTicked
 {
     const std::unique_ptr<TBitmap> screen =
         TextScreen(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
-    textScreen = screen->Canvas()->Handle();
-    system.getDC = TextScreenDC;
-    system.releaseDC = ReleaseTextScreen;
+    Showing(system, *screen);
     const double sharp = Sharpness(*screen);
     ASSERT_GT(sharp, 10);
 
@@ -230,9 +223,7 @@ TEST_F(LockedScreenTest, EveryMonitorsPictureIsBlurred)
 {
     const std::unique_ptr<TBitmap> screen =
         TextScreen(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), 2);
-    textScreen = screen->Canvas()->Handle();
-    system.getDC = TextScreenDC;
-    system.releaseDC = ReleaseTextScreen;
+    Showing(system, *screen);
     system.monitors = TwoMonitors;
     const double sharp = Sharpness(*screen);
     ASSERT_TRUE(Put(user, Text("1")));

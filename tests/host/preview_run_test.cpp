@@ -95,14 +95,6 @@ TEST_F(PreviewRunTest, APreviewCopiesOnATimerAndLetsTheLoopWait)
     ReleaseDC(box.window_, dc);
 }
 
-// The preview window's device context, until the copy numbered `failFrom`.
-int copies = 0, failFrom = 1;
-HDC WINAPI FailingDC(HWND window)
-{
-    if (++copies >= failFrom) throw Exception("GetDC failed");
-    return GetDC(window);
-}
-
 // A copy that raises, in the first idle call or on a tick: the error is
 // reported once, the copies stop and the preview ends. Were the copies to
 // go on, the error box's own loop would deliver the ticks, a box each.
@@ -110,10 +102,14 @@ class FailingCopy : public PreviewRunTest, public ::testing::WithParamInterface<
 
 TEST_P(FailingCopy, IsReportedOnceAndEndsThePreview)
 {
+    // The preview window's device context, until the copy numbered by the
+    // parameter.
     SystemCalls system = RealSystemCalls();
-    system.getDC = FailingDC;
-    copies = 0;
-    failFrom = GetParam();
+    int copies = 0;
+    system.windowDC = [&copies, failFrom = GetParam()](HWND window) {
+        if (++copies >= failFrom) throw Exception("GetDC failed");
+        return GetDC(window);
+    };
     int reports = 0;
     app.OnException = [&reports](TObject*, const Exception& e) {
         ++reports;

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <iterator>
 #include <new>
 #include <string>
 #include <vector>
@@ -49,37 +51,44 @@ TEST(MonitorList, RunningOutOfMemoryRaisesAfterTheEnumeration)
     }
 }
 
-// A slot the table's set-up forgot would be called as a null pointer.
+// A slot the table's set-up forgot would raise std::bad_function_call at
+// its first call.
 TEST(SystemCallTable, EverySlotOfTheSystemsOwnTableIsFilled)
 {
     const SystemCalls& calls = RealSystemCalls();
-    const void* const slots[] = {
-        reinterpret_cast<const void*>(calls.enumDisplaySettings),
-        reinterpret_cast<const void*>(calls.changeDisplaySettings),
-        reinterpret_cast<const void*>(calls.restoreDisplayMode),
-        reinterpret_cast<const void*>(calls.readTimestamp),
-        reinterpret_cast<const void*>(calls.pause),
-        reinterpret_cast<const void*>(calls.totalPhysicalMemory),
-        reinterpret_cast<const void*>(calls.tickCount),
-        reinterpret_cast<const void*>(calls.shellExecute),
-        reinterpret_cast<const void*>(calls.monitors),
-        reinterpret_cast<const void*>(calls.getDC),
-        reinterpret_cast<const void*>(calls.releaseDC),
-        reinterpret_cast<const void*>(calls.systemMetrics),
-        reinterpret_cast<const void*>(calls.systemParametersInfo),
-        reinterpret_cast<const void*>(calls.claimMutex),
-        reinterpret_cast<const void*>(calls.setPriorityClass),
-        reinterpret_cast<const void*>(calls.createGlContext),
-        reinterpret_cast<const void*>(calls.getProcAddress),
-        reinterpret_cast<const void*>(calls.randomSeed),
-        reinterpret_cast<const void*>(calls.steadyMicroseconds),
-        reinterpret_cast<const void*>(calls.waitForMomentOrMessage),
-        reinterpret_cast<const void*>(calls.setSwapInterval),
-        reinterpret_cast<const void*>(calls.watchMachineEvents),
+    const bool filled[] = {
+        bool(calls.enumDisplaySettings),
+        bool(calls.changeDisplaySettings),
+        bool(calls.restoreDisplayMode),
+        bool(calls.readTimestamp),
+        bool(calls.pause),
+        bool(calls.totalPhysicalMemory),
+        bool(calls.tickCount),
+        bool(calls.shellExecute),
+        bool(calls.monitors),
+        bool(calls.screenDC),
+        bool(calls.releaseScreenDC),
+        bool(calls.systemMetrics),
+        bool(calls.windowDC),
+        bool(calls.releaseWindowDC),
+        bool(calls.isWindow),
+        bool(calls.systemParametersInfo),
+        bool(calls.claimMutex),
+        bool(calls.setPriorityClass),
+        bool(calls.choosePixelFormat),
+        bool(calls.setPixelFormat),
+        bool(calls.createGlContext),
+        bool(calls.getProcAddress),
+        bool(calls.randomSeed),
+        bool(calls.steadyMicroseconds),
+        bool(calls.waitForMomentOrMessage),
+        bool(calls.setSwapInterval),
+        bool(calls.watchMachineEvents),
     };
-    static_assert(sizeof slots / sizeof slots[0] * sizeof(void*) == sizeof(SystemCalls),
+    // Every slot is a std::function, of one size whatever its signature.
+    static_assert(std::size(filled) * sizeof(std::function<void()>) == sizeof(SystemCalls),
                   "a slot of the table is missing here");
-    for (size_t i = 0; i < sizeof slots / sizeof slots[0]; ++i) EXPECT_NE(slots[i], nullptr) << "slot " << i;
+    for (size_t i = 0; i < std::size(filled); ++i) EXPECT_TRUE(filled[i]) << "slot " << i;
 }
 
 // The frames' wait: until its moment on the steady clock, or until a

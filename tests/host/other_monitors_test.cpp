@@ -36,37 +36,6 @@ std::vector<DisplayMonitor> ThreeMonitors()
             {RECT{-800, 168, 0, 768}, false, "\\\\.\\DISPLAY3"}};
 }
 
-// The monitor list as the system reads it now, which a test changes.
-std::vector<DisplayMonitor> layout;
-std::vector<DisplayMonitor> CurrentLayout()
-{
-    return layout;
-}
-
-// A clock that runs on by a longer step at every read, so that two Savers
-// reading it for themselves would see different times pass.
-std::uint32_t tick = 0, step = 0;
-std::uint32_t SteppingTicks()
-{
-    return tick += step += 100;
-}
-
-// No context for the first view asked for.
-int contextsAsked = 0;
-HGLRC WINAPI NoFirstContext(HDC dc)
-{
-    return ++contextsAsked == 1 ? nullptr : wglCreateContext(dc);
-}
-
-// The contexts under which the multitexture entry points were asked for.
-std::vector<HGLRC> entryPointContexts;
-PROC WINAPI RecordEntryPointContext(LPCSTR name)
-{
-    if (std::string(name).find("ARB") != std::string::npos)
-        entryPointContexts.push_back(wglGetCurrentContext());
-    return wglGetProcAddress(name);
-}
-
 RECT WindowRect(const TForm& form)
 {
     RECT r;
@@ -82,9 +51,16 @@ std::vector<HWND> OtherWindows(HWND window)
     return windows;
 }
 
+std::vector<std::string> DevicesOf(const OtherMonitors& others)
+{
+    std::vector<std::string> devices;
+    for (const auto& other : others) devices.push_back(other->device);
+    return devices;
+}
+
 // Full-screen starts whose window is not the application's main window, so
 // that closing it shows as hiding it.
-class MonitorCoverTest : public FullScreenRunTest {
+class OtherMonitorsTest : public FullScreenRunTest {
 protected:
     void SetUp() override
     {
@@ -93,10 +69,26 @@ protected:
         app.SetMainForm(mainStandIn);
     }
     void TearDown() override { ForgetSettings(); }
+
+    // The monitor list as the system reads it: `layout`, which a test
+    // changes.
+    void FollowLayout()
+    {
+        system.monitors = [this] { return layout; };
+    }
+    // A clock that runs on by a longer step at every read, so that two
+    // Savers reading it for themselves would see different times pass.
+    void SteppingClock()
+    {
+        system.tickCount = [this] { return tick += step += 100; };
+    }
+
     TForm* mainStandIn = nullptr;
+    std::vector<DisplayMonitor> layout;
+    std::uint32_t tick = 0, step = 0;
 };
 
-TEST_F(MonitorCoverTest, EveryOtherMonitorIsCoveredInBlackOnTopWithoutACursor)
+TEST_F(OtherMonitorsTest, EveryOtherMonitorIsCoveredInBlackOnTopWithoutACursor)
 {
     system.monitors = ThreeMonitors;
     auto run = Start();
@@ -137,7 +129,7 @@ TEST_F(MonitorCoverTest, EveryOtherMonitorIsCoveredInBlackOnTopWithoutACursor)
 
 // The test display is one screen: the system lists one primary monitor,
 // which a run leaves uncovered.
-TEST_F(MonitorCoverTest, TheSystemListsTheDisplayAsOnePrimaryMonitor)
+TEST_F(OtherMonitorsTest, TheSystemListsTheDisplayAsOnePrimaryMonitor)
 {
     const std::vector<DisplayMonitor> monitors = RealSystemCalls().monitors();
     ASSERT_EQ(monitors.size(), 1u);
@@ -150,7 +142,7 @@ TEST_F(MonitorCoverTest, TheSystemListsTheDisplayAsOnePrimaryMonitor)
     run.reset();
 }
 
-TEST_F(MonitorCoverTest, OneMonitorGetsNoCover)
+TEST_F(OtherMonitorsTest, OneMonitorGetsNoCover)
 {
     system.monitors = OneMonitor;
     auto run = Start();
@@ -161,7 +153,7 @@ TEST_F(MonitorCoverTest, OneMonitorGetsNoCover)
 
 // Input on a cover follows the window's rules: any key or button ends the
 // run, and mouse moves count together with the window's own.
-TEST_F(MonitorCoverTest, InputOnACoverEndsTheRunAsOnTheForm)
+TEST_F(OtherMonitorsTest, InputOnACoverEndsTheRunAsOnTheForm)
 {
     struct Case {
         const char* what;
@@ -205,13 +197,13 @@ TEST_F(MonitorCoverTest, InputOnACoverEndsTheRunAsOnTheForm)
 // A mode change of the primary monitor moves the others; the covers follow
 // the list the system reads after it, and the primary view's context stays
 // the current one while the covers' views follow their windows' sizes.
-TEST_F(MonitorCoverTest, TheCoversFollowTheMonitorsAfterADisplayChange)
+TEST_F(OtherMonitorsTest, TheCoversFollowTheMonitorsAfterADisplayChange)
 {
     layout = ThreeMonitors();
-    system.monitors = CurrentLayout;
+    FollowLayout();
     auto run = Start();
     const FullScreenParts& parts = run->Parts();
-    ASSERT_EQ(parts.covers.size(), 2u);
+    ASSERT_EQ(parts.otherMonitors.size(), 2u);
     ASSERT_NE(parts.view, nullptr);
 
     // The primary now at 800 x 600: the monitor right of it moves left, and
@@ -222,7 +214,7 @@ TEST_F(MonitorCoverTest, TheCoversFollowTheMonitorsAfterADisplayChange)
     SendMessageA(run->Window().Handle(), WM_DISPLAYCHANGE, 32, MAKELPARAM(800, 600));
     const RECT expected[] = {{800, 0, 2080, 1024}, {0, -600, 800, 0}};
     for (size_t i = 0; i < 2; ++i) {
-        const RECT r = WindowRect(*parts.covers[i]);
+        const RECT r = WindowRect(*parts.otherMonitors[i]->cover);
         EXPECT_TRUE(EqualRect(&r, &expected[i]))
             << i << ": " << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom;
     }
@@ -231,29 +223,30 @@ TEST_F(MonitorCoverTest, TheCoversFollowTheMonitorsAfterADisplayChange)
 }
 
 // Monitors that come and go while the run turns the desktop, each step a
-// new monitor list and a display change: the covers stay with their
-// monitors by the monitors' device names; a monitor gone takes its cover,
+// new monitor list and a display change: each record stays with its
+// monitor by the monitor's device name; a monitor gone takes its cover,
 // view and Saver along; one that comes gets a black cover without a view.
-TEST_F(MonitorCoverTest, MonitorsThatComeAndGoKeepTheirOwnCoversAndPictures)
+TEST_F(OtherMonitorsTest, MonitorsThatComeAndGoKeepTheirOwnCoversAndPictures)
 {
     const RECT a{0, 0, 1024, 768}, b{1024, 0, 2304, 1024}, c{-800, 168, 0, 768}, d{0, 768, 640, 1248};
     layout = {{a, true, "A"}, {b, false, "B"}, {c, false, "C"}};
-    system.monitors = CurrentLayout;
-    system.tickCount = SteppingTicks;
+    FollowLayout();
+    SteppingClock();
     auto run = Start();
     const FullScreenParts& parts = run->Parts();
-    ASSERT_EQ(parts.monitorViews.size(), 2u);
+    ASSERT_EQ(parts.otherMonitors.size(), 2u);
     TurningDesktop& turning = *parts.turningDesktop;
     turning.Start();
     turning.Frame();
-    const HWND coverOfB = parts.covers[0]->Handle(), coverOfC = parts.covers[1]->Handle();
-    const GlView* const viewOfC = parts.monitorViews[1].get();
+    const HWND coverOfB = parts.otherMonitors[0]->cover->Handle();
+    const HWND coverOfC = parts.otherMonitors[1]->cover->Handle();
+    const GlView* const viewOfC = parts.otherMonitors[1]->view.get();
 
     struct Step {
         const char* what;
         std::vector<DisplayMonitor> monitors;
-        // The covers afterwards: each one's area, and whether it still turns
-        // its own picture (false: black, without a view).
+        // The other monitors afterwards: each one's area, and whether it
+        // still turns its own picture (false: black, without a view).
         std::vector<std::pair<RECT, bool>> covers;
     } steps[] = {
         {"the list in another order",
@@ -271,13 +264,14 @@ TEST_F(MonitorCoverTest, MonitorsThatComeAndGoKeepTheirOwnCoversAndPictures)
         SCOPED_TRACE(step.what);
         layout = step.monitors;
         SendMessageA(run->Window().Handle(), WM_DISPLAYCHANGE, 32, 0);
-        ASSERT_EQ(parts.covers.size(), step.covers.size());
-        ASSERT_EQ(parts.monitorViews.size(), step.covers.size());
+        ASSERT_EQ(parts.otherMonitors.size(), step.covers.size());
         std::size_t turningOthers = 0;
         for (std::size_t i = 0; i < step.covers.size(); ++i) {
-            const RECT r = WindowRect(*parts.covers[i]);
-            EXPECT_TRUE(EqualRect(&r, &step.covers[i].first)) << "cover " << i;
-            EXPECT_EQ(parts.monitorViews[i] != nullptr, step.covers[i].second) << "cover " << i;
+            const OtherMonitor& other = *parts.otherMonitors[i];
+            const RECT r = WindowRect(*other.cover);
+            EXPECT_TRUE(EqualRect(&r, &step.covers[i].first)) << "monitor " << i;
+            EXPECT_EQ(other.view != nullptr, step.covers[i].second) << "monitor " << i;
+            EXPECT_EQ(other.turn != nullptr, step.covers[i].second) << "monitor " << i;
             turningOthers += step.covers[i].second;
         }
         EXPECT_EQ(turning.OtherMonitors().size(), turningOthers);
@@ -288,8 +282,8 @@ TEST_F(MonitorCoverTest, MonitorsThatComeAndGoKeepTheirOwnCoversAndPictures)
         EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     }
     // C kept its window, view and picture throughout; B's window is gone.
-    EXPECT_EQ(parts.covers[0]->Handle(), coverOfC);
-    EXPECT_EQ(parts.monitorViews[0].get(), viewOfC);
+    EXPECT_EQ(parts.otherMonitors[0]->cover->Handle(), coverOfC);
+    EXPECT_EQ(parts.otherMonitors[0]->view.get(), viewOfC);
     EXPECT_FALSE(IsWindow(coverOfB));
 
     // The primary role moves to C: the run's window covers the primary, C's
@@ -298,16 +292,16 @@ TEST_F(MonitorCoverTest, MonitorsThatComeAndGoKeepTheirOwnCoversAndPictures)
               {RECT{-800, 0, 0, 600}, true, "C"},
               {RECT{0, 600, 640, 1080}, false, "D"}};
     SendMessageA(run->Window().Handle(), WM_DISPLAYCHANGE, 32, 0);
-    ASSERT_EQ(parts.covers.size(), 2u);
+    ASSERT_EQ(parts.otherMonitors.size(), 2u);
     EXPECT_FALSE(IsWindow(coverOfC));
-    EXPECT_EQ(parts.coverDevices, (std::vector<std::string>{"D", "A"}));
-    EXPECT_EQ(parts.monitorViews[1], nullptr);
+    EXPECT_EQ(DevicesOf(parts.otherMonitors), (std::vector<std::string>{"D", "A"}));
+    EXPECT_EQ(parts.otherMonitors[1]->view, nullptr);
     EXPECT_TRUE(turning.OtherMonitors().empty());
 
     // Input on a cover that came during the run ends it (here, where the
     // run's window is not the main form, by hiding that window).
     ASSERT_TRUE(run->Window().Visible());
-    SendMessageA(parts.covers[1]->Handle(), WM_KEYDOWN, VK_SPACE, 0);
+    SendMessageA(parts.otherMonitors[1]->cover->Handle(), WM_KEYDOWN, VK_SPACE, 0);
     EXPECT_FALSE(run->Window().Visible());
     run.reset();
 }
@@ -315,28 +309,29 @@ TEST_F(MonitorCoverTest, MonitorsThatComeAndGoKeepTheirOwnCoversAndPictures)
 // Once the checks have passed each cover has a view, on which its monitor
 // turns its own picture at the primary monitor's angle: one clock for all.
 // Between frames the primary view's context is the current one.
-TEST_F(MonitorCoverTest, EveryOtherMonitorTurnsItsOwnPictureAtThePrimarysAngle)
+TEST_F(OtherMonitorsTest, EveryOtherMonitorTurnsItsOwnPictureAtThePrimarysAngle)
 {
     system.monitors = ThreeMonitors;
-    system.tickCount = SteppingTicks;
+    SteppingClock();
     auto run = Start();
     const FullScreenParts& parts = run->Parts();
-    ASSERT_EQ(parts.monitorPictures.size(), 2u);
-    ASSERT_EQ(parts.monitorViews.size(), 2u);
-    EXPECT_FLOAT_EQ(parts.monitorPictures[0].aspect, 1280.0f / 1024.0f);
-    EXPECT_FLOAT_EQ(parts.monitorPictures[1].aspect, 800.0f / 600.0f);
+    ASSERT_EQ(parts.otherMonitors.size(), 2u);
+    EXPECT_FLOAT_EQ(parts.otherMonitors[0]->picture.aspect, 1280.0f / 1024.0f);
+    EXPECT_FLOAT_EQ(parts.otherMonitors[1]->picture.aspect, 800.0f / 600.0f);
     TurningDesktop& turning = *parts.turningDesktop;
     const std::vector<MonitorTurn>& others = turning.OtherMonitors();
     ASSERT_EQ(others.size(), 2u);
     for (size_t i = 0; i < others.size(); ++i) {
         SCOPED_TRACE(i);
-        ASSERT_NE(parts.monitorViews[i], nullptr);
-        EXPECT_EQ(parts.monitorViews[i]->hostControl, parts.covers[i].get());
-        EXPECT_EQ(others[i].view, parts.monitorViews[i].get());
-        EXPECT_EQ(&others[i].saver->View(), parts.monitorViews[i].get());
+        const OtherMonitor& other = *parts.otherMonitors[i];
+        ASSERT_NE(other.view, nullptr);
+        EXPECT_EQ(other.view->hostControl, other.cover.get());
+        EXPECT_EQ(others[i].view, other.view.get());
+        EXPECT_EQ(&others[i].saver->View(), other.view.get());
+        EXPECT_EQ(other.turn, others[i].saver.get());
         // Each Saver holds its monitor's own picture, at the monitor's size.
         const RECT area = ThreeMonitors()[i == 0 ? 0 : 2].area;
-        EXPECT_EQ(parts.monitorPictures[i].bitmap, nullptr);
+        EXPECT_EQ(other.picture.bitmap, nullptr);
         ASSERT_NE(others[i].saver->Desktop(), nullptr);
         EXPECT_EQ(others[i].saver->Desktop()->Width(), area.right - area.left);
         EXPECT_EQ(others[i].saver->Desktop()->Height(), area.bottom - area.top);
@@ -361,15 +356,21 @@ TEST_F(MonitorCoverTest, EveryOtherMonitorTurnsItsOwnPictureAtThePrimarysAngle)
 // The intro calls the multitexture entry points on the primary view's
 // context: they are fetched under that context alone, never again under
 // another monitor's, whose driver may be another adapter's.
-TEST_F(MonitorCoverTest, TheEntryPointsComeFromThePrimaryViewsContextAlone)
+TEST_F(OtherMonitorsTest, TheEntryPointsComeFromThePrimaryViewsContextAlone)
 {
+    // The contexts under which the multitexture entry points were asked for.
+    std::vector<HGLRC> entryPointContexts;
     system.monitors = ThreeMonitors;
-    system.getProcAddress = RecordEntryPointContext;
-    entryPointContexts.clear();
+    system.getProcAddress = [&entryPointContexts](LPCSTR name) {
+        if (std::string(name).find("ARB") != std::string::npos)
+            entryPointContexts.push_back(wglGetCurrentContext());
+        return wglGetProcAddress(name);
+    };
     auto run = Start();
     const FullScreenParts& parts = run->Parts();
     ASSERT_NE(parts.view, nullptr);
-    ASSERT_EQ(parts.monitorViews.size(), 2u);
+    ASSERT_EQ(parts.otherMonitors.size(), 2u);
+    for (const auto& other : parts.otherMonitors) ASSERT_NE(other->view, nullptr);
     EXPECT_EQ(
         entryPointContexts,
         std::vector<HGLRC>(2, parts.view->renderingContext));  // glActiveTextureARB, glMultiTexCoord2fARB
@@ -377,13 +378,14 @@ TEST_F(MonitorCoverTest, TheEntryPointsComeFromThePrimaryViewsContextAlone)
 
 // A monitor of another scale sends its window the density's change with a
 // rectangle for it; a cover stays on its monitor, at x1.5 as at x0.5.
-TEST_F(MonitorCoverTest, ACoverStaysOnItsMonitorWhenItsDensityChanges)
+TEST_F(OtherMonitorsTest, ACoverStaysOnItsMonitorWhenItsDensityChanges)
 {
     system.monitors = ThreeMonitors;
     auto run = Start();
     const FullScreenParts& parts = run->Parts();
-    ASSERT_EQ(parts.covers.size(), 2u);
-    for (const auto& cover : parts.covers) {
+    ASSERT_EQ(parts.otherMonitors.size(), 2u);
+    for (const auto& other : parts.otherMonitors) {
+        const TForm* const cover = other->cover.get();
         const RECT area = WindowRect(*cover);
         for (int density : {144, 48}) {
             // What the system suggests: the window scaled about its corner.
@@ -401,31 +403,150 @@ TEST_F(MonitorCoverTest, ACoverStaysOnItsMonitorWhenItsDensityChanges)
 
 // A cover whose view cannot be made stays black and the run goes on, with
 // no error shown: the other monitor still turns.
-TEST_F(MonitorCoverTest, AMonitorWhoseViewCannotBeMadeStaysBlackWhileTheOthersTurn)
+TEST_F(OtherMonitorsTest, AMonitorWhoseViewCannotBeMadeStaysBlackWhileTheOthersTurn)
 {
-    static std::vector<std::string> shown;
-    shown.clear();
-    app.OnException = [](TObject*, const Exception& e) { shown.push_back(e.Message()); };
+    std::vector<std::string> shown;
+    app.OnException = [&shown](TObject*, const Exception& e) { shown.push_back(e.Message()); };
     system.monitors = ThreeMonitors;
-    contextsAsked = 0;
-    system.createGlContext = NoFirstContext;
+    // No context for the first of the other monitors' views, which are
+    // asked for after the primary one's.
+    int contextsAsked = 0;
+    system.createGlContext = [&contextsAsked](HDC dc) {
+        return ++contextsAsked == 2 ? nullptr : wglCreateContext(dc);
+    };
     auto run = Start();
     const FullScreenParts& parts = run->Parts();
-    ASSERT_EQ(parts.monitorViews.size(), 2u);
-    EXPECT_EQ(parts.monitorViews[0], nullptr);
-    ASSERT_NE(parts.monitorViews[1], nullptr);
+    ASSERT_EQ(parts.otherMonitors.size(), 2u);
+    EXPECT_EQ(parts.otherMonitors[0]->view, nullptr);
+    EXPECT_EQ(parts.otherMonitors[0]->turn, nullptr);
+    ASSERT_NE(parts.otherMonitors[1]->view, nullptr);
     TurningDesktop& turning = *parts.turningDesktop;
     ASSERT_EQ(turning.OtherMonitors().size(), 1u);
-    EXPECT_EQ(turning.OtherMonitors()[0].view, parts.monitorViews[1].get());
+    EXPECT_EQ(turning.OtherMonitors()[0].view, parts.otherMonitors[1]->view.get());
     turning.Start();
     EXPECT_TRUE(turning.Frame());
-    EXPECT_TRUE(parts.covers[0]->Visible());
+    EXPECT_TRUE(parts.otherMonitors[0]->cover->Visible());
     EXPECT_TRUE(run->Window().Visible());
     EXPECT_TRUE(shown.empty()) << shown.front();
     run.reset();
 }
 
-TEST_F(MonitorCoverTest, TheCoversGoOnEveryWayOut)
+// A monitor that comes while the start-up checks let messages through had
+// no part of the desktop captured: it gets a black cover without a picture
+// or a view, while the monitor captured before turns its own picture,
+// whether the saver locks the computer (and blurs the pictures, or not) or
+// not.
+TEST_F(OtherMonitorsTest, AMonitorThatComesWhileTheChecksRunStaysBlack)
+{
+    const struct {
+        const char* what;
+        BOOL locks;
+        bool blurTicked;
+    } cases[] = {
+        {"a saver that locks, the blur ticked", TRUE, true},
+        {"a saver that locks, the blur unticked", TRUE, false},
+        {"a saver that does not lock", FALSE, true},
+    };
+    const RECT a{0, 0, 1024, 768}, b{1024, 0, 1824, 600}, c{-640, 0, 0, 480};
+    FollowLayout();
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        layout = {{a, true, "A"}, {b, false, "B"}};
+        system.systemParametersInfo = [locks = test.locks](UINT action, UINT parameter, PVOID value,
+                                                           UINT update) {
+            if (action != SPI_GETSCREENSAVESECURE)
+                return SystemParametersInfoW(action, parameter, value, update);
+            *static_cast<BOOL*>(value) = locks;
+            return TRUE;
+        };
+        // The checks read the memory's size and then let the messages
+        // through: C comes then.
+        HWND window = nullptr;
+        system.totalPhysicalMemory = [&] {
+            if (layout.size() == 2) {
+                layout.push_back({c, false, "C"});
+                PostMessageA(window, WM_DISPLAYCHANGE, 32, 0);
+            }
+            return RealSystemCalls().totalPhysicalMemory();
+        };
+        Settings settings;
+        settings.blurWhenLocked = test.blurTicked;
+        FullScreenRun run(settings, system);
+        window = run.Window().Handle();
+        run.Start();
+
+        const FullScreenParts& parts = run.Parts();
+        ASSERT_NE(parts.turningDesktop, nullptr) << "the start-up checks did not pass";
+        ASSERT_EQ(DevicesOf(parts.otherMonitors), (std::vector<std::string>{"B", "C"}));
+        const OtherMonitor &captured = *parts.otherMonitors[0], &came = *parts.otherMonitors[1];
+        ASSERT_NE(captured.view, nullptr);
+        ASSERT_NE(captured.turn, nullptr);
+        EXPECT_EQ(came.picture.bitmap, nullptr);
+        EXPECT_EQ(came.view, nullptr);
+        EXPECT_EQ(came.turn, nullptr);
+        EXPECT_TRUE(came.cover->Visible());
+        const RECT r = WindowRect(*came.cover);
+        EXPECT_TRUE(EqualRect(&r, &c));
+
+        TurningDesktop& turning = *parts.turningDesktop;
+        ASSERT_EQ(turning.OtherMonitors().size(), 1u);
+        turning.Start();
+        EXPECT_TRUE(turning.Frame());
+        EXPECT_EQ(captured.turn->RotationAngle(), turning.PrimarySaver().RotationAngle());
+        EXPECT_EQ(wglGetCurrentContext(), parts.view->renderingContext);
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    }
+}
+
+// The teardown puts the display mode back with the system's own restore,
+// after which the system tells the run's windows of the display change
+// inside the call (Wine's restore does so even when nothing changed):
+// whatever the monitor list says by then, nothing of the run follows it
+// any more, and the teardown ends with every window gone and the mode
+// restored once.
+TEST_F(OtherMonitorsTest, TheRestoresDisplayChangeReachesNothingTheTeardownLetGo)
+{
+    const std::vector<DisplayMonitor> three = ThreeMonitors();
+    const struct {
+        const char* what;
+        std::vector<DisplayMonitor> atTheRestore;
+    } cases[] = {
+        {"a covered monitor missing", {three[0], three[1]}},
+        {"one monitor more",
+         {three[0], three[1], three[2], {RECT{0, 768, 640, 1248}, false, "\\\\.\\DISPLAY4"}}},
+        {"the same monitors", three},
+    };
+    FollowLayout();
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        layout = three;
+        HWND window = nullptr;
+        restores = 0;
+        system.restoreDisplayMode = [&](DEVMODEA* mode, DWORD flags) {
+            ++restores;
+            layout = test.atTheRestore;
+            const LONG result = ChangeDisplaySettingsA(mode, flags);
+            SendMessageA(window, WM_DISPLAYCHANGE, 32,
+                         MAKELPARAM(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)));
+            return result;
+        };
+        auto run = Start();
+        window = run->Window().Handle();
+        const FullScreenParts& parts = run->Parts();
+        ASSERT_NE(parts.turningDesktop, nullptr) << "the start-up checks did not pass";
+        ASSERT_EQ(parts.turningDesktop->OtherMonitors().size(), 2u);
+        parts.turningDesktop->Start();
+        parts.turningDesktop->Frame();
+
+        run.reset();
+        EXPECT_EQ(restores, 1);
+        EXPECT_FALSE(IsWindow(window));
+        EXPECT_TRUE(OtherWindows(mainStandIn->Handle()).empty());
+        EXPECT_EQ(wglGetCurrentContext(), nullptr);
+    }
+}
+
+TEST_F(OtherMonitorsTest, TheCoversGoOnEveryWayOut)
 {
     system.monitors = ThreeMonitors;
     // Each way out closes the window; the covers go with the teardown,
