@@ -67,7 +67,7 @@ TEST(IntroOnScreenShapes, TheWholeLogoShowsAndTheViewsProjectionStays)
     struct Case {
         int width, height;
         bool narrow;  // too narrow for the whole logo through the view's own angles
-    } cases[] = {{1080, 1920, true}, {333, 777, true}, {800, 1280, true},
+    } cases[] = {{1080, 1920, true}, {333, 777, true},   {800, 1280, true},
                  {864, 1080, false}, {1024, 768, false}, {1024, 576, false}};
     std::vector<double> boxShapes;
     for (const Case& c : cases) {
@@ -116,7 +116,8 @@ TEST(IntroOnScreenShapes, TheWholeLogoShowsAndTheViewsProjectionStays)
     }
     // On every screen the logo keeps its proportions.
     const auto [least, most] = std::minmax_element(boxShapes.begin(), boxShapes.end());
-    EXPECT_LT(*most / *least, 1.05) << "the lit logo's width over its height from " << *least << " to " << *most;
+    EXPECT_LT(*most / *least, 1.05) << "the lit logo's width over its height from " << *least << " to "
+                                    << *most;
 }
 
 }  // namespace
