@@ -86,13 +86,17 @@ void GlView::Resize(TObject*)
     const HDC currentDC = wglGetCurrentDC();
     const HGLRC current = wglGetCurrentContext();
     if (current != renderingContext && !wglMakeCurrent(deviceContext, renderingContext)) return;
-    const int width = hostControl->ClientWidth();
-    const int height = hostControl->ClientHeight();
+    const RECT client = hostControl->ClientRect();
     glMatrixMode(GL_PROJECTION);
-    glViewport(0, 0, width, height);
+    glViewport(0, 0, client.right, client.bottom);
     glLoadIdentity();
-    // A client area without height has no aspect of its own; count it as one row.
-    gluPerspective(fieldOfView, float(width) / float(height > 0 ? height : 1), 0.1, farPlane);
+    gluPerspective(fieldOfView, ClientAspect(), 0.1, farPlane);
     glMatrixMode(GL_MODELVIEW);
     if (current != renderingContext) wglMakeCurrent(currentDC, current);
+}
+
+float GlView::ClientAspect() const
+{
+    const RECT client = hostControl->ClientRect();
+    return float(client.right) / float(client.bottom > 0 ? client.bottom : 1);
 }

@@ -32,6 +32,9 @@ public:
     // The projection for the control's client size, set on this view's
     // context whichever is current; the current one stays current.
     void Resize(TObject* sender);
+    // The control's client width over its height, as the projection takes
+    // it: a client area without height counts as one row.
+    float ClientAspect() const;
 
     std::string glRenderer;
     std::string glVersion;

@@ -3,7 +3,8 @@
 // A logo 1.0 wide and 0.4 high on the plane z = 0 is revealed from left to
 // right by a vertical edge; shafts, a shine bar, smoke and sparks follow the
 // edge; then the logo fades. Everything is drawn additively in immediate
-// mode. Intro time counts in units of 1200 ms.
+// mode. Intro time counts in units of 1200 ms. A screen too narrow for the
+// whole logo sees the scene through wider angles.
 //
 // When "logo.dat" cannot be read, lacks one of its pictures or a picture
 // cannot be allocated, the set-up releases what it made and restores the GL
@@ -24,6 +25,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include <new>
@@ -36,6 +38,23 @@ constexpr GLenum TextureUnit0 = GL_TEXTURE0_ARB;
 constexpr GLenum TextureUnit1 = GL_TEXTURE1_ARB;
 constexpr float IntroLength = 10.0f;  // 12 s
 constexpr float SpawnLimit = 0.4f;    // no particle is born right of this edge
+
+// The logo is 1.0 wide; the soft band of its reveal reaches 0.05 beyond its
+// right end. A screen shows them whole when it holds x from -0.55 to 0.55
+// at the logo's lower edge (y = -0.2), its part nearest the eye.
+constexpr double WholeLogoHalfWidth = 0.55;
+
+// The scene's scale on screen against what the view's projection gives: 1
+// where that shows the whole logo (on every landscape screen), less on a
+// narrower screen, just enough for the whole logo.
+float NarrowScreenScale(const GlView& view)
+{
+    // The logo's lower edge lies 2.25 / |(0, 0.2, -1.5)| in front of the eye.
+    const double depth = 2.25 / std::sqrt(0.2 * 0.2 + 1.5 * 1.5);
+    const double shownHalfWidth =
+        depth * std::tan(view.fieldOfView * 3.14159265358979323846 / 360) * view.ClientAspect();
+    return shownHalfWidth < WholeLogoHalfWidth ? float(shownHalfWidth / WholeLogoHalfWidth) : 1.0f;
+}
 
 float RandomHalfF()
 {
@@ -284,6 +303,12 @@ bool LogoIntroFrame(IntroState& state)
 
     glClear(GL_COLOR_BUFFER_BIT);
     glLoadIdentity();
+    // A narrow screen sees the scene from the same eye through wider
+    // angles: x and y scaled down in eye space is the view's projection with
+    // its angles opened, the whole picture made smaller alike, and leaves
+    // that projection as it is.
+    const float narrowing = NarrowScreenScale(*state.introView);
+    if (narrowing < 1.0f) glScalef(narrowing, narrowing, 1.0f);
     gluLookAt(0, -0.2, 1.5, 0, 0, 0, 0, 1, 0);
 
     glActiveTextureARB(TextureUnit0);

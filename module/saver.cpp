@@ -1,6 +1,6 @@
 // The Saver and the turning desktop: the captured desktop as a quad of the
-// screen's own proportions that turns counter-clockwise at one degree per
-// second on black.
+// captured screen's own proportions, as large as the view shows whole, that
+// turns counter-clockwise at one degree per second on black.
 
 #include "module/saver.h"
 
@@ -13,9 +13,24 @@
 
 namespace {
 
-// The picture spans y from -1.5 to 1.5 in the plane z = 0, seen from 3.22
-// away with a vertical field of view of 50 degrees: 3 of the view's 3.003.
-constexpr double kPictureShare = 3.0 / (2 * 3.22 * 0.46630765815499858);  // tan 25 degrees
+// The view's half-height in the plane z = 0, seen from 3.22 away with a
+// vertical field of view of 50 degrees: 3.22 x tan 25 degrees, about 1.5015.
+constexpr double kViewHalfHeight = 3.22 * 0.46630765815499858;
+
+// Half the picture's width and height in the plane z = 0.
+struct PictureExtent {
+    float halfWidth, halfHeight;
+};
+
+// The unturned picture as large as the view shows it whole, in the
+// desktop's proportions: where it is no wider than the view, 3 units high
+// (3 of the view's 3.003); where it is wider, as large a share of the
+// view's width, with black above and below.
+PictureExtent RestingExtent(float desktopAspect, float viewAspect)
+{
+    if (desktopAspect <= viewAspect) return {1.5f * desktopAspect, 1.5f};
+    return {1.5f * viewAspect, 1.5f * viewAspect / desktopAspect};
+}
 
 }  // namespace
 
@@ -41,7 +56,9 @@ void Saver::Start()
 void Saver::Start(const TextureLimits& limits)
 {
     if (!desktop_) return;
-    const int drawnHeight = int(view_.hostControl->ClientHeight() * kPictureShare + 0.5);
+    // The filtering follows the height the unturned picture is drawn at.
+    const float halfHeight = RestingExtent(desktopAspect_, view_.ClientAspect()).halfHeight;
+    const int drawnHeight = int(view_.hostControl->ClientHeight() * (halfHeight / kViewHalfHeight) + 0.5);
     picture_ = std::make_unique<DesktopTexture>(std::move(desktop_), drawnHeight, limits);
 }
 
@@ -81,17 +98,17 @@ void Saver::Draw()
         glRotatef(rotationAngle_, 0, 0, 1);
         // The texture holds the picture's rows top first: t = 0 is its top
         // edge, Bottom() its bottom edge; Right() is its right edge.
-        const float halfWidth = 1.5f * desktopAspect_;
+        const PictureExtent extent = RestingExtent(desktopAspect_, view_.ClientAspect());
         const float right = picture_->Right(), bottom = picture_->Bottom();
         glBegin(GL_QUADS);
         glTexCoord2f(0, bottom);
-        glVertex3f(-halfWidth, -1.5f, 0);
+        glVertex3f(-extent.halfWidth, -extent.halfHeight, 0);
         glTexCoord2f(right, bottom);
-        glVertex3f(halfWidth, -1.5f, 0);
+        glVertex3f(extent.halfWidth, -extent.halfHeight, 0);
         glTexCoord2f(right, 0);
-        glVertex3f(halfWidth, 1.5f, 0);
+        glVertex3f(extent.halfWidth, extent.halfHeight, 0);
         glTexCoord2f(0, 0);
-        glVertex3f(-halfWidth, 1.5f, 0);
+        glVertex3f(-extent.halfWidth, extent.halfHeight, 0);
         glEnd();
     }
     view_.Swap();

@@ -66,7 +66,8 @@ private:
     std::unique_ptr<TBitmap> desktop_;
     // The picture keeps these proportions whatever the view's: it spans y
     // from -1.5 to 1.5 and x from -1.5 times this to 1.5 times this (-2 to 2
-    // for a 4:3 screen).
+    // for a 4:3 screen), made smaller alike where that is wider than the
+    // view.
     const float desktopAspect_;
     const std::int32_t triangleRate_;
     std::unique_ptr<DatFile> dataFile_;

@@ -1,6 +1,7 @@
 // The turning desktop on a 4:3 view, with a 1024 x 768 desktop picture
-// whose four quadrants have distinct colours. Each case turns a Saver of
-// its own, from its first frame, one frame per second of ticks.
+// whose four quadrants have distinct colours, and desktops of other shapes
+// on views of other shapes. Each case turns a Saver of its own, from its
+// first frame, one frame per second of ticks.
 #include "module/saver.h"
 
 #include "framework/bitmap.h"
@@ -10,6 +11,7 @@
 #include "tests/support/test_ticks.h"
 
 #include <GL/gl.h>
+#include <GL/glu.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -204,6 +206,100 @@ TEST(PictureShape, TheQuadKeepsTheCapturedScreensProportions)
         EXPECT_NEAR(right, expectedHalfWidth, 0.01);
         EXPECT_NEAR(bottom, -1.5, 0.01);
         EXPECT_NEAR(top, 1.5, 0.01);
+    }
+}
+
+// At rest the picture is as large as the view shows it whole, in its own
+// proportions, for desktops of several shapes run in modes of other shapes:
+// a desktop wider than the mode fills the width, with black above and
+// below; one no wider fills the height, as one of the mode's own shape
+// does. Read back at 0 degrees just inside the picture's corners and just
+// outside its edges where the view leaves room.
+TEST(PictureShape, AtRestTheWholePictureShowsInEveryMode)
+{
+    struct Case {
+        const char* name;
+        int desktopWidth, desktopHeight;
+        int viewWidth, viewHeight;  // a view of the mode's shape
+    } cases[] = {{"16:9 in 4:3", 1920, 1080, 640, 480},
+                 {"4:3 in 16:9", 1024, 768, 640, 360},
+                 {"5:4 in 16:9", 1280, 1024, 640, 360},
+                 {"16:9 in 16:9", 1280, 720, 640, 360}};
+    // The picture spans 3 of the view's 3.003 in the direction it fills.
+    const double share = 3.0 / (2 * 3.22 * std::tan(25.0 * 3.14159265358979 / 180.0));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GlWindow window(c.viewWidth, c.viewHeight);
+        const double desktopAspect = double(c.desktopWidth) / c.desktopHeight;
+        Saver saver(window.View(), QuadrantDesktop(c.desktopWidth, c.desktopHeight), float(desktopAspect), 0,
+                    nullptr, TestTicks);
+        saver.Start();
+        ASSERT_NE(saver.Picture(), nullptr);
+        saver.DrawFrameAt(0);
+        ASSERT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+        const std::vector<Rgb> shown = window.ReadShown();
+
+        const bool wider = desktopAspect > double(c.viewWidth) / c.viewHeight;
+        const double width = wider ? c.viewWidth * share : c.viewHeight * share * desktopAspect;
+        const double height = wider ? width / desktopAspect : c.viewHeight * share;
+        const int left = int(std::lround((c.viewWidth - width) / 2)), right = int(std::lround(left + width));
+        const int top = int(std::lround((c.viewHeight - height) / 2)),
+                  bottom = int(std::lround(top + height));
+        const int in = 3;  // pixels from an edge
+        struct Point {
+            const char* where;
+            int x, y;
+            Rgb colour;
+        };
+        std::vector<Point> points = {{"top left corner", left + in, top + in, Red},
+                                     {"top right corner", right - 1 - in, top + in, Green},
+                                     {"bottom left corner", left + in, bottom - 1 - in, Blue},
+                                     {"bottom right corner", right - 1 - in, bottom - 1 - in, Yellow}};
+        if (top > in) {
+            for (int x : {left + in, c.viewWidth / 2, right - 1 - in}) {
+                points.push_back({"above the picture", x, top - 1 - in, Black});
+                points.push_back({"below the picture", x, bottom + in, Black});
+            }
+        }
+        if (left > in) {
+            for (int y : {top + in, c.viewHeight / 2, bottom - 1 - in}) {
+                points.push_back({"left of the picture", left - 1 - in, y, Black});
+                points.push_back({"right of the picture", right + in, y, Black});
+            }
+        }
+        for (const Point& p : points) {
+            const Rgb seen = window.At(shown, p.x, p.y);
+            EXPECT_TRUE(Near(seen, p.colour)) << p.where << " (" << p.x << ", " << p.y << "): " << Show(seen)
+                                              << " instead of " << Show(p.colour);
+        }
+
+        // No wider than the view: the frame of a picture 3 units high, to
+        // the pixel, drawn here by hand with the Saver's texture.
+        if (wider) continue;
+        glClear(GL_COLOR_BUFFER_BIT);
+        glLoadIdentity();
+        gluLookAt(0, 0, 3.22, 0, 0, 0, 0, 1, 0);
+        saver.Picture()->Bind();
+        glColor4f(1, 1, 1, 1);
+        glRotatef(0, 0, 0, 1);
+        const float halfWidth = 1.5f * float(desktopAspect);
+        const float s = saver.Picture()->Right(), t = saver.Picture()->Bottom();
+        glBegin(GL_QUADS);
+        glTexCoord2f(0, t);
+        glVertex3f(-halfWidth, -1.5f, 0);
+        glTexCoord2f(s, t);
+        glVertex3f(halfWidth, -1.5f, 0);
+        glTexCoord2f(s, 0);
+        glVertex3f(halfWidth, 1.5f, 0);
+        glTexCoord2f(0, 0);
+        glVertex3f(-halfWidth, 1.5f, 0);
+        glEnd();
+        window.View().Swap();
+        const std::vector<Rgb> byHand = window.ReadShown();
+        int differing = 0;
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            differing += shown[i].r != byHand[i].r || shown[i].g != byHand[i].g || shown[i].b != byHand[i].b;
+        EXPECT_EQ(differing, 0) << "pixels differ from the picture 3 units high";
     }
 }
 

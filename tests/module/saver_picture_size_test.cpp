@@ -174,4 +174,28 @@ TEST(PictureSize, NearOneForOneItIsNotMipmapped)
     EXPECT_EQ(levelOne, 0);
 }
 
+// A desktop wider than the view is drawn narrowed to the view's width, and
+// so less high than the view: the filtering follows the height it is drawn
+// at. A 1280 x 720 desktop on a 1024 x 768 view is 575 rows high there.
+TEST(PictureSize, ANarrowedPictureIsFilteredForTheHeightItIsDrawnAt)
+{
+    const struct {
+        int width, height;
+        bool mipmapped;
+    } cases[] = {{1280, 720, true}, {1024, 576, false}};
+    GlWindow window(1024, 768);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        Saver saver(window.View(), QuadrantDesktop(c.width, c.height), float(c.width) / float(c.height), 0,
+                    nullptr, TestTicks);
+        saver.Start();
+        ASSERT_NE(saver.Picture(), nullptr);
+        EXPECT_EQ(saver.Picture()->Mipmapped(), c.mipmapped);
+        glBindTexture(GL_TEXTURE_2D, saver.Picture()->Name());
+        GLint filter = 0;
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
+        EXPECT_EQ(filter, c.mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    }
+}
+
 }  // namespace
