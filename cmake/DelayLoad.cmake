@@ -6,8 +6,9 @@
 # Windows looks for a DLL that the import table names, and that is not one
 # of its known DLLs, in the executable's own folder first, where anyone may
 # have put one of that name. Loaded later, a DLL is looked for where the
-# process allows: kestrune.scr's entry allows System32 alone, and with MinGW
-# binds the delay-import tables at once (host/win_main.cpp says why).
+# process allows: kestrune.scr's entry allows System32 and the folders it
+# adds itself, and with MinGW binds the delay-import tables at once
+# (host/win_main.cpp says why).
 #
 # MSVC delay-loads with /DELAYLOAD and its helper in delayimp.lib. MinGW's ld
 # has no such option: binutils' dlltool makes a delay-import library of each

@@ -1,6 +1,7 @@
 #include "glview/pixel_format.h"
 
 #include "framework/sysutils.h"
+#include "glview/driver_folder.h"
 
 PIXELFORMATDESCRIPTOR ViewPixelFormat(int flags)
 {
@@ -19,6 +20,8 @@ PIXELFORMATDESCRIPTOR ViewPixelFormat(int flags)
 
 void SetViewPixelFormat(HDC dc, int flags, const SystemCalls& system)
 {
+    // ChoosePixelFormat already loads the driver.
+    AddDriverFolder(dc, system);
     const PIXELFORMATDESCRIPTOR pfd = ViewPixelFormat(flags);
     // A zero from ChoosePixelFormat makes SetPixelFormat fail; one test covers both.
     if (!system.setPixelFormat(dc, system.choosePixelFormat(dc, &pfd), &pfd))

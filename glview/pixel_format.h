@@ -12,7 +12,9 @@
 PIXELFORMATDESCRIPTOR ViewPixelFormat(int flags);
 
 // Gives the window of `dc` the format the system finds closest to
-// ViewPixelFormat(flags), both through `system`. Raises Exception
-// "SetPixelFormat failed" when it finds none or the window refuses it (a
-// window keeps the first format it was given).
+// ViewPixelFormat(flags), both through `system`, once the folder of the
+// OpenGL driver of `dc`'s adapter is in the DLL search path
+// (AddDriverFolder). Raises Exception "SetPixelFormat failed" when it finds
+// none or the window refuses it (a window keeps the first format it was
+// given).
 void SetViewPixelFormat(HDC dc, int flags, const SystemCalls& system = RealSystemCalls());

@@ -1,4 +1,5 @@
 // The process entry of kestrune.scr. Every path returns 0.
+#include "glview/driver_folder.h"
 #include "host/entry.h"
 
 #include <windows.h>
@@ -37,12 +38,14 @@ void BindAll(const ImgDelayDescr& table)
 
 // The executable's entry point (host/CMakeLists.txt), ahead of the C
 // runtime's. From here on every DLL that the process loads by name comes
-// from System32 alone, never from the executable's folder or the current
-// one: the GL libraries, which are not in the executable's import table,
-// and whatever the system loads on the process's behalf.
+// from System32 or from a folder the process adds itself, never from the
+// executable's folder or the current one: the GL libraries, which are not
+// in the executable's import table, and whatever the system loads on the
+// process's behalf. The one folder added is the graphics driver's own, for
+// the DLLs it keeps beside itself (glview/driver_folder.h).
 extern "C" int KestruneEntry()
 {
-    SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
+    SetDefaultDllDirectories(kDllSearchFolders);
 #ifdef __MINGW32__
     BindAll(__DELAY_IMPORT_DESCRIPTOR_libopengl32_a);
     BindAll(__DELAY_IMPORT_DESCRIPTOR_libglu32_a);

@@ -1,5 +1,6 @@
 #include "shared/system_calls.h"
 
+#include "shared/opengl_driver_file.h"
 #include "shared/power_settings.h"
 #include "shared/timestamp.h"
 
@@ -209,6 +210,9 @@ SystemCalls SystemsOwnCalls()
     calls.waitForMomentOrMessage = WaitForMomentOrMessage;
     calls.setSwapInterval = SetSwapInterval;
     calls.watchMachineEvents = WatchMachineEvents;
+    // The graphics driver's own folder.
+    calls.openGlDriverFile = OpenGlDriverFile;
+    calls.addDllDirectory = AddDllDirectory;
     return calls;
 }
 

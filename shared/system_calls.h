@@ -121,6 +121,14 @@ struct SystemCalls {
     // sent to `window` as WM_POWERBROADCAST and WM_WTSSESSION_CHANGE:
     // asked for while `watch` is true, given up when it is false.
     std::function<void(HWND window, bool watch)> watchMachineEvents;
+
+    // Where a view's graphics driver finds the DLLs it keeps beside itself:
+    // the file of the OpenGL driver that a device context's adapter names
+    // (shared/opengl_driver_file.h), empty where the system names none; and
+    // a folder added to the process's DLL search path (AddDllDirectory),
+    // null when it was not added.
+    std::function<std::wstring(HDC dc)> openGlDriverFile;
+    std::function<DLL_DIRECTORY_COOKIE(PCWSTR folder)> addDllDirectory;
 };
 
 const SystemCalls& RealSystemCalls();

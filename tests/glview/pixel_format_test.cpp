@@ -1,5 +1,6 @@
-// The view's pixel format: the descriptor its flags give, and the format set
-// on a window, or refused by one that has another.
+// The view's pixel format: the descriptor its flags give, the format set on
+// a window, or refused by one that has another, and the driver's folder in
+// the DLL search path before either.
 #include "glview/pixel_format.h"
 
 #include "framework/form.h"
@@ -9,6 +10,9 @@
 #include "tests/support/gl_window.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -86,4 +90,39 @@ TEST(SetViewPixelFormat, AWindowWithAnotherFormatRefusesAndKeepsIt)
     EXPECT_EQ(GetPixelFormat(dc), taken);
     ReleaseDC(form->Handle(), dc);
     delete form;
+}
+
+// The driver's folder is in the DLL search path before anything can load
+// the driver, ChoosePixelFormat among them; where the system names no
+// driver, the format is set as it always was.
+TEST(SetViewPixelFormat, AddsTheDriversFolderBeforeTheFormatIsChosen)
+{
+    const HDC dc = reinterpret_cast<HDC>(INT_PTR(0x2000));
+    const std::wstring folder = L"C:\\Windows\\System32\\DriverStore\\FileRepository\\order.inf_amd64_1";
+    for (bool named : {true, false}) {
+        SCOPED_TRACE(named ? "a driver named" : "no driver named");
+        std::vector<std::string> calls;
+        SystemCalls system = RealSystemCalls();
+        system.openGlDriverFile = [&calls, dc, named, folder](HDC asked) {
+            calls.push_back(asked == dc ? "driver file" : "driver file of another context");
+            return named ? folder + L"\\gl64.dll" : std::wstring();
+        };
+        system.addDllDirectory = [&calls, folder](PCWSTR added) {
+            calls.push_back(added == folder ? "add the driver's folder" : "add another folder");
+            return reinterpret_cast<DLL_DIRECTORY_COOKIE>(1);
+        };
+        system.choosePixelFormat = [&calls](HDC, const PIXELFORMATDESCRIPTOR*) {
+            calls.push_back("choose");
+            return 7;
+        };
+        system.setPixelFormat = [&calls](HDC, int format, const PIXELFORMATDESCRIPTOR*) {
+            calls.push_back("set " + std::to_string(format));
+            return TRUE;
+        };
+        SetViewPixelFormat(dc, 1, system);
+        const std::vector<std::string> expected =
+            named ? std::vector<std::string>{"driver file", "add the driver's folder", "choose", "set 7"}
+                  : std::vector<std::string>{"driver file", "choose", "set 7"};
+        EXPECT_EQ(calls, expected);
+    }
 }

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -374,6 +375,53 @@ TEST_F(OtherMonitorsTest, TheEntryPointsComeFromThePrimaryViewsContextAlone)
     EXPECT_EQ(
         entryPointContexts,
         std::vector<HGLRC>(2, parts.view->renderingContext));  // glActiveTextureARB, glMultiTexCoord2fARB
+}
+
+// Each view's device context has its driver's folder in the DLL search path
+// before its pixel format is chosen, which loads that driver: the primary
+// monitor's adapter and the left monitor's share one driver, the right
+// monitor's adapter has another.
+TEST_F(OtherMonitorsTest, EachViewsDriverFolderIsAddedBeforeItsPixelFormat)
+{
+    const std::wstring store = L"C:\\Windows\\System32\\DriverStore\\FileRepository\\";
+    const std::wstring first = store + L"monitors.inf_amd64_1", second = store + L"monitors.inf_amd64_2";
+    system.monitors = ThreeMonitors;
+    std::map<HDC, HWND> windowOf;
+    system.windowDC = [&windowOf](HWND window) {
+        const HDC dc = GetDC(window);
+        windowOf[dc] = window;
+        return dc;
+    };
+    // The adapter of a device context: the second for a window on the
+    // monitor right of the primary one.
+    const auto adapterOf = [&windowOf](HDC dc) {
+        RECT r{};
+        GetWindowRect(windowOf.at(dc), &r);
+        return r.left >= 1024 ? 2 : 1;
+    };
+    std::vector<std::string> calls;
+    system.openGlDriverFile = [&](HDC dc) { return (adapterOf(dc) == 1 ? first : second) + L"\\gl64.dll"; };
+    system.addDllDirectory = [&](PCWSTR folder) {
+        calls.push_back(folder == first    ? "add the first's folder"
+                        : folder == second ? "add the second's folder"
+                                           : "add another");
+        return reinterpret_cast<DLL_DIRECTORY_COOKIE>(calls.size());
+    };
+    system.choosePixelFormat = [&](HDC dc, const PIXELFORMATDESCRIPTOR* wanted) {
+        calls.push_back("choose on the " + std::string(adapterOf(dc) == 1 ? "first" : "second"));
+        return ChoosePixelFormat(dc, wanted);
+    };
+    auto run = Start();
+    const FullScreenParts& parts = run->Parts();
+    ASSERT_NE(parts.view, nullptr);
+    ASSERT_EQ(parts.otherMonitors.size(), 2u);
+    for (const auto& other : parts.otherMonitors) ASSERT_NE(other->view, nullptr);
+    // The primary view, then the others' in the list's order: the right
+    // monitor's, then the left one's.
+    EXPECT_EQ(calls, (std::vector<std::string>{"add the first's folder", "choose on the first",
+                                               "add the second's folder", "choose on the second",
+                                               "choose on the first"}));
+    run.reset();
 }
 
 // A monitor of another scale sends its window the density's change with a

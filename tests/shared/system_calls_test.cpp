@@ -84,6 +84,9 @@ TEST(SystemCallTable, EverySlotOfTheSystemsOwnTableIsFilled)
         bool(calls.waitForMomentOrMessage),
         bool(calls.setSwapInterval),
         bool(calls.watchMachineEvents),
+        // The graphics driver's own folder.
+        bool(calls.openGlDriverFile),
+        bool(calls.addDllDirectory),
     };
     // Every slot is a std::function, of one size whatever its signature.
     static_assert(std::size(filled) * sizeof(std::function<void()>) == sizeof(SystemCalls),
