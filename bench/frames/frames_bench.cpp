@@ -16,7 +16,7 @@
 #include "tests/support/allocation_fault.h"
 #include "tests/support/gl_window.h"
 #include "tests/support/picture_archive.h"
-#include "tests/support/test_ticks.h"
+#include "tests/support/test_clock.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -128,10 +128,11 @@ int main()
     };
 
     // The intro first, on ticks 5 ms apart so that 1,000 frames stay inside it.
-    IntroState introState(TestTicks, TestSeed);
+    TestClock clock;
+    IntroState introState(clock.Ticks(), clock.Seed());
     std::uint32_t tick = 1000;
     auto introFrame = [&] {
-        SetTestTick(tick += 5);
+        clock.SetTick(tick += 5);
         if (!LogoIntroFrame(introState)) {
             std::fprintf(stderr, "the intro ended early\n");
             std::exit(1);
@@ -142,7 +143,7 @@ int main()
     // Measured with the intro's state pushed: the reference draws the same way.
     const SideBySide intro = MeasureBeside(introFrame, reference);
     // End the intro so that the saver draws on the state the intro restores.
-    SetTestTick(tick += 20000);
+    clock.SetTick(tick += 20000);
     LogoIntroFrame(introState);
 
     auto saverFrame = [&] { saver.DrawFrame(); };

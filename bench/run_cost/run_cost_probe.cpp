@@ -17,10 +17,6 @@
 
 namespace {
 
-FILE* report = nullptr;
-double firstFrame = 0, lastFrame = 0;
-long counted = 0;
-
 double Now()
 {
     FILETIME now;
@@ -30,18 +26,26 @@ double Now()
     return double(ticks) / 1e7 - 11644473600.0;
 }
 
-void CountTurningFrames(RunEffect effect)
+// The turning desktop's frames: the moment of its first (0 before it), and
+// those from one second after it, counted, with the moment of the last.
+struct TurningFrames {
+    FILE* report = nullptr;
+    double first = 0, last = 0;
+    long counted = 0;
+};
+
+void CountTurningFrames(RunEffect effect, TurningFrames& frames)
 {
     if (effect != RunEffect::turningDesktop) return;
     const double now = Now();
-    if (firstFrame == 0) {
-        firstFrame = now;
-        std::fprintf(report, "turning %.6f\n", now);
-        std::fflush(report);
+    if (frames.first == 0) {
+        frames.first = now;
+        std::fprintf(frames.report, "turning %.6f\n", now);
+        std::fflush(frames.report);
     }
-    if (now < firstFrame + 1) return;
-    ++counted;
-    lastFrame = now;
+    if (now < frames.first + 1) return;
+    ++frames.counted;
+    frames.last = now;
 }
 
 }  // namespace
@@ -50,8 +54,9 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {
     if (__argc < 4) return 2;
     const bool unpaced = std::strcmp(__argv[1], "unpaced") == 0;
-    report = std::fopen(__argv[2], "w");
-    if (!report) return 2;
+    TurningFrames frames;
+    frames.report = std::fopen(__argv[2], "w");
+    if (!frames.report) return 2;
     // The saver sees its own command line: the program, then the switches.
     __argv[2] = __argv[0];
     __argv += 2;
@@ -59,9 +64,10 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 
     EntryHooks hooks;
     hooks.fullScreen.unpaced = unpaced;
-    hooks.fullScreen.frameShown = CountTurningFrames;
+    hooks.fullScreen.frameShown = [&frames](RunEffect effect) { CountTurningFrames(effect, frames); };
     RunKestrune(RealSystemCalls(), hooks);
-    if (counted > 0) std::fprintf(report, "frames %ld %.6f\n", counted, lastFrame - (firstFrame + 1));
-    std::fclose(report);
+    if (frames.counted > 0)
+        std::fprintf(frames.report, "frames %ld %.6f\n", frames.counted, frames.last - (frames.first + 1));
+    std::fclose(frames.report);
     return 0;
 }

@@ -40,6 +40,9 @@
 
 namespace {
 
+// The report. The box's hook procedure and the last line's function at exit
+// write it too, and the system gives them no state of their own, so the
+// file is the program's.
 FILE* report = nullptr;
 
 void Report(const char* event, DWORD bits)
@@ -108,10 +111,10 @@ double Seconds()
 // Once the intro has shown frames for nearly its twelve seconds, the next
 // object of the desktop texture's size fails to be allocated: the intro
 // allocates nothing per frame, and the turning desktop makes that object
-// first when it starts.
-void FailTheTexture(RunEffect effect)
+// first when it starts. `first` is the moment of the intro's first frame,
+// 0 before it and -1 once the failure is armed.
+void FailTheTexture(RunEffect effect, double& first)
 {
-    static double first = 0;
     if (effect != RunEffect::intro || first < 0) return;
     const double now = Seconds();
     if (first == 0) first = now;
@@ -120,23 +123,28 @@ void FailTheTexture(RunEffect effect)
     first = -1;
 }
 
+// The turning desktop's frames counted so far: from its first, 0 before
+// it; the frames counted, -1 once their rate is reported.
+struct TurningFrames {
+    double first = 0;
+    int counted = 0;
+};
+
 // Counts the turning desktop's frames from one second after its first, for
 // three seconds, and reports their rate.
-void CountTurningFrames(RunEffect effect)
+void CountTurningFrames(RunEffect effect, TurningFrames& frames)
 {
-    static double first = 0;
-    static int counted = 0;
     if (effect != RunEffect::turningDesktop) return;
     const double now = Seconds();
-    if (first == 0) first = now;
-    if (now < first + 1 || counted < 0) return;
-    if (now < first + 4) {
-        ++counted;
+    if (frames.first == 0) frames.first = now;
+    if (now < frames.first + 1 || frames.counted < 0) return;
+    if (now < frames.first + 4) {
+        ++frames.counted;
         return;
     }
-    std::fprintf(report, "rate %.1f\n", counted / 3.0);
+    std::fprintf(report, "rate %.1f\n", frames.counted / 3.0);
     std::fflush(report);
-    counted = -1;
+    frames.counted = -1;
 }
 
 void ReportAfter()
@@ -168,9 +176,17 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
     if (fault == "monitors") system.monitors = MonitorsWithoutMemory;
 
     EntryHooks hooks;
+    TurningFrames turningFrames;
+    double introStarted = 0;
     if (fault == "picture") hooks.fullScreenStarted = FailTheIntrosPicture;
-    if (fault == "frames") hooks.fullScreen.frameShown = CountTurningFrames;
-    if (fault == "texture") hooks.fullScreen.frameShown = FailTheTexture;
+    if (fault == "frames")
+        hooks.fullScreen.frameShown = [&turningFrames](RunEffect effect) {
+            CountTurningFrames(effect, turningFrames);
+        };
+    if (fault == "texture")
+        hooks.fullScreen.frameShown = [&introStarted](RunEffect effect) {
+            FailTheTexture(effect, introStarted);
+        };
     RunKestrune(system, hooks);
     return 0;
 }

@@ -12,25 +12,31 @@ struct Mode {
     DWORD width, height, bits, frequency;
 };
 
-// The display the enumeration describes; set by each case.
-std::vector<Mode> display;
-std::vector<DWORD> askedIndices;
+// The display the enumeration describes, set by each case, and the
+// indices the enumeration was asked for.
+struct StandInDisplay {
+    std::vector<Mode> modes;
+    std::vector<DWORD> askedIndices = {};
+};
 
-BOOL WINAPI EnumerateDisplay(LPCSTR device, DWORD index, DEVMODEA* mode)
+// The enumeration of `display`'s modes.
+EnumDisplaySettingsFn Enumerating(StandInDisplay& display)
 {
-    EXPECT_EQ(device, nullptr);
-    EXPECT_EQ(mode->dmSize, sizeof(DEVMODEA));
-    askedIndices.push_back(index);
-    if (index >= display.size()) return FALSE;
-    const Mode& m = display[index];
-    mode->dmPelsWidth = m.width;
-    mode->dmPelsHeight = m.height;
-    mode->dmBitsPerPel = m.bits;
-    mode->dmDisplayFrequency = m.frequency;
-    // Tells the records apart beyond the compared fields.
-    mode->dmFields = DM_PELSWIDTH | DM_PELSHEIGHT | DM_BITSPERPEL | DM_DISPLAYFREQUENCY;
-    mode->dmLogPixels = WORD(100 + index);
-    return TRUE;
+    return [&display](LPCSTR device, DWORD index, DEVMODEA* mode) -> BOOL {
+        EXPECT_EQ(device, nullptr);
+        EXPECT_EQ(mode->dmSize, sizeof(DEVMODEA));
+        display.askedIndices.push_back(index);
+        if (index >= display.modes.size()) return FALSE;
+        const Mode& m = display.modes[index];
+        mode->dmPelsWidth = m.width;
+        mode->dmPelsHeight = m.height;
+        mode->dmBitsPerPel = m.bits;
+        mode->dmDisplayFrequency = m.frequency;
+        // Tells the records apart beyond the compared fields.
+        mode->dmFields = DM_PELSWIDTH | DM_PELSHEIGHT | DM_BITSPERPEL | DM_DISPLAYFREQUENCY;
+        mode->dmLogPixels = WORD(100 + index);
+        return TRUE;
+    };
 }
 
 const std::vector<Mode> kDisplay = {
@@ -58,9 +64,9 @@ TEST(FindDisplayMode, ThreePassesTakeTheFirstMatchOfTheEarliestPass)
         {{800, 600, 8, 0}, 0, {800, 600, 32, 60}},
     };
     for (const Case& c : cases) {
-        display = kDisplay;
+        StandInDisplay display{kDisplay};
         DisplayMode mode = c.asked;
-        const DEVMODEA found = FindDisplayMode(mode, EnumerateDisplay);
+        const DEVMODEA found = FindDisplayMode(mode, Enumerating(display));
         EXPECT_EQ(found.dmLogPixels, 100 + c.foundIndex) << ModeLine(c.asked);
         // The enumerated record, not the rewritten DisplayMode.
         const Mode& row = kDisplay[c.foundIndex];
@@ -75,13 +81,12 @@ TEST(FindDisplayMode, ThreePassesTakeTheFirstMatchOfTheEarliestPass)
 
 TEST(FindDisplayMode, EachPassEnumeratesFromIndexZeroAndStopsAtItsMatch)
 {
-    display = kDisplay;
-    askedIndices.clear();
+    StandInDisplay display{kDisplay};
     DisplayMode pass2{1024, 768, 32, 0};
-    FindDisplayMode(pass2, EnumerateDisplay);
+    FindDisplayMode(pass2, Enumerating(display));
     // pass 1 runs to the end (0..6), pass 2 stops at row 2
     const std::vector<DWORD> expected = {0, 1, 2, 3, 4, 5, 6, 0, 1, 2};
-    EXPECT_EQ(askedIndices, expected);
+    EXPECT_EQ(display.askedIndices, expected);
 }
 
 TEST(FindDisplayMode, NoMatchRaisesAndLeavesTheModeAlone)
@@ -96,10 +101,10 @@ TEST(FindDisplayMode, NoMatchRaisesAndLeavesTheModeAlone)
         {{}, {1024, 768, 32, 60}},
     };
     for (const Case& c : cases) {
-        display = c.modes;
+        StandInDisplay display{c.modes};
         DisplayMode mode = c.asked;
         try {
-            FindDisplayMode(mode, EnumerateDisplay);
+            FindDisplayMode(mode, Enumerating(display));
             ADD_FAILURE() << "found " << ModeLine(c.asked);
         } catch (const Exception& e) {
             EXPECT_EQ(e.Message(), "Selected resolution not found!");

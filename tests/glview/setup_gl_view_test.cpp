@@ -42,56 +42,38 @@ struct FakeSystem {
     int pauses = 0;
     std::uint64_t memory = 0;
 };
-FakeSystem fake;
 
-BOOL WINAPI FakeEnum(LPCSTR, DWORD index, DEVMODEA* mode)
-{
-    ++fake.enumCalls;
-    if (index >= fake.modes.size()) return FALSE;
-    const FakeSystem::Mode& m = fake.modes[index];
-    mode->dmPelsWidth = m.width;
-    mode->dmPelsHeight = m.height;
-    mode->dmBitsPerPel = m.bits;
-    mode->dmDisplayFrequency = m.frequency;
-    mode->dmFields = DM_PELSWIDTH | DM_PELSHEIGHT | DM_BITSPERPEL | DM_DISPLAYFREQUENCY;
-    return TRUE;
-}
-
-LONG WINAPI FakeChange(DEVMODEA* mode, DWORD flags)
-{
-    ++fake.changeCalls;
-    fake.changed = *mode;
-    fake.changeFlags = flags;
-    return fake.changeResult;
-}
-
-std::uint64_t FakeStamp()
-{
-    if (fake.stampsRead >= fake.stamps.size()) {
-        ADD_FAILURE() << "more time-stamp reads than the checks make";
-        return 0;
-    }
-    return fake.stamps[fake.stampsRead++];
-}
-
-void FakePause()
-{
-    ++fake.pauses;
-}
-std::uint64_t FakeMemory()
-{
-    return fake.memory;
-}
-
-// The system's own calls, with the stand-ins in the entries the checks use.
-SystemCalls FakeCalls()
+// The system's own calls, with stand-ins answering from `fake` in the
+// entries the checks use.
+SystemCalls FakeCalls(FakeSystem& fake)
 {
     SystemCalls calls = RealSystemCalls();
-    calls.enumDisplaySettings = FakeEnum;
-    calls.changeDisplaySettings = FakeChange;
-    calls.readTimestamp = FakeStamp;
-    calls.pause = FakePause;
-    calls.totalPhysicalMemory = FakeMemory;
+    calls.enumDisplaySettings = [&fake](LPCSTR, DWORD index, DEVMODEA* mode) -> BOOL {
+        ++fake.enumCalls;
+        if (index >= fake.modes.size()) return FALSE;
+        const FakeSystem::Mode& m = fake.modes[index];
+        mode->dmPelsWidth = m.width;
+        mode->dmPelsHeight = m.height;
+        mode->dmBitsPerPel = m.bits;
+        mode->dmDisplayFrequency = m.frequency;
+        mode->dmFields = DM_PELSWIDTH | DM_PELSHEIGHT | DM_BITSPERPEL | DM_DISPLAYFREQUENCY;
+        return TRUE;
+    };
+    calls.changeDisplaySettings = [&fake](DEVMODEA* mode, DWORD flags) {
+        ++fake.changeCalls;
+        fake.changed = *mode;
+        fake.changeFlags = flags;
+        return fake.changeResult;
+    };
+    calls.readTimestamp = [&fake]() -> std::uint64_t {
+        if (fake.stampsRead >= fake.stamps.size()) {
+            ADD_FAILURE() << "more time-stamp reads than the checks make";
+            return 0;
+        }
+        return fake.stamps[fake.stampsRead++];
+    };
+    calls.pause = [&fake] { ++fake.pauses; };
+    calls.totalPhysicalMemory = [&fake] { return fake.memory; };
     return calls;
 }
 
@@ -137,7 +119,6 @@ struct Session {
 
     Session()
     {
-        fake = FakeSystem();
         fake.stamps = Stamps(733400000, 7300000);
         fake.memory = 134217728;
         form = NewForm(kWidth, kHeight);
@@ -150,7 +131,7 @@ struct Session {
         delete form;
     }
 
-    bool Run() { return Take(SetUpGlView(form, requirements, mode, FakeCalls())); }
+    bool Run() { return Take(SetUpGlView(form, requirements, mode, FakeCalls(fake))); }
 
     // What the checks found, in the session's slots: a view or a figure
     // that was not made leaves its slot as it was.
@@ -169,6 +150,7 @@ struct Session {
         return reinterpret_cast<GlView*>(&object);
     }
 
+    FakeSystem fake;  // what the checks' system answers, and what they asked of it
     TForm* form = nullptr;
     std::unique_ptr<GlView> view;
     Requirements requirements;
@@ -231,9 +213,9 @@ TEST(SetUpGlView, EveryCheckPassingKeepsTheViewAndFigureAndDrawsNothing)
     ASSERT_NE(s.view, nullptr);
     EXPECT_EQ(wglGetCurrentContext(), s.view->renderingContext);
     EXPECT_EQ(s.figure, 1000000);
-    EXPECT_EQ(fake.pauses, 1);
-    EXPECT_EQ(fake.stampsRead, 6u);
-    EXPECT_EQ(fake.enumCalls + fake.changeCalls, 0);
+    EXPECT_EQ(s.fake.pauses, 1);
+    EXPECT_EQ(s.fake.stampsRead, 6u);
+    EXPECT_EQ(s.fake.enumCalls + s.fake.changeCalls, 0);
     EXPECT_EQ(Difference(*Capture(s.form), *before), "");
 
     // The attribute state is as before the draw; the model-view matrix keeps
@@ -247,13 +229,13 @@ TEST(SetUpGlView, EveryCheckPassingKeepsTheViewAndFigureAndDrawsNothing)
 TEST(SetUpGlView, FailingClockCheckDrawsLinesOneToFourAndSix)
 {
     Session s;
-    fake.stamps = Stamps(349999999, 7300000);
+    s.fake.stamps = Stamps(349999999, 7300000);
     s.requirements.minCpuMHz = 350;
 
     EXPECT_FALSE(s.Run());
     EXPECT_NE(s.view, nullptr);  // kept for the host to destroy
     EXPECT_EQ(s.figure, -7);
-    EXPECT_EQ(fake.enumCalls + fake.changeCalls, 0);
+    EXPECT_EQ(s.fake.enumCalls + s.fake.changeCalls, 0);
     EXPECT_EQ(s.form->ClientWidth(), Session::kWidth);
 
     const auto shown = Capture(s.form);
@@ -293,8 +275,8 @@ TEST(SetUpGlView, ViewFailureLogsItsMessageAndLeavesTheSlot)
     EXPECT_FALSE(s.Run());
     EXPECT_EQ(s.view.get(), Session::Sentinel());
     EXPECT_EQ(s.figure, -7);
-    EXPECT_EQ(fake.pauses, 0);
-    EXPECT_EQ(fake.stampsRead, 0u);
+    EXPECT_EQ(s.fake.pauses, 0);
+    EXPECT_EQ(s.fake.stampsRead, 0u);
     const auto expected = ExpectedLog(Session::kWidth, Session::kHeight,
                                       {{1, 16, "Using desktop resolution", kWhite},
                                        {2, 16, "Initializing OpenGL...", kWhite},
@@ -422,20 +404,20 @@ TEST(SetUpGlView, ChosenModeIsFoundSetAndReported)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         Session s;
-        fake.modes = {{800, 600, 32, 60}, {1024, 768, 16, 70}, {1024, 768, 32, 75}};
-        fake.stamps = Stamps(0, 0);  // a failing clock check shows the log
+        s.fake.modes = {{800, 600, 32, 60}, {1024, 768, 16, 70}, {1024, 768, 32, 75}};
+        s.fake.stamps = Stamps(0, 0);  // a failing clock check shows the log
         s.requirements.minCpuMHz = 10;
         s.mode = c.asked;
 
         EXPECT_FALSE(s.Run());
-        ASSERT_EQ(fake.changeCalls, 1);
-        EXPECT_EQ(fake.changeFlags, DWORD(CDS_FULLSCREEN));
+        ASSERT_EQ(s.fake.changeCalls, 1);
+        EXPECT_EQ(s.fake.changeFlags, DWORD(CDS_FULLSCREEN));
         // The record as enumerated, whatever the DisplayMode says now.
-        EXPECT_EQ(fake.changed.dmPelsWidth, c.set.width);
-        EXPECT_EQ(fake.changed.dmPelsHeight, c.set.height);
-        EXPECT_EQ(fake.changed.dmBitsPerPel, c.set.bits);
-        EXPECT_EQ(fake.changed.dmDisplayFrequency, c.set.frequency);
-        EXPECT_EQ(fake.changed.dmFields,
+        EXPECT_EQ(s.fake.changed.dmPelsWidth, c.set.width);
+        EXPECT_EQ(s.fake.changed.dmPelsHeight, c.set.height);
+        EXPECT_EQ(s.fake.changed.dmBitsPerPel, c.set.bits);
+        EXPECT_EQ(s.fake.changed.dmDisplayFrequency, c.set.frequency);
+        EXPECT_EQ(s.fake.changed.dmFields,
                   DWORD(DM_PELSWIDTH | DM_PELSHEIGHT | DM_BITSPERPEL | DM_DISPLAYFREQUENCY));
         EXPECT_EQ(s.mode.bitsPerPel, c.reported.bitsPerPel);
         EXPECT_EQ(s.mode.displayFrequency, c.reported.displayFrequency);
@@ -473,8 +455,8 @@ TEST(SetUpGlView, ModeFailuresReachTheCallerWithNothingDrawn)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         Session s;
-        fake.modes = c.modes;
-        fake.changeResult = c.changeResult;
+        s.fake.modes = c.modes;
+        s.fake.changeResult = c.changeResult;
         s.mode = {1024, 768, 32, 60};
         s.view.reset(Session::Sentinel());
         s.requirements.minCpuMHz = 100000;  // would fail, were the checks reached
@@ -488,8 +470,8 @@ TEST(SetUpGlView, ModeFailuresReachTheCallerWithNothingDrawn)
         }
         EXPECT_EQ(s.view.get(), Session::Sentinel());
         EXPECT_EQ(s.figure, -7);
-        EXPECT_EQ(fake.changeCalls, c.changes);
-        EXPECT_EQ(fake.stampsRead, 0u);
+        EXPECT_EQ(s.fake.changeCalls, c.changes);
+        EXPECT_EQ(s.fake.stampsRead, 0u);
         EXPECT_EQ(s.form->Width(), Session::kWidth);
         EXPECT_EQ(s.form->Height(), Session::kHeight);
         Application->ProcessMessages();
@@ -512,5 +494,5 @@ TEST(SetUpGlView, SystemMeasurementsQualifyThisMachine)
     EXPECT_TRUE(s.Take(SetUpGlView(s.form, s.requirements, s.mode, RealSystemCalls())));
     EXPECT_GE(GetTickCount() - start, 990u);
     EXPECT_GT(s.figure, 0);
-    EXPECT_EQ(fake.stampsRead, 0u);
+    EXPECT_EQ(s.fake.stampsRead, 0u);
 }

@@ -10,18 +10,13 @@
 
 namespace {
 
-std::uint32_t tick = 1000;
-std::uint32_t Ticks()
-{
-    return tick;
-}
-
 class DesktoplessModule : public FullScreenRunTest {};
 
 TEST_F(DesktoplessModule, TheSaverGetsNoPictureAndTheRunGoesOn)
 {
     ASSERT_FALSE(SaverUsesDesktop()) << "the module stand-in is not the one linked";
-    system.tickCount = Ticks;
+    std::uint32_t tick = 1000;
+    system.tickCount = [&tick] { return tick; };
     auto run = Start();
     const FullScreenParts& parts = run->Parts();
     ASSERT_NE(parts.turningDesktop, nullptr) << "the start-up checks did not pass";

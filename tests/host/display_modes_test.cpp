@@ -19,29 +19,29 @@ struct Mode {
     DWORD width, height, bits, hz;
 };
 
-// The modes the stand-in for EnumDisplaySettingsA lists.
-std::vector<Mode> listed;
-
-BOOL WINAPI ListedModes(LPCSTR device, DWORD i, DEVMODEA* m)
+// A stand-in for EnumDisplaySettingsA that lists `listed`.
+EnumDisplaySettingsFn Listing(const std::vector<Mode>& listed)
 {
-    EXPECT_EQ(device, nullptr);  // the primary display
-    EXPECT_EQ(m->dmSize, sizeof *m);
-    if (i >= listed.size()) return FALSE;
-    m->dmPelsWidth = listed[i].width;
-    m->dmPelsHeight = listed[i].height;
-    m->dmBitsPerPel = listed[i].bits;
-    m->dmDisplayFrequency = listed[i].hz;
-    return TRUE;
+    return [&listed](LPCSTR device, DWORD i, DEVMODEA* m) -> BOOL {
+        EXPECT_EQ(device, nullptr);  // the primary display
+        EXPECT_EQ(m->dmSize, sizeof *m);
+        if (i >= listed.size()) return FALSE;
+        m->dmPelsWidth = listed[i].width;
+        m->dmPelsHeight = listed[i].height;
+        m->dmBitsPerPel = listed[i].bits;
+        m->dmDisplayFrequency = listed[i].hz;
+        return TRUE;
+    };
 }
 
 TEST(DisplayModes, FiltersAndTextsFollowTheSystemsOrder)
 {
-    listed = {
+    const std::vector<Mode> listed = {
         {1024, 768, 16, 85}, {640, 480, 32, 60},   {1024, 768, 8, 60},   {600, 400, 32, 0},
         {601, 400, 32, 0},   {1600, 1200, 32, 75}, {1601, 1200, 32, 60}, {800, 600, 32, 0},
         {1024, 768, 16, 85}, {1280, 4000, 24, 0},
     };
-    const std::vector<ListedMode> modes = ListDisplayModes(ListedModes);
+    const std::vector<ListedMode> modes = ListDisplayModes(Listing(listed));
     std::vector<std::string> expected = {"1024x768x16  85Hz",  "640x480x32  60Hz", "601x400x32",
                                          "1600x1200x32  75Hz", "800x600x32",       "1024x768x16  85Hz",
                                          "1280x4000x24"};
@@ -57,12 +57,12 @@ TEST(DisplayModes, FiltersAndTextsFollowTheSystemsOrder)
 // The dialog's list: the desktop's own mode, then at most 500 listed ones.
 TEST(DisplayModes, TheDialogsListStopsWhenFull)
 {
-    listed.clear();
+    std::vector<Mode> listed;
     for (DWORD i = 0; i < 620; ++i) listed.push_back({800 + i % 700, 600, 32, i});
-    EXPECT_EQ(ListDisplayModes(ListedModes).size(), 500u);
+    EXPECT_EQ(ListDisplayModes(Listing(listed)).size(), 500u);
     TApplication app;
     SystemCalls system = RealSystemCalls();
-    system.enumDisplaySettings = ListedModes;
+    system.enumDisplaySettings = Listing(listed);
     SettingsDialog dialog(&app, Settings{}, system);
     TComboBox& list = *dialog.resolutionList;
     EXPECT_EQ(list.ItemCount(), 501);

@@ -17,13 +17,21 @@
 
 namespace {
 
-std::vector<std::string> claimed;
-bool claimSucceeds = true;
+// The named mutexes a run claimed, and whether a claim succeeds.
+struct MutexClaims {
+    std::vector<std::string> claimed;
+    bool succeed = true;
+};
 
-bool RecordClaim(const char* name)
+// The table with the claims recorded in `claims`.
+SystemCalls Claiming(MutexClaims& claims)
 {
-    claimed.push_back(name);
-    return claimSucceeds;
+    SystemCalls system = RealSystemCalls();
+    system.claimMutex = [&claims](const char* name) {
+        claims.claimed.push_back(name);
+        return claims.succeed;
+    };
+    return system;
 }
 
 // Runs the entry with `arguments` after the program's name as its command
@@ -52,25 +60,22 @@ TEST(Entry, ASecondProcessOfAKindEndsBeforeAnythingElse)
         {{"/p", "123"}, "KESTRUNE_PREVIEW_MUTEX"},
         {{"/c/p"}, "KESTRUNE_PREVIEW_MUTEX"},
     };
-    SystemCalls system = RealSystemCalls();
-    system.claimMutex = RecordClaim;
-    claimSucceeds = false;
+    MutexClaims claims;
+    claims.succeed = false;
+    const SystemCalls system = Claiming(claims);
     for (const Case& c : cases) {
-        claimed.clear();
+        claims.claimed.clear();
         RunWith(c.arguments, system);  // a run would not return here
-        EXPECT_EQ(claimed, std::vector<std::string>{c.mutex}) << c.arguments[0];
+        EXPECT_EQ(claims.claimed, std::vector<std::string>{c.mutex}) << c.arguments[0];
         EXPECT_EQ(Application, nullptr) << c.arguments[0];
     }
 }
 
 TEST(Entry, NoSwitchEndsTheRunAtOnce)
 {
-    SystemCalls system = RealSystemCalls();
-    system.claimMutex = RecordClaim;
-    claimSucceeds = true;
-    claimed.clear();
-    RunWith({}, system);
-    EXPECT_EQ(claimed, std::vector<std::string>{"KESTRUNE_OTHER_MUTEX"});
+    MutexClaims claims;
+    RunWith({}, Claiming(claims));
+    EXPECT_EQ(claims.claimed, std::vector<std::string>{"KESTRUNE_OTHER_MUTEX"});
     EXPECT_EQ(Application, nullptr);  // made and gone again inside the entry
 }
 
@@ -81,19 +86,11 @@ std::vector<DisplayMonitor> PrimaryAndOneBeside()
             {RECT{1024, 0, 1824, 600}, false, "\\\\.\\DISPLAY2"}};
 }
 
-int restores = 0;
-
 // What this thread's windows were sent: a hide (WM_SHOWWINDOW with FALSE)
 // and the destruction (WM_DESTROY); and where the display mode was put
-// back, as no window and no message.
+// back, as no window and no message. Windows gives the hook procedure that
+// records the messages no state of its own, so the list is the file's.
 std::vector<std::pair<HWND, UINT>> sent;
-
-LONG WINAPI CountRestore(DEVMODEA*, DWORD)
-{
-    ++restores;
-    sent.emplace_back(nullptr, 0);
-    return DISP_CHANGE_SUCCESSFUL;
-}
 
 LRESULT CALLBACK RecordHidesAndDestructions(int code, WPARAM wParam, LPARAM lParam)
 {
@@ -112,12 +109,15 @@ LRESULT CALLBACK RecordHidesAndDestructions(int code, WPARAM wParam, LPARAM lPar
 // screen; then the windows are hidden, before they are destroyed.
 TEST(Entry, ARunsWindowsLeaveTheScreenOnceTheModeIsBackBeforeItsTeardownDestroysThem)
 {
-    SystemCalls system = RealSystemCalls();
-    system.claimMutex = RecordClaim;
+    MutexClaims claims;
+    SystemCalls system = Claiming(claims);
     system.monitors = PrimaryAndOneBeside;
-    system.restoreDisplayMode = CountRestore;
-    restores = 0;
-    claimSucceeds = true;
+    int restores = 0;
+    system.restoreDisplayMode = [&restores](DEVMODEA*, DWORD) -> LONG {
+        ++restores;
+        sent.emplace_back(nullptr, 0);
+        return DISP_CHANGE_SUCCESSFUL;
+    };
     std::vector<HWND> windows;
     HHOOK hook = nullptr;
     EntryHooks hooks;

@@ -9,26 +9,6 @@
 
 namespace {
 
-// The test's clock and what the pacer asked of the system.
-std::uint64_t now = 1000000;
-std::vector<std::uint64_t> waits;  // the moments waited for
-std::vector<int> swapIntervals;    // the intervals asked of the driver
-bool driverHasSwapInterval = false;
-
-std::uint64_t Clock()
-{
-    return now;
-}
-void WaitUntil(std::uint64_t moment)
-{
-    waits.push_back(moment);
-    now = moment;  // the timer fired
-}
-bool AskSwapInterval(int refreshes)
-{
-    swapIntervals.push_back(refreshes);
-    return driverHasSwapInterval;
-}
 BOOL WINAPI CurrentMode(LPCSTR, DWORD index, DEVMODEA* mode)
 {
     if (index != ENUM_CURRENT_SETTINGS) return FALSE;
@@ -40,12 +20,15 @@ class Pace : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        now = 1000000;
-        waits.clear();
-        swapIntervals.clear();
-        system.steadyMicroseconds = Clock;
-        system.waitForMomentOrMessage = WaitUntil;
-        system.setSwapInterval = AskSwapInterval;
+        system.steadyMicroseconds = [this] { return now; };
+        system.waitForMomentOrMessage = [this](std::uint64_t moment) {
+            waits.push_back(moment);
+            now = moment;  // the timer fired
+        };
+        system.setSwapInterval = [this](int refreshes) {
+            swapIntervals.push_back(refreshes);
+            return driverHasSwapInterval;
+        };
     }
 
     // Runs the pacer for `frames` frames, each taking `drawing` microseconds
@@ -63,6 +46,11 @@ protected:
         return drawn;
     }
 
+    // The test's clock and what the pacer asked of the system.
+    std::uint64_t now = 1000000;
+    std::vector<std::uint64_t> waits;  // the moments waited for
+    std::vector<int> swapIntervals;    // the intervals asked of the driver
+    bool driverHasSwapInterval = false;
     SystemCalls system = RealSystemCalls();
 };
 
@@ -97,7 +85,6 @@ TEST_F(Pace, ASwapThatWaitsHoldsThePaceAlone)
     EXPECT_TRUE(pacer.SwapHoldsPace());
     EXPECT_TRUE(waits.empty());
     EXPECT_EQ(swapIntervals, std::vector<int>{1});
-    driverHasSwapInterval = false;
 }
 
 // A driver that says it waits and does not (Wine's): after the trial the
@@ -112,7 +99,6 @@ TEST_F(Pace, ASwapThatSaysItWaitsAndDoesNotIsMeasuredAndReplaced)
     ASSERT_FALSE(waits.empty());
     EXPECT_LT(waits.size(), 40u);
     EXPECT_EQ(drawn.back() - drawn[drawn.size() - 2], 16666u);
-    driverHasSwapInterval = false;
 }
 
 // Frames slow while the swap was measured (a busy machine) pass for a swap
@@ -128,7 +114,6 @@ TEST_F(Pace, SlowFramesThatPassedForASwapsWaitAreFoundOut)
     EXPECT_EQ(swapIntervals, (std::vector<int>{1, 0}));
     const std::vector<std::uint64_t> drawn = Frames(pacer, 5, 0);
     EXPECT_EQ(drawn[4] - drawn[3], 16666u);
-    driverHasSwapInterval = false;
 }
 
 // A frame that took longer than an interval is followed at once, and the

@@ -24,18 +24,10 @@
 
 namespace {
 
-std::uint32_t tick = 50000;
-std::uint32_t TestTicks()
-{
-    return tick;
-}
-
 LONG WINAPI KeepDisplayMode(DEVMODEA*, DWORD)
 {
     return DISP_CHANGE_SUCCESSFUL;
 }
-
-std::vector<std::string> shownErrors;
 
 // A run whose start passed: the view, the desktop picture and the effects
 // made, the idle work installed.
@@ -44,8 +36,8 @@ protected:
     void SetUp() override
     {
         system.restoreDisplayMode = KeepDisplayMode;
-        system.tickCount = TestTicks;
-        app.OnException = [](TObject*, const Exception& e) { shownErrors.push_back(e.Message()); };
+        system.tickCount = [this] { return tick; };
+        app.OnException = [this](TObject*, const Exception& e) { shownErrors.push_back(e.Message()); };
         EnterModuleFolder();
         run = std::make_unique<FullScreenRun>(ReadSettings(false), system);
         run->Start();
@@ -70,6 +62,9 @@ protected:
         EXPECT_TRUE(shownErrors.empty()) << shownErrors.front();
     }
 
+    // The tick count the run reads, and the errors it showed.
+    std::uint32_t tick = 50000;
+    std::vector<std::string> shownErrors;
     SystemCalls system = RealSystemCalls();
     TApplication app;
     std::unique_ptr<FullScreenRun> run;

@@ -15,35 +15,6 @@
 
 namespace {
 
-std::uint64_t now = 5000000;
-std::vector<std::uint64_t> waits;
-std::vector<std::uint64_t> frames;  // the moments frames were shown
-HWND watched = nullptr;
-bool watching = false;
-
-std::uint64_t Clock()
-{
-    return now;
-}
-std::uint32_t Ticks()
-{
-    return std::uint32_t(now / 1000);
-}
-void WaitUntil(std::uint64_t moment)
-{
-    waits.push_back(moment);
-    now = moment;
-}
-bool NoSwapInterval(int)
-{
-    return false;
-}
-void Watch(HWND window, bool watch)
-{
-    watched = window;
-    watching = watch;
-}
-
 // A notification as Windows sends it.
 void PowerSettingChanged(HWND window, const GUID& guid, DWORD value)
 {
@@ -81,20 +52,24 @@ protected:
     void SetUp() override
     {
         FullScreenRunTest::SetUp();
-        system.steadyMicroseconds = Clock;
-        system.tickCount = Ticks;
-        system.waitForMomentOrMessage = WaitUntil;
-        system.setSwapInterval = NoSwapInterval;
-        system.watchMachineEvents = Watch;
-        watched = nullptr;
-        watching = false;
+        system.steadyMicroseconds = [this] { return now; };
+        system.tickCount = [this] { return std::uint32_t(now / 1000); };
+        system.waitForMomentOrMessage = [this](std::uint64_t moment) {
+            waits.push_back(moment);
+            now = moment;
+        };
+        system.setSwapInterval = [](int) { return false; };
+        system.watchMachineEvents = [this](HWND window, bool watch) {
+            watched = window;
+            watching = watch;
+        };
     }
 
     // The run whose window is the main form; or, with `main` false, not,
     // so that the end of the run shows as its window hidden.
     std::unique_ptr<FullScreenRun> StartCounted(bool main = true)
     {
-        RunInstruments counted{false, [](RunEffect) { frames.push_back(now); }};
+        RunInstruments counted{false, [this](RunEffect) { frames.push_back(now); }};
         auto run = main ? StartMainRun(std::move(counted)) : Start(std::move(counted));
         EXPECT_TRUE(app.OnIdle) << "the start-up checks did not pass";
         return run;
@@ -124,6 +99,15 @@ protected:
             seen.framesPerSecond = double(frames.size() - 1) * 1e6 / double(frames.back() - frames.front());
         return seen;
     }
+
+    // The test's clock, the moments the run waited for and those its frames
+    // were shown at, and the window the machine's notifications go to while
+    // they are asked for.
+    std::uint64_t now = 5000000;
+    std::vector<std::uint64_t> waits;
+    std::vector<std::uint64_t> frames;
+    HWND watched = nullptr;
+    bool watching = false;
 };
 
 TEST_F(RunPace, EachStateOfTheMachineSetsThePace)

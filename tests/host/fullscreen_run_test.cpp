@@ -105,24 +105,21 @@ TEST_F(FullScreenRunTest, AKeyDuringTheChecksEndsTheRunWhenTheyReturn)
     EXPECT_EQ(restores, 1);
 }
 
-DWORD bitsAfterTheChange = 0;
-
-// The system changes the mode; what comes right after it runs out of memory.
-LONG WINAPI ChangeThenRunOutOfMemory(DEVMODEA* mode, DWORD flags)
-{
-    const LONG result = ChangeDisplaySettingsA(mode, flags);
-    bitsAfterTheChange = CurrentBitsPerPel();
-    if (result == DISP_CHANGE_SUCCESSFUL) throw std::bad_alloc();
-    return result;
-}
-
 TEST_F(FullScreenRunTest, ARaiseAfterTheModeChangeStillRestoresTheMode)
 {
     const OtherDepth other = ModeOfAnotherDepth();
     ASSERT_NE(other.entry, 0u) << "the display offers no mode of another depth";
     ASSERT_TRUE(StoreSettings(other.entry));
 
-    system.changeDisplaySettings = ChangeThenRunOutOfMemory;
+    // The system changes the mode; what comes right after it runs out of
+    // memory.
+    DWORD bitsAfterTheChange = 0;
+    system.changeDisplaySettings = [&bitsAfterTheChange](DEVMODEA* mode, DWORD flags) {
+        const LONG result = ChangeDisplaySettingsA(mode, flags);
+        bitsAfterTheChange = CurrentBitsPerPel();
+        if (result == DISP_CHANGE_SUCCESSFUL) throw std::bad_alloc();
+        return result;
+    };
     bool viewGoneAtTheRestore = false;
     system.restoreDisplayMode = [&](DEVMODEA* mode, DWORD flags) {
         ++restores;
@@ -288,15 +285,13 @@ TEST_F(FullScreenInputTest, TheStopTimerIsDisabledAndClosesTheWindow)
     EXPECT_TRUE(Closed());
 }
 
-std::vector<std::string> shownErrors;
-
 // An effect that raises would raise again on every idle call; the run shows
 // the error once and ends instead. Here the intro's start runs out of
 // memory for its particles, every time it would be tried.
 TEST_F(FullScreenInputTest, AFailingEffectShowsItsErrorOnceAndEndsTheRun)
 {
-    shownErrors.clear();
-    app.OnException = [](TObject*, const Exception& e) { shownErrors.push_back(e.Message()); };
+    std::vector<std::string> shownErrors;
+    app.OnException = [&shownErrors](TObject*, const Exception& e) { shownErrors.push_back(e.Message()); };
 
     // The loop calls the handler for as long as it is installed.
     FailAllocationsFrom(SparkCount * sizeof(Particle));
@@ -316,25 +311,21 @@ TEST_F(FullScreenInputTest, AFailingEffectShowsItsErrorOnceAndEndsTheRun)
 }
 
 // What happened during a teardown, in order.
-std::vector<std::string> events;
+using Events = std::vector<std::string>;
 
 struct Restore {
     bool nullMode;
     DWORD flags;
     bool contextGone;
 };
-std::vector<Restore> recordedRestores;
-
-LONG WINAPI RecordRestore(DEVMODEA* mode, DWORD flags)
-{
-    recordedRestores.push_back({mode == nullptr, flags, wglGetCurrentContext() == nullptr});
-    events.push_back("display mode restored");
-    return DISP_CHANGE_SUCCESSFUL;
-}
 
 class WatchedBitmap : public TBitmap {
 public:
-    ~WatchedBitmap() override { events.push_back("desktop bitmap freed"); }
+    explicit WatchedBitmap(Events& events) : events_(events) {}
+    ~WatchedBitmap() override { events_.push_back("desktop bitmap freed"); }
+
+private:
+    Events& events_;
 };
 
 // The parts of a run, put together by hand: their destruction is the run's
@@ -345,10 +336,14 @@ public:
 // whether the texture was deleted.
 TEST(FullScreenTeardown, DesktopBitmapAtTheStartThenTurningDesktopThenViewThenDisplayMode)
 {
-    events.clear();
-    recordedRestores.clear();
+    Events events;
+    std::vector<Restore> recordedRestores;
     SystemCalls system = RealSystemCalls();
-    system.restoreDisplayMode = RecordRestore;
+    system.restoreDisplayMode = [&](DEVMODEA* mode, DWORD flags) -> LONG {
+        recordedRestores.push_back({mode == nullptr, flags, wglGetCurrentContext() == nullptr});
+        events.push_back("display mode restored");
+        return DISP_CHANGE_SUCCESSFUL;
+    };
     TApplication app;
     HGLRC witness = nullptr;
     GLuint name = 0;
@@ -359,7 +354,7 @@ TEST(FullScreenTeardown, DesktopBitmapAtTheStartThenTurningDesktopThenViewThenDi
         parts.window->SetBorderStyle(bsNone);
         parts.window->SetBounds(0, 0, 64, 64);
         parts.window->Show();
-        parts.desktop.bitmap = std::make_unique<WatchedBitmap>();
+        parts.desktop.bitmap = std::make_unique<WatchedBitmap>(events);
         parts.modeChange.emplace(system);
         parts.view = std::make_unique<GlView>(parts.window.get(), 1);
         surface = parts.view->deviceContext;

@@ -53,20 +53,6 @@ bool Put(UserValue& value, const Stored& stored)
     return value.Set(stored.type, stored.text, DWORD(std::strlen(stored.text) + 1));
 }
 
-// What SystemParametersInfoW answers for SPI_GETSCREENSAVESECURE here: 0 or
-// 1, or -1 for no answer, as Wine gives none.
-int systemAnswer = -1;
-
-BOOL WINAPI AnswerLocking(UINT action, UINT, PVOID value, UINT)
-{
-    if (action != SPI_GETSCREENSAVESECURE || systemAnswer < 0) {
-        SetLastError(ERROR_INVALID_SPI_VALUE);
-        return FALSE;
-    }
-    *static_cast<BOOL*>(value) = systemAnswer;
-    return TRUE;
-}
-
 class LockedScreenTest : public FullScreenRunTest {
 protected:
     UserValue policy{kPolicyKey, kValue};
@@ -75,7 +61,17 @@ protected:
 
 TEST_F(LockedScreenTest, ThePolicyComesFirstThenTheSystemThenTheUsersValue)
 {
-    system.systemParametersInfo = AnswerLocking;
+    // What SystemParametersInfoW answers for SPI_GETSCREENSAVESECURE here: 0
+    // or 1, or -1 for no answer, as Wine gives none.
+    int systemAnswer = -1;
+    system.systemParametersInfo = [&systemAnswer](UINT action, UINT, PVOID value, UINT) -> BOOL {
+        if (action != SPI_GETSCREENSAVESECURE || systemAnswer < 0) {
+            SetLastError(ERROR_INVALID_SPI_VALUE);
+            return FALSE;
+        }
+        *static_cast<BOOL*>(value) = systemAnswer;
+        return TRUE;
+    };
     struct Case {
         const char* what;
         Stored policy;

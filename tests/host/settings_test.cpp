@@ -241,25 +241,21 @@ struct OpenedAddress {
     bool parameters = false, directory = false;
     INT show = -1;
 };
-OpenedAddress opened;
-
-HINSTANCE WINAPI RecordOpen(HWND window, LPCWSTR operation, LPCWSTR file, LPCWSTR parameters,
-                            LPCWSTR directory, INT show)
-{
-    ++opened.calls;
-    opened.window = window;
-    opened.operation = operation ? Utf8Text(operation) : "(null)";
-    opened.file = file ? Utf8Text(file) : "(null)";
-    opened.parameters = parameters != nullptr;
-    opened.directory = directory != nullptr;
-    opened.show = show;
-    return reinterpret_cast<HINSTANCE>(INT_PTR(42));  // above 32: success
-}
 
 TEST_F(SettingsDialogTest, TheLinkOpensTheMakersAddressAndCloses)
 {
-    opened = OpenedAddress{};
-    system.shellExecute = RecordOpen;
+    OpenedAddress opened;
+    system.shellExecute = [&opened](HWND window, LPCWSTR operation, LPCWSTR file, LPCWSTR parameters,
+                                    LPCWSTR directory, INT show) {
+        ++opened.calls;
+        opened.window = window;
+        opened.operation = operation ? Utf8Text(operation) : "(null)";
+        opened.file = file ? Utf8Text(file) : "(null)";
+        opened.parameters = parameters != nullptr;
+        opened.directory = directory != nullptr;
+        opened.show = show;
+        return reinterpret_cast<HINSTANCE>(INT_PTR(42));  // above 32: success
+    };
     SettingsDialog* form = OpenDialog();
     form->OpenWebLink();
 

@@ -24,19 +24,6 @@ struct Opened {
     bool parameters = false, directory = false;
     INT show = -1;
 };
-Opened opened;
-
-HINSTANCE WINAPI RecordOpen(HWND, LPCWSTR operation, LPCWSTR file, LPCWSTR parameters, LPCWSTR directory,
-                            INT show)
-{
-    ++opened.calls;
-    opened.operation = operation ? operation : L"(null)";
-    opened.file = file ? file : L"(null)";
-    opened.parameters = parameters != nullptr;
-    opened.directory = directory != nullptr;
-    opened.show = show;
-    return reinterpret_cast<HINSTANCE>(INT_PTR(42));  // above 32: success
-}
 
 std::wstring ExecutableFolder()
 {
@@ -64,14 +51,23 @@ TEST(AboutLink, ReadsAboutKestruneAndOpensTheInstalledPageByItsFullPath)
     ASSERT_EQ(kWebAddress, std::string());  // this program's build has no web address
 
     TApplication app;
+    Opened opened;
     SystemCalls system = RealSystemCalls();
-    system.shellExecute = RecordOpen;
+    system.shellExecute = [&opened](HWND, LPCWSTR operation, LPCWSTR file, LPCWSTR parameters,
+                                    LPCWSTR directory, INT show) {
+        ++opened.calls;
+        opened.operation = operation ? operation : L"(null)";
+        opened.file = file ? file : L"(null)";
+        opened.parameters = parameters != nullptr;
+        opened.directory = directory != nullptr;
+        opened.show = show;
+        return reinterpret_cast<HINSTANCE>(INT_PTR(42));  // above 32: success
+    };
     app.SetMainForm(new TForm(&app));
     SettingsDialog* form = new SettingsDialog(&app, ReadSettings(false), system);
     form->Show();
     EXPECT_EQ(form->webLink->Caption(), "About Kestrune");
 
-    opened = Opened{};
     form->OpenWebLink();
     EXPECT_EQ(opened.calls, 1);
     EXPECT_EQ(opened.operation, L"open");

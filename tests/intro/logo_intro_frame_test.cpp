@@ -9,7 +9,7 @@
 #include "tests/support/gl_state.h"
 #include "tests/support/gl_window.h"
 #include "tests/support/picture_archive.h"
-#include "tests/support/test_ticks.h"
+#include "tests/support/test_clock.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -40,7 +40,7 @@ protected:
     // take several (IntroRunSeeded).
     explicit IntroRun(unsigned seed = 1)
     {
-        SetTestSeed(seed);
+        clock.SetSeed(seed);
         WriteWholeFile("logo.dat", archive);
         baseDepth = GLInteger(GLAttribStackDepth);
     }
@@ -52,7 +52,7 @@ protected:
     // Runs one frame at the given tick and checks that GL reported no error.
     bool FrameAt(std::uint32_t at)
     {
-        SetTestTick(at);
+        clock.SetTick(at);
         const bool going = LogoIntroFrame(*intro);
         EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << "introTime " << S().introTime;
         return going;
@@ -79,7 +79,8 @@ protected:
     GlWindow window{640, 480};
     const std::string archive = IntroArchive();  // read before leaving the test's folder
     FreshFolder folder{"intro_run_test.dir"};
-    std::unique_ptr<IntroState> intro = std::make_unique<IntroState>(TestTicks, TestSeed);
+    TestClock clock;  // the tick and the seed the intro reads
+    std::unique_ptr<IntroState> intro = std::make_unique<IntroState>(clock.Ticks(), clock.Seed());
     int baseDepth = 0;
     std::uint32_t tick = FirstTick;
 };

@@ -9,7 +9,7 @@
 #include "tests/support/gl_state.h"
 #include "tests/support/gl_window.h"
 #include "tests/support/picture_archive.h"
-#include "tests/support/test_ticks.h"
+#include "tests/support/test_clock.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -75,14 +75,15 @@ TEST(IntroOnScreenShapes, TheWholeLogoShowsAndTheViewsProjectionStays)
         GlWindow window(c.width, c.height);
         FreshFolder folder("intro_screen_shapes_test.dir");
         WriteWholeFile("logo.dat", archive);
-        IntroState intro(TestTicks, TestSeed);
+        TestClock clock;
+        IntroState intro(clock.Ticks(), clock.Seed());
         LogoIntroStart(intro, &window.View());
 
         // Frames 300 ms apart up to 6.7 s: the reveal is over, the shafts,
         // the bar and every particle have faded, the logo has not yet.
         std::uint32_t tick = 5000;
         while (intro.introTime < 5.6f) {
-            SetTestTick(tick += 300);
+            clock.SetTick(tick += 300);
             ASSERT_TRUE(LogoIntroFrame(intro));
         }
         ASSERT_EQ(glGetError(), GLenum(GL_NO_ERROR));

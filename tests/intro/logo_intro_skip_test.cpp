@@ -12,7 +12,7 @@
 #include "tests/support/gl_state.h"
 #include "tests/support/gl_window.h"
 #include "tests/support/picture_archive.h"
-#include "tests/support/test_ticks.h"
+#include "tests/support/test_clock.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -96,9 +96,10 @@ TEST_P(IntroSkip, NothingIsHeldAndTheDesktopStartsAtOnce)
     FreshFolder folder("intro_skip_test_" + std::to_string(kind) + ".dir");
     WriteTheArchive(kind, logo, smoke, shine);
     const int baseDepth = GLInteger(GLAttribStackDepth);
-    SetTestTick(5000);
+    TestClock clock;
+    clock.SetTick(5000);
 
-    auto intro = std::make_unique<IntroState>(TestTicks, TestSeed);
+    auto intro = std::make_unique<IntroState>(clock.Ticks(), clock.Seed());
     StartTheIntro(*intro, window.View(), kind);
 
     const IntroState& s = *intro;
@@ -118,7 +119,7 @@ TEST_P(IntroSkip, NothingIsHeldAndTheDesktopStartsAtOnce)
     EXPECT_EQ(GLInteger(GLAttribStackDepth), baseDepth);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 
-    Saver saver(window.View(), GreenDesktop(), 4.0f / 3.0f, 0, nullptr, TestTicks);
+    Saver saver(window.View(), GreenDesktop(), 4.0f / 3.0f, 0, nullptr, clock.Ticks());
     saver.Start();
     saver.DrawFrame();
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));

@@ -7,7 +7,7 @@
 
 #include "tests/support/gl_window.h"
 #include "tests/support/picture_archive.h"
-#include "tests/support/test_ticks.h"
+#include "tests/support/test_clock.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -23,12 +23,13 @@ TEST(IntroSmallLogo, OnlyTheBrightHalfGivesLife)
     FreshFolder folder("intro_small_logo_test.dir");
     WriteWholeFile("logo.dat",
                    PictureArchive({{"logo1.bmp", logo}, {"smoke.bmp", smoke}, {"shine.bmp", shine}}));
-    IntroState s(TestTicks, TestSeed);
+    TestClock clock;
+    IntroState s(clock.Ticks(), clock.Seed());
     LogoIntroStart(s, &window.View());
 
     // The first frame moves particles by at most 0.008; later frames share
     // its tick and move nothing, so every spawn is tried many times.
-    SetTestTick(7000);
+    clock.SetTick(7000);
     int born = 0, bornBelowZero = 0;
     for (int frame = 0; frame < 40; ++frame) {
         ASSERT_TRUE(LogoIntroFrame(s));

@@ -8,7 +8,7 @@
 #include "tests/support/gl_state.h"
 #include "tests/support/gl_window.h"
 #include "tests/support/picture_archive.h"
-#include "tests/support/test_ticks.h"
+#include "tests/support/test_clock.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -32,11 +32,12 @@ TEST(IntroStartOutOfMemory, RaisesAndLeavesNothingBehind)
     FreshFolder folder("intro_start_memory_test.dir");
     WriteWholeFile("logo.dat", archive);
     const int baseDepth = GLInteger(GLAttribStackDepth);
+    const TestClock clock;
 
     // The start's first two allocations are the particles: the sparks, then
     // the smoke.
     for (int failing = 1; failing <= 2; ++failing) {
-        auto intro = std::make_unique<IntroState>(TestTicks, TestSeed);
+        auto intro = std::make_unique<IntroState>(clock.Ticks(), clock.Seed());
         FailAllocationNumber(failing, EveryAllocation);
         EXPECT_THROW(LogoIntroStart(*intro, &window.View()), std::bad_alloc) << failing;
         EXPECT_EQ(StopCountingAllocations(), failing);

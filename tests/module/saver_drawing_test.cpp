@@ -8,7 +8,7 @@
 
 #include "tests/module/quadrant_desktop.h"
 #include "tests/support/gl_window.h"
-#include "tests/support/test_ticks.h"
+#include "tests/support/test_clock.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -60,7 +60,7 @@ class TurningDesktop : public ::testing::Test {
 protected:
     void Frame(std::uint32_t at)
     {
-        SetTestTick(at);
+        clock.SetTick(at);
         saver->DrawFrame();
         ASSERT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     }
@@ -82,8 +82,9 @@ protected:
     // Declared first, so that the Saver goes while the view's context is
     // still current.
     GlWindow window{640, 480};
+    TestClock clock;
     std::unique_ptr<Saver> saver = std::make_unique<Saver>(window.View(), QuadrantDesktop(1024, 768),
-                                                           4.0f / 3.0f, 0, nullptr, TestTicks);
+                                                           4.0f / 3.0f, 0, nullptr, clock.Ticks());
     std::uint32_t tick = 50000;
 };
 
@@ -168,9 +169,10 @@ TEST(PictureShape, TheQuadKeepsTheCapturedScreensProportions)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.screenWidth) + " x " + std::to_string(c.screenHeight));
         GlWindow window(c.viewWidth, c.viewHeight);
+        TestClock clock;
         Saver saver(window.View(), QuadrantDesktop(1024, 768), float(c.screenWidth) / float(c.screenHeight),
-                    0, nullptr, TestTicks);
-        SetTestTick(1000);
+                    0, nullptr, clock.Ticks());
+        clock.SetTick(1000);
         saver.Start();
         saver.DrawFrame();  // turned by 0.01 degrees
 

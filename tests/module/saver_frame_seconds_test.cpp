@@ -6,7 +6,7 @@
 #include "framework/bitmap.h"
 
 #include "tests/support/gl_window.h"
-#include "tests/support/test_ticks.h"
+#include "tests/support/test_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -27,9 +27,10 @@ TEST(FrameSeconds, StepsFollowTheTicks)
         {0xFFFFFFF0u, 3.16f},  {0x00000010u, 0.032f},  // across the wrap
     };
     GlWindow window(160, 120);
-    Saver saver(window.View(), std::make_unique<TBitmap>(), 4.0f / 3.0f, 0, nullptr, TestTicks);
+    TestClock clock;
+    Saver saver(window.View(), std::make_unique<TBitmap>(), 4.0f / 3.0f, 0, nullptr, clock.Ticks());
     for (const Step& s : steps) {
-        SetTestTick(s.tick);
+        clock.SetTick(s.tick);
         EXPECT_NEAR(saver.FrameSeconds(), s.seconds, 1e-4) << s.tick;
         EXPECT_EQ(saver.LastFrameTick(), s.tick);
     }
@@ -41,16 +42,17 @@ TEST(FrameSeconds, StepsFollowTheTicks)
 TEST(TurnedAngle, KeepsAdvancingByTheElapsedSecondsAfterDays)
 {
     GlWindow window(160, 120);
-    Saver saver(window.View(), std::make_unique<TBitmap>(), 4.0f / 3.0f, 0, nullptr, TestTicks);
+    TestClock clock;
+    Saver saver(window.View(), std::make_unique<TBitmap>(), 4.0f / 3.0f, 0, nullptr, clock.Ticks());
     std::uint32_t tick = 1000;
-    SetTestTick(tick);
+    clock.SetTick(tick);
     saver.FrameSeconds();
     float angle = 359.99f;
     float lowest = angle, highest = angle;
     const long long weekOfFrames = 7LL * 24 * 3600 * 1000 / 16;
     for (long long frame = 0; frame < weekOfFrames; ++frame) {
         tick += 16;
-        SetTestTick(tick);
+        clock.SetTick(tick);
         angle = TurnedAngle(angle, saver.FrameSeconds());
         lowest = std::min(lowest, angle);
         highest = std::max(highest, angle);
@@ -61,7 +63,7 @@ TEST(TurnedAngle, KeepsAdvancingByTheElapsedSecondsAfterDays)
     const float before = angle;
     for (int frame = 0; frame < 3750; ++frame) {  // 60 s
         tick += 16;
-        SetTestTick(tick);
+        clock.SetTick(tick);
         angle = TurnedAngle(angle, saver.FrameSeconds());
     }
     EXPECT_NEAR(std::fmod(angle - before + 360.0f, 360.0f), 60.0f, 0.1f);

@@ -8,7 +8,7 @@
 
 #include "tests/support/gl_window.h"
 #include "tests/support/picture_archive.h"
-#include "tests/support/test_ticks.h"
+#include "tests/support/test_clock.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -21,11 +21,12 @@ TEST(SaverLifecycle, DestroyedBeforeStartReleasesQuadricAndDataFile)
     FreshFolder folder("saver_lifecycle_test.dir");
     WriteWholeFile("Orvanel.dat", PictureArchive({{"logo1.bmp", logo}}));
     GlWindow window(160, 120);
+    const TestClock clock;
 
     for (bool withDataFile : {false, true}) {
         auto saver = std::make_unique<Saver>(
             window.View(), std::make_unique<TBitmap>(), 4.0f / 3.0f, 0,
-            withDataFile ? std::make_unique<DatFile>("Orvanel.dat") : nullptr, TestTicks);
+            withDataFile ? std::make_unique<DatFile>("Orvanel.dat") : nullptr, clock.Ticks());
         ASSERT_TRUE(saver->Quadric());
         EXPECT_EQ(saver->DataFile() != nullptr, withDataFile);
         saver.reset();
@@ -39,8 +40,10 @@ TEST(SaverLifecycle, StartMakesTheTextureAndLetsGoOfThePicture)
     auto desk = std::make_unique<TBitmap>();
     desk->SetPixelFormat(pf32bit);
     desk->SetSize(1280, 720);
+    const TestClock clock;
 
-    auto saver = std::make_unique<Saver>(window.View(), std::move(desk), 16.0f / 9.0f, 0, nullptr, TestTicks);
+    auto saver =
+        std::make_unique<Saver>(window.View(), std::move(desk), 16.0f / 9.0f, 0, nullptr, clock.Ticks());
     ASSERT_NE(saver->Desktop(), nullptr);
     saver->Start();
     EXPECT_EQ(saver->Desktop(), nullptr) << "the picture is held twice";
@@ -64,7 +67,8 @@ TEST(SaverLifecycle, WithoutAPictureItDrawsBlack)
     glClear(GL_COLOR_BUFFER_BIT);
     window.View().Swap();
     glClearColor(0, 0, 0, 0);
-    Saver saver(window.View(), nullptr, 4.0f / 3.0f, 0, nullptr, TestTicks);
+    const TestClock clock;
+    Saver saver(window.View(), nullptr, 4.0f / 3.0f, 0, nullptr, clock.Ticks());
     saver.Start();
     EXPECT_EQ(saver.Picture(), nullptr);
     saver.DrawFrame();

@@ -11,7 +11,7 @@
 
 #include "tests/module/quadrant_desktop.h"
 #include "tests/support/gl_window.h"
-#include "tests/support/test_ticks.h"
+#include "tests/support/test_clock.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -103,8 +103,9 @@ TEST(PictureSize, EveryScreenShapeAsFarAsTheGLAllows)
         const int viewWidth = aspect >= 4.0 / 3.0 ? 640 : int(480 * aspect + 0.5);
         const int viewHeight = aspect >= 4.0 / 3.0 ? int(640 / aspect + 0.5) : 480;
         GlWindow window(viewWidth, viewHeight);
+        TestClock clock;
         Saver saver(window.View(), QuadrantDesktop(c.screen.width, c.screen.height), float(aspect), 0,
-                    nullptr, TestTicks);
+                    nullptr, clock.Ticks());
         TextureLimits limits = own;
         if (c.maxSize) limits.maxSize = c.maxSize;
         saver.Start(limits);
@@ -133,7 +134,7 @@ TEST(PictureSize, EveryScreenShapeAsFarAsTheGLAllows)
         glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_WIDTH, &smallest);
         EXPECT_EQ(smallest, 1) << "no level " << level;
 
-        SetTestTick(1000);
+        clock.SetTick(1000);
         saver.DrawFrameAt(0);
         ASSERT_EQ(glGetError(), GLenum(GL_NO_ERROR));
         const std::vector<Rgb> shown = window.ReadShown();
@@ -162,7 +163,8 @@ TEST(PictureSize, EveryScreenShapeAsFarAsTheGLAllows)
 TEST(PictureSize, NearOneForOneItIsNotMipmapped)
 {
     GlWindow window(1024, 768);
-    Saver saver(window.View(), QuadrantDesktop(1024, 768), 4.0f / 3.0f, 0, nullptr, TestTicks);
+    const TestClock clock;
+    Saver saver(window.View(), QuadrantDesktop(1024, 768), 4.0f / 3.0f, 0, nullptr, clock.Ticks());
     saver.Start();
     ASSERT_NE(saver.Picture(), nullptr);
     EXPECT_FALSE(saver.Picture()->Mipmapped());
