@@ -233,8 +233,9 @@ TEST(PictureShape, AtRestTheWholePictureShowsInEveryMode)
         SCOPED_TRACE(c.name);
         GlWindow window(c.viewWidth, c.viewHeight);
         const double desktopAspect = double(c.desktopWidth) / c.desktopHeight;
+        TestClock clock;
         Saver saver(window.View(), QuadrantDesktop(c.desktopWidth, c.desktopHeight), float(desktopAspect), 0,
-                    nullptr, TestTicks);
+                    nullptr, clock.Ticks());
         saver.Start();
         ASSERT_NE(saver.Picture(), nullptr);
         saver.DrawFrameAt(0);

@@ -188,8 +188,9 @@ TEST(PictureSize, ANarrowedPictureIsFilteredForTheHeightItIsDrawnAt)
     GlWindow window(1024, 768);
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        TestClock clock;
         Saver saver(window.View(), QuadrantDesktop(c.width, c.height), float(c.width) / float(c.height), 0,
-                    nullptr, TestTicks);
+                    nullptr, clock.Ticks());
         saver.Start();
         ASSERT_NE(saver.Picture(), nullptr);
         EXPECT_EQ(saver.Picture()->Mipmapped(), c.mipmapped);
