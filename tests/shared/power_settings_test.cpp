@@ -39,7 +39,9 @@ TEST(WatchDisplayState, TheSessionsDisplaysWhereTheSystemHasThemTheConsolesOther
         HPOWERNOTIFY notification;
     } cases[] = {
         {"a system that has them", false, {kSessionDisplayStatus}, reinterpret_cast<HPOWERNOTIFY>(1)},
-        {"a system without them", true, {kSessionDisplayStatus, kConsoleDisplayState},
+        {"a system without them",
+         true,
+         {kSessionDisplayStatus, kConsoleDisplayState},
          reinterpret_cast<HPOWERNOTIFY>(2)},
     };
     for (const auto& c : cases) {
