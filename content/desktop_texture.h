@@ -21,8 +21,9 @@ public:
     // Makes the texture on the current context from `picture` (32 bits per
     // pixel), which is drawn `drawnHeight` pixels high: mipmapped when that
     // is well below the picture's own height, with linear filtering near
-    // one for one. A picture too large for the GL is made smaller first, in
-    // its own memory. Raises Exception "OpenGL error after the desktop
+    // one for one. A picture too large for the GL is made smaller first,
+    // and for a GL that takes no pixels blue first its colours are put red
+    // first, both in its own memory. Raises Exception "OpenGL error after the desktop
     // texture's upload: <reason>" when even the smallest texture cannot be
     // made; it leaves no texture object then.
     DesktopTexture(std::unique_ptr<TBitmap> picture, int drawnHeight, const TextureLimits& limits);
@@ -41,8 +42,12 @@ public:
     const TexturePlan& Plan() const { return plan_; }
     bool Mipmapped() const { return mipmapped_; }
     GLuint Name() const { return name_; }
+    // The order of the colours it sent the pixels in: GL_BGRA_EXT, the
+    // capture's own, or GL_RGBA.
+    GLenum PixelFormat() const { return pixelFormat_; }
 
 private:
+    GLenum pixelFormat_;
     TexturePlan plan_{};
     bool mipmapped_ = false;
     GLuint name_ = 0;

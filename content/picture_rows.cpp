@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 PictureRows ShrinkInPlace(const PictureRows& rows, int width, int height)
@@ -47,6 +48,14 @@ PictureRows ShrinkInPlace(const PictureRows& rows, int width, int height)
         }
     }
     return {rows.bits, width, height, stride};
+}
+
+void SwapRedAndBlue(const PictureRows& rows)
+{
+    for (int y = 0; y < rows.height; ++y) {
+        std::uint8_t* pixel = rows.bits + std::size_t(y) * std::size_t(rows.stride);
+        for (int x = 0; x < rows.width; ++x, pixel += 4) std::swap(pixel[0], pixel[2]);
+    }
 }
 
 PictureRows RowsOf(TBitmap& picture)

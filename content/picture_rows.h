@@ -1,14 +1,15 @@
-// A picture's pixel rows as the desktop capture leaves them, and the one
-// resampling they need: made smaller in place, so that a picture too large
-// for the GL never needs a second copy. Needs no OpenGL and no Windows.
+// A picture's pixel rows as the desktop capture leaves them, and what the
+// GL may need of them: made smaller, or red first, in place, so that a
+// picture never needs a second copy. Needs no OpenGL and no Windows.
 #pragma once
 
 #include <cstdint>
 
 class TBitmap;
 
-// 32-bit pixels (blue, green, red and an unused byte), rows top first, in
-// memory that the rows' owner holds.
+// 32-bit pixels (blue, green, red and an unused byte, or red first once
+// SwapRedAndBlue has run), rows top first, in memory that the rows' owner
+// holds.
 struct PictureRows {
     std::uint8_t* bits;
     int width;
@@ -25,3 +26,7 @@ PictureRows RowsOf(TBitmap& picture);
 // The new rows lie packed (stride `width` x 4) at the start of the same
 // memory, and are returned.
 PictureRows ShrinkInPlace(const PictureRows& rows, int width, int height);
+
+// Swaps each pixel's first and third bytes, blue and red, for a GL that
+// takes no pixels blue first. Padding at the ends of the rows stays as it is.
+void SwapRedAndBlue(const PictureRows& rows);

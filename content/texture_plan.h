@@ -10,6 +10,7 @@ struct TextureLimits {
     int maxSize;            // GL_MAX_TEXTURE_SIZE
     bool anySize;           // sides of any length: OpenGL 2.0, or GL_ARB_texture_non_power_of_two
     bool generatesMipmaps;  // GL_GENERATE_MIPMAP: OpenGL 1.4, or GL_SGIS_generate_mipmap
+    bool takesBgra;         // pixels blue first (GL_BGRA_EXT): OpenGL 1.2, or GL_EXT_bgra
 };
 
 // The picture's size as it goes into the texture, and the texture's size:

@@ -30,5 +30,6 @@ TextureLimits TextureLimitsOf(const GlView& view)
     return {maxSize,
             VersionAtLeast(view.glVersion, 2, 0) ||
                 HasExtension(extensions, "GL_ARB_texture_non_power_of_two"),
-            VersionAtLeast(view.glVersion, 1, 4) || HasExtension(extensions, "GL_SGIS_generate_mipmap")};
+            VersionAtLeast(view.glVersion, 1, 4) || HasExtension(extensions, "GL_SGIS_generate_mipmap"),
+            VersionAtLeast(view.glVersion, 1, 2) || HasExtension(extensions, "GL_EXT_bgra")};
 }

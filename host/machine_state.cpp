@@ -22,7 +22,9 @@ MachineState AfterPowerSetting(MachineState state, const POWERBROADCAST_SETTING&
     if (setting.DataLength < sizeof(DWORD)) return state;
     DWORD value;
     std::memcpy(&value, setting.Data, sizeof value);
-    if (Same(setting.PowerSetting, kConsoleDisplayState)) {
+    // Only one of the two is asked for: the session's, where the system has it.
+    if (Same(setting.PowerSetting, kSessionDisplayStatus) ||
+        Same(setting.PowerSetting, kConsoleDisplayState)) {
         state.display = value == 0   ? MachineState::Display::off
                         : value == 2 ? MachineState::Display::dimmed
                                      : MachineState::Display::on;

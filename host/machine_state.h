@@ -10,7 +10,8 @@
 
 struct MachineState {
     enum class Display { on, dimmed, off };
-    // Every display of the console: off when none shows anything.
+    // The displays of the run's session (of the console, where the system
+    // cannot tell the session's): off when none shows anything.
     Display display = Display::on;
     // The session is locked, or not on the screen (its console or remote
     // connection gone).

@@ -147,8 +147,9 @@ Function SessionCall(const char* name)
 
 void WatchMachineEvents(HWND window, bool watch)
 {
-    static const GUID* const settings[] = {&kConsoleDisplayState, &kPowerSource, &kPowerSavingStatus};
-    static HPOWERNOTIFY notifications[std::size(settings)] = {};
+    static const GUID* const settings[] = {&kPowerSource, &kPowerSavingStatus};
+    // The settings', then the displays' state.
+    static HPOWERNOTIFY notifications[std::size(settings) + 1] = {};
     using RegisterFn = BOOL(WINAPI*)(HWND, DWORD);
     using UnregisterFn = BOOL(WINAPI*)(HWND);
     constexpr DWORD kThisSession = 0;  // NOTIFY_FOR_THIS_SESSION
@@ -156,6 +157,7 @@ void WatchMachineEvents(HWND window, bool watch)
         for (std::size_t i = 0; i < std::size(settings); ++i)
             notifications[i] =
                 RegisterPowerSettingNotification(window, settings[i], DEVICE_NOTIFY_WINDOW_HANDLE);
+        notifications[std::size(settings)] = WatchDisplayState(window, RegisterPowerSettingNotification);
         if (const auto registerSession = SessionCall<RegisterFn>("WTSRegisterSessionNotification"))
             registerSession(window, kThisSession);
         return;

@@ -27,6 +27,17 @@
 #    peaks, and what it holds at the end (VmRSS) less what the floor holds
 #    at its end. At 1024 x 768 the peak must stay at or under 16 MiB; at the
 #    larger sizes Wine's own window memory grows with the screen as well.
+# 4. What is held at the end, by whom: the resident memory of kestrune.scr's
+#    process at the end of its run, and of the floor's at the end of its
+#    last run, by the kind of mapping it lies in (/proc/PID/smaps), the
+#    saver's beyond the floor's: the GL's buffers, textures and compiled
+#    code (Mesa's anonymous memory on Wine's Unix side); X shared-memory
+#    images (Wine's GDI surface of a window, the GL's shown frame); the
+#    Unix side's heap (Mesa, LLVM, X11); the Windows side's anonymous memory
+#    (the program's heap and pictures, Wine's heaps); and the code and data
+#    of libraries, stacks and the rest. Beside them, what the program's own
+#    heap (the C runtime's) has in use: during the intro, and once the
+#    turning desktop runs. Figures, no limits.
 # The runs end with a key, as a user ends them. Needs an X display for the
 # lanes' Wine (make bench gives one).
 set -uo pipefail
@@ -62,7 +73,8 @@ if [ "${5:-}" = --size ]; then
   peak_kib=0 last_kib=0
   # Runs a Windows program for SECONDS (or until it ends by itself), then
   # presses a key; leaves the highest VmHWM seen (KiB) in peak_kib and the
-  # last VmRSS in last_kib, and returns the program's exit code.
+  # last VmRSS in last_kib, and returns the program's exit code. With
+  # MAPS_TO set, the last /proc/PID/smaps read while it ran is left there.
   run_for() {
     local seconds=$1
     shift
@@ -75,6 +87,9 @@ if [ "${5:-}" = --size ]; then
       rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status" 2>/dev/null)
       [ -n "$hwm" ] && [ "$hwm" -gt "$peak_kib" ] && peak_kib=$hwm
       [ -n "$rss" ] && last_kib=$rss
+      if [ -n "${MAPS_TO:-}" ] && cat "/proc/$pid/smaps" >"$MAPS_TO.part" 2>/dev/null; then
+        mv "$MAPS_TO.part" "$MAPS_TO"
+      fi
       sleep 0.25
     done
     if kill -0 "$pid" 2>/dev/null; then
@@ -89,6 +104,26 @@ if [ "${5:-}" = --size ]; then
     wait "$pid"
   }
 
+  # The resident MiB of an smaps file by kind (item 4 above): the GL's,
+  # X images, the Unix heap, the Windows side, the rest.
+  held_by_kind() {
+    awk '
+      /^[0-9a-f]+-[0-9a-f]+ / {
+        split($1, range, "-")
+        if ($6 ~ /SYSV/) kind = "images"
+        else if ($6 == "[heap]") kind = "unix_heap"
+        else if ($6 != "") kind = "rest"
+        else if (length(range[1]) < 12) kind = "windows"  # below 2^44: the Windows side of Wine
+        else kind = "gl"
+        next
+      }
+      /^Rss:/ { kib[kind] += $2 }
+      END {
+        printf "%.1f %.1f %.1f %.1f %.1f\n", kib["gl"] / 1024, kib["images"] / 1024, kib["unix_heap"] / 1024,
+               kib["windows"] / 1024, kib["rest"] / 1024
+      }' "$1"
+  }
+
   # One line per pair: start-up less the pause, the floor's first swap, the
   # floor's peak and end (KiB).
   : >"$work/pairs.txt"
@@ -101,7 +136,7 @@ if [ "${5:-}" = --size ]; then
       exit 1
     fi
     floor_report="$work/floor$i.txt"
-    run_for $((floor_seconds + 1)) "$floor" $floor_seconds "Z:$floor_report"
+    MAPS_TO=$work/floor.smaps run_for $((floor_seconds + 1)) "$floor" $floor_seconds "Z:$floor_report"
     rc=$?
     if [ $rc -ne 0 ] || [ ! -s "$floor_report" ]; then
       echo "$size: gl_floor did not run (exit code $rc)" >&2
@@ -120,18 +155,21 @@ if [ "${5:-}" = --size ]; then
     exit 1
   fi
 
-  run_for $scr_seconds "$scr" /s
+  MAPS_TO=$work/scr.smaps run_for $scr_seconds "$scr" /s
   rc=$?
-  if [ $rc -ne 0 ] || [ "$peak_kib" -eq 0 ]; then
+  if [ $rc -ne 0 ] || [ "$peak_kib" -eq 0 ] || [ ! -s "$work/scr.smaps" ] || [ ! -s "$work/floor.smaps" ]; then
     echo "$size: kestrune.scr /s did not run to its end (exit code $rc)" >&2
     exit 1
   fi
+  kinds="$(held_by_kind "$work/scr.smaps") $(held_by_kind "$work/floor.smaps")"
 
   # size, start-up beyond the floor, turning call, creation to the turning
   # frame less intro and pause, peak and end beyond the floor, and the
-  # change across the turning start (MiB).
+  # change across the turning start (MiB); then what is held at the end
+  # beyond the floor by kind, and the program's own heap during the intro
+  # and the turning desktop (MiB).
   awk -v size="$size" -v pause=$clock_pause -v intro=$intro_seconds -v scr_peak="$peak_kib" \
-      -v scr_end="$last_kib" -v turning_report="$report" '
+      -v scr_end="$last_kib" -v turning_report="$report" -v kinds="$kinds" '
     function median(a, n,    i, j, x) {
       for (i = 2; i <= n; i++) { x = a[i]; for (j = i - 1; j > 0 && a[j] > x; j--) a[j + 1] = a[j]; a[j + 1] = x }
       return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
@@ -139,10 +177,13 @@ if [ "${5:-}" = --size ]; then
     { n++; beyond[n] = $1 - $2; floor_peak[n] = $3; floor_end[n] = $4 }
     END {
       while ((getline line < turning_report) > 0) { split(line, f, " "); t[f[1]] = f[2] }
-      printf "%s %.3f %.3f %.3f %.1f %.1f %.1f\n", size, median(beyond, n), t["turning_call"],
+      printf "%s %.3f %.3f %.3f %.1f %.1f %.1f", size, median(beyond, n), t["turning_call"],
              t["turning"] - t["created"] - intro - pause,
              (scr_peak - median(floor_peak, n)) / 1024, (scr_end - median(floor_end, n)) / 1024,
              (t["held_after"] - t["held_before"]) / 1048576
+      split(kinds, k, " ")
+      for (i = 1; i <= 5; i++) printf " %.1f", k[i] - k[i + 5]
+      printf " %.2f %.2f\n", t["heap_intro"] / 1048576, t["heap_turning"] / 1048576
     }' "$work/pairs.txt"
   exit 0
 fi
@@ -171,9 +212,20 @@ awk -v time_limit=$time_limit -v memory_limit=$memory_limit_mib -v pause=$clock_
            $3, $4, $5, first ? sprintf("%.2f", $5 / memory_limit) : "", $6, $7, $7 / change_limit
     if ((first && ($2 > time_limit || $5 > memory_limit)) || $7 > change_limit) failed = 1
   }
+  { held[NR] = $0 }
   END {
     printf "limits: at 1024 x 768 start-up %.2f s and peak %d MiB; at every size the change 2 MiB and a quarter\n",
            time_limit, memory_limit
     printf "of a picture\n"
+    printf "held at the end beyond the bare program, by kind (MiB): the GL'"'"'s buffers, textures and code; X images\n"
+    printf "(GDI surfaces, shown frames); the Unix side'"'"'s heap; the Windows side; code and the rest; and the\n"
+    printf "program'"'"'s own heap during the intro and the turning desktop\n"
+    printf "%-10s %7s %7s %7s %7s %7s %7s %7s %7s\n", "screen", "picture", "GL", "images", "heap", "Windows",
+           "rest", "intro", "turning"
+    for (i = 1; i <= NR; i++) {
+      split(held[i], f, " "); split(f[1], wh, "x")
+      printf "%-10s %7.1f %7.1f %7.1f %7.1f %7.1f %7.1f %7.2f %7.2f\n", f[1], wh[1] * wh[2] * 4 / 1048576,
+             f[8], f[9], f[10], f[11], f[12], f[13], f[14]
+    }
     exit failed
   }' "$results" || { echo "a limit is exceeded" >&2; exit 1; }

@@ -15,6 +15,10 @@
 //   held_after    WorkingSetSize a second of turning later: the picture
 //            given up, the GL's texture made
 //   peak     PeakWorkingSetSize at the end of the run, in bytes
+//   heap_intro    the bytes the program's own heap (the C runtime's) has in
+//            use right after the first intro frame: the intro's archive,
+//            textures and particles among them
+//   heap_turning  the same a second after the turning desktop's first frame
 // Times are seconds since 1970 on the system clock, which the driver
 // script's clock shares.
 #include "framework/application.h"
@@ -22,6 +26,7 @@
 #include "host/entry.h"
 #include "host/fullscreen_run.h"
 
+#include <malloc.h>
 #include <psapi.h>
 #include <windows.h>
 
@@ -45,8 +50,19 @@ double Now()
 
 struct Moments {
     double created = 0, entry = 0, start = 0, frame = 0, turning = 0, turningCall = 0;
-    unsigned long long heldBefore = 0, heldAfter = 0;
+    unsigned long long heldBefore = 0, heldAfter = 0, heapIntro = 0, heapTurning = 0;
 };
+
+// The bytes of the C runtime's heap in use: what the program itself holds
+// there, beside what Windows (or Wine) and the GL hold elsewhere.
+unsigned long long HeapInUse()
+{
+    _HEAPINFO block{};
+    unsigned long long used = 0;
+    while (_heapwalk(&block) == _HEAPOK)
+        if (block._useflag == _USEDENTRY) used += block._size;
+    return used;
+}
 
 unsigned long long WorkingSet()
 {
@@ -66,7 +82,8 @@ void WriteReport(const char* path, const Moments& moments)
     std::fprintf(file, "created %.6f\nentry %.6f\nstart %.6f\nframe %.6f\nturning %.6f\nturning_call %.6f\n",
                  moments.created, moments.entry, moments.start, moments.frame, moments.turning,
                  moments.turningCall);
-    std::fprintf(file, "held_before %llu\nheld_after %llu\n", moments.heldBefore, moments.heldAfter);
+    std::fprintf(file, "held_before %llu\nheld_after %llu\nheap_intro %llu\nheap_turning %llu\n",
+                 moments.heldBefore, moments.heldAfter, moments.heapIntro, moments.heapTurning);
     if (haveCounters) std::fprintf(file, "peak %llu\n", (unsigned long long)counters.PeakWorkingSetSize);
     std::fclose(file);
 }
@@ -93,15 +110,20 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
                 const unsigned long long heldBefore = moments.turning == 0 ? WorkingSet() : 0;
                 hostIdle(sender, done);
                 const FullScreenRun::Progress progress = run.Playing();
-                if (moments.frame == 0 && progress.started) moments.frame = Now();
+                if (moments.frame == 0 && progress.started) {
+                    moments.frame = Now();
+                    moments.heapIntro = HeapInUse();
+                }
                 if (moments.turning == 0 && progress.effect == RunEffect::turningDesktop &&
                     progress.started) {
                     moments.turning = Now();
                     moments.turningCall = moments.turning - before;
                     moments.heldBefore = heldBefore;
                 }
-                if (moments.turning != 0 && moments.heldAfter == 0 && Now() > moments.turning + 1)
+                if (moments.turning != 0 && moments.heldAfter == 0 && Now() > moments.turning + 1) {
                     moments.heldAfter = WorkingSet();
+                    moments.heapTurning = HeapInUse();
+                }
             };
         }
     };

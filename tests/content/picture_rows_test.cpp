@@ -1,6 +1,7 @@
 // A picture made smaller in its own memory: each new pixel the mean of the
 // box of old pixels it covers, compared with the same means worked out
-// from an untouched copy, for halvings, odd sizes and the last mipmap.
+// from an untouched copy, for halvings, odd sizes and the last mipmap; and
+// its colours put red first in place.
 #include "content/picture_rows.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,24 @@ TEST(ShrinkInPlace, EveryPixelIsTheMeanOfItsBox)
                 }
             }
         EXPECT_EQ(wrong, 0);
+    }
+}
+
+// Red first for a GL that takes no pixels blue first: every pixel's first
+// and third bytes swapped, its second and fourth and the rows' padding as
+// they were.
+TEST(SwapRedAndBlue, SwapsTheFirstAndThirdByteOfEveryPixelAndNothingElse)
+{
+    const int width = 5, height = 3, stride = 24;
+    const std::vector<std::uint8_t> original = Pattern(width, height, stride);
+    std::vector<std::uint8_t> bits = original;
+    SwapRedAndBlue({bits.data(), width, height, stride});
+    for (std::size_t i = 0; i < bits.size(); ++i) {
+        const std::size_t column = i % std::size_t(stride);
+        std::size_t from = i;
+        if (column < std::size_t(width) * 4 && column % 4 != 1 && column % 4 != 3)
+            from = i - column % 4 + (2 - column % 4);
+        EXPECT_EQ(bits[i], original[from]) << "byte " << column << " of row " << i / std::size_t(stride);
     }
 }
 

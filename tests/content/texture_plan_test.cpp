@@ -12,7 +12,7 @@ namespace {
 
 TEST(TexturePlan, APictureTheGLRefusesIsHalvedUntilItTakesIt)
 {
-    const TextureLimits anySize{16384, true, true};
+    const TextureLimits anySize{16384, true, true, true};
     int asked = 0;
     // Takes nothing wider than 2000: 3840 x 2160 goes to 1920 x 1080.
     const TexturePlan plan = PlanTexture(3840, 2160, anySize, [&](int width, int) {
@@ -27,7 +27,7 @@ TEST(TexturePlan, APictureTheGLRefusesIsHalvedUntilItTakesIt)
 
 TEST(TexturePlan, NeverBelowALongerSideOf1024)
 {
-    const TextureLimits powersOfTwo{16384, false, true};
+    const TextureLimits powersOfTwo{16384, false, true, true};
     // A GL that refuses everything still gets the smallest picture.
     const TexturePlan plan = PlanTexture(2560, 1440, powersOfTwo, [](int, int) { return false; });
     EXPECT_EQ(plan.pictureWidth, 1024);

@@ -36,6 +36,8 @@ using Event = std::function<void(HWND)>;
 const Event DisplayOff = [](HWND w) { PowerSettingChanged(w, kConsoleDisplayState, 0); };
 const Event DisplayOn = [](HWND w) { PowerSettingChanged(w, kConsoleDisplayState, 1); };
 const Event DisplayDimmed = [](HWND w) { PowerSettingChanged(w, kConsoleDisplayState, 2); };
+const Event SessionDisplayOff = [](HWND w) { PowerSettingChanged(w, kSessionDisplayStatus, 0); };
+const Event SessionDisplayOn = [](HWND w) { PowerSettingChanged(w, kSessionDisplayStatus, 1); };
 const Event OnBattery = [](HWND w) { PowerSettingChanged(w, kPowerSource, 1); };
 const Event OnMains = [](HWND w) { PowerSettingChanged(w, kPowerSource, 0); };
 const Event SaverOn = [](HWND w) { PowerSettingChanged(w, kPowerSavingStatus, 1); };
@@ -127,6 +129,8 @@ TEST_F(RunPace, EachStateOfTheMachineSetsThePace)
         double framesPerSecond;  // 0: nothing drawn, and the loop waits for messages alone
     } steps[] = {
         {"the displays dimmed", {DisplayDimmed}, 60},
+        {"the session's displays off", {SessionDisplayOff}, 0},
+        {"the session's displays on", {SessionDisplayOn}, 60},
         {"the displays off", {DisplayOff}, 0},
         {"on battery while off", {OnBattery}, 0},
         {"the displays back, on battery", {DisplayOn}, 30},

@@ -53,6 +53,14 @@ TEST(MachineState, EachNotificationAndWhatTheFramesMakeOfIt)
          false, 2},
         {"the displays on",
          [](const MachineState& s) { return PowerSetting(kConsoleDisplayState, 1).After(s); }, true, 2},
+        // The session's own displays, which a run asks for where the system
+        // has them, say the same with the same values.
+        {"the session's displays off",
+         [](const MachineState& s) { return PowerSetting(kSessionDisplayStatus, 0).After(s); }, false, 2},
+        {"the session's displays dimmed",
+         [](const MachineState& s) { return PowerSetting(kSessionDisplayStatus, 2).After(s); }, true, 2},
+        {"the session's displays on",
+         [](const MachineState& s) { return PowerSetting(kSessionDisplayStatus, 1).After(s); }, true, 2},
         {"on mains", [](const MachineState& s) { return PowerSetting(kPowerSource, 0).After(s); }, true, 1},
         {"on a short-term source",
          [](const MachineState& s) { return PowerSetting(kPowerSource, 2).After(s); }, true, 2},
@@ -73,6 +81,8 @@ TEST(MachineState, EachNotificationAndWhatTheFramesMakeOfIt)
         // What it cannot read changes nothing.
         {"a setting too short to read",
          [](const MachineState& s) { return PowerSetting(kConsoleDisplayState, 0, 2).After(s); }, true, 1},
+        {"a session's setting too short to read",
+         [](const MachineState& s) { return PowerSetting(kSessionDisplayStatus, 0, 2).After(s); }, true, 1},
         {"a setting it does not watch",
          [&other](const MachineState& s) { return PowerSetting(other, 0).After(s); }, true, 1},
         {"a session event it does not watch", [](const MachineState& s) { return Session(s, 0x5); }, true, 1},
