@@ -45,8 +45,8 @@ using OtherMonitors = std::vector<std::unique_ptr<OtherMonitor>>;
 // order, each with its own part of the desktop read through `system` when
 // `capture` is set, then each covered: every picture is taken before the
 // first cover shows.
-OtherMonitors CoverOtherMonitors(const TForm& window, const std::vector<DisplayMonitor>& monitors, bool capture,
-                                 const SystemCalls& system);
+OtherMonitors CoverOtherMonitors(const TForm& window, const std::vector<DisplayMonitor>& monitors,
+                                 bool capture, const SystemCalls& system);
 
 // A double-buffered view on the cover of each monitor that has a picture,
 // through `system`; one whose view cannot be made stays black. The last
