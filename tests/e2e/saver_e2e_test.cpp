@@ -46,7 +46,8 @@ protected:
         seen = ReadPixels(nullptr, onScreen);
         for (int y = 0; y < 70; ++y)
             for (int x = 0; x < 140; ++x)
-                if (seen[size_t(20 + y) * size_t(whole.right) + size_t(5 + x)] != logo[size_t(y) * 140 + size_t(x)])
+                if (seen[size_t(20 + y) * size_t(whole.right) + size_t(5 + x)] !=
+                    logo[size_t(y) * 140 + size_t(x)])
                     return false;
         return true;
     }

@@ -41,7 +41,8 @@ TEST_F(StillPointer, MovesWhereThePointerStandsLeaveTheRunAndSixRealOnesEndIt)
     ASSERT_TRUE(WaitForCaptionStart(form, "Kestrune, ", kChecksEndWithin));
     const auto introStart = std::chrono::steady_clock::now();
     bool turning = false;
-    while (!turning && SecondsSince(introStart) < kIntroLasts.Seconds() + kTurningDesktopShowsWithin.Seconds()) {
+    while (!turning &&
+           SecondsSince(introStart) < kIntroLasts.Seconds() + kTurningDesktopShowsWithin.Seconds()) {
         PumpFor(50);
         turning = QuadrantBackdrop::ShownIn(ScreenShot());
     }
@@ -54,7 +55,8 @@ TEST_F(StillPointer, MovesWhereThePointerStandsLeaveTheRunAndSixRealOnesEndIt)
     ASSERT_EQ(saver.WaitForExit(0), -1) << "moves that moved nothing ended the run";
 
     for (int move = 1; move <= 5; ++move) {
-        ASSERT_TRUE(Xdotool("mousemove " + std::to_string(200 + 60 * move) + " " + std::to_string(200 + 40 * move)));
+        ASSERT_TRUE(
+            Xdotool("mousemove " + std::to_string(200 + 60 * move) + " " + std::to_string(200 + 40 * move)));
         PumpFor(kInputArrives);
         ASSERT_EQ(saver.WaitForExit(0), -1) << "after the user's move " << move;
     }
