@@ -8,6 +8,7 @@
 #include "tests/support/desktop_input.h"
 #include "tests/support/saver_process.h"
 #include "tests/support/screen_probe.h"
+#include "tests/support/stored_settings.h"
 #include "tests/support/waits.h"
 
 #include <gtest/gtest.h>
@@ -17,19 +18,17 @@
 
 namespace {
 
-const char kSettingsKey[] = "SOFTWARE\\Tessaloom\\Orvanel";
-
 class StillPointer : public ::testing::Test {
 protected:
     // No stored settings: the desktop resolution. The pointer rests in a
     // corner, away from where the test moves it.
     void SetUp() override
     {
-        RegDeleteTreeA(HKEY_LOCAL_MACHINE, kSettingsKey);
-        RegDeleteTreeA(HKEY_CURRENT_USER, kSettingsKey);
+        ForgetSettings();
         MoveMouseTo(GetSystemMetrics(SM_CXSCREEN) - 8, GetSystemMetrics(SM_CYSCREEN) - 8);
         PumpFor(kInputArrives);
     }
+    void TearDown() override { ForgetSettings(); }
 };
 
 TEST_F(StillPointer, MovesWhereThePointerStandsLeaveTheRunAndSixRealOnesEndIt)
@@ -39,14 +38,8 @@ TEST_F(StillPointer, MovesWhereThePointerStandsLeaveTheRunAndSixRealOnesEndIt)
     HWND form = WaitForFullScreenForm(saver.Id(), kFormCoversTheScreenWithin);
     ASSERT_NE(form, nullptr);
     ASSERT_TRUE(WaitForCaptionStart(form, "Kestrune, ", kChecksEndWithin));
-    const auto introStart = std::chrono::steady_clock::now();
-    bool turning = false;
-    while (!turning &&
-           SecondsSince(introStart) < kIntroLasts.Seconds() + kTurningDesktopShowsWithin.Seconds()) {
-        PumpFor(50);
-        turning = QuadrantBackdrop::ShownIn(ScreenShot());
-    }
-    ASSERT_TRUE(turning) << "no turning desktop";
+    ASSERT_TRUE(QuadrantBackdrop::ShowsAfterTheIntro(std::chrono::steady_clock::now()))
+        << "no turning desktop";
 
     // Fifty, 50 ms apart.
     SaverProcess poster(POST_STILL_MOVES, std::to_string(reinterpret_cast<INT_PTR>(form)) + " 50 50", {});
