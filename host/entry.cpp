@@ -14,6 +14,11 @@
 
 namespace {
 
+// A preview waits this long for the one before it, which the Screen Saver
+// page ends with TerminateProcess as it starts the next: the process that
+// is ending may still hold the preview's mutex.
+constexpr DWORD kPreviewWaitsForTheOneBefore = 2000;
+
 // The run of the command line's mode, from the stored settings to the end
 // of the message loop, its windows out of sight: the preview's and the
 // settings' once their loop is over, a full-screen run's in its teardown,

@@ -18,11 +18,6 @@ class PreviewRun;
 // as a failed start's log stays, and the process with it.
 constexpr DWORD kLockingErrorBoxLasts = 30000;
 
-// A preview waits this long for the one before it, which the Screen Saver
-// page ends with TerminateProcess as it starts the next: the process that
-// is ending may still hold the preview's mutex.
-constexpr DWORD kPreviewWaitsForTheOneBefore = 2000;
-
 // Ways in for the start-up and preview benchmarks, which time the real
 // entry, and for the instrumented runs of the end-to-end tests: each is
 // called once its run has started, before the message loop. The tests

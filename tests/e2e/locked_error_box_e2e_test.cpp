@@ -6,6 +6,7 @@
 // by itself after 30 seconds with no input, and the process with it, exit
 // code 0. With "0" the box waits for OK.
 #include "tests/support/saver_process.h"
+#include "tests/support/screen_probe.h"
 #include "tests/support/stored_settings.h"
 #include "tests/support/user_value.h"
 #include "tests/support/waits.h"
@@ -50,6 +51,8 @@ TEST_F(LockedErrorBox, TheBoxEndsByItselfAndTheRunWithItOnlyWhenTheSaverLocks)
         const HWND box = WaitForWindow(saver.Id(), "#32770", kMessageBoxComesWithin);
         ASSERT_NE(box, nullptr);
         const auto came = std::chrono::steady_clock::now();
+        PumpFor(kWindowPaints);
+        ScreenShot().Save(std::string("error_box_secure_") + value + ".bmp");  // to look at
         const MessageBoxContent content = ReadMessageBox(box);
         EXPECT_EQ(content.caption, "Kestrune");
         EXPECT_EQ(content.text, "Invalid data type for 'resolution'");
