@@ -5,9 +5,9 @@
 
 #include <string>
 
-// `text` under `caption` with an error icon and OK, owned by `owner` (none
-// for null), until OK is pressed. With `closeAfter` above 0 the box also
-// ends by itself, as OK ends it, once it has been up that many
+// `text` under `caption` with an error icon and OK, owned by `owner` (by no
+// window for null), until OK is pressed. With `closeAfter` above 0 the box
+// also ends by itself, as OK ends it, once it has been up that many
 // milliseconds. Returns when the box is gone.
 //
 // The box is the system's MessageBox. A thread timer ends it: the box's
