@@ -3,6 +3,7 @@
 #include "framework/application.h"
 
 #include "framework/control.h"
+#include "framework/error_box.h"
 #include "framework/system_error.h"
 #include "framework/wide_text.h"
 #include "framework/window_class.h"
@@ -144,7 +145,7 @@ void TApplication::ShowException(const Exception& e)
     HWND owner = mainForm_ && mainForm_->Handle() && IsWindowVisible(mainForm_->Handle())
                      ? mainForm_->Handle()
                      : nullptr;
-    MessageBoxA(owner, ErrorBoxText(e).c_str(), title_.c_str(), MB_ICONERROR | MB_OK);
+    ShowErrorBox(owner, ErrorBoxText(e), title_, errorBoxesLast_);
 }
 
 void TApplication::HandleException(const Exception& e)

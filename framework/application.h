@@ -45,8 +45,13 @@ public:
     void Minimize();
 
     // The standard error box: the message under the title (and the system's
-    // reason on a line below, when the Exception has one), an error icon, OK.
+    // reason on a line below, when the Exception has one), an error icon, OK
+    // (error_box.h). It waits for OK, or ends by itself once it has been up
+    // as long as CloseErrorBoxesAfter says.
     void ShowException(const Exception& e);
+    // From now on every error box ends by itself `milliseconds` after it
+    // came up, unless OK ended it before; 0, as at first: it waits for OK.
+    void CloseErrorBoxesAfter(DWORD milliseconds) { errorBoxesLast_ = milliseconds; }
     // Where an Exception that escaped an event or idle handler goes: to
     // OnException when it is set, otherwise to ShowException.
     void HandleException(const Exception& e);
@@ -71,6 +76,7 @@ private:
     TForm* mainForm_ = nullptr;
     bool terminated_ = false;
     bool quitPosted_ = false;
+    DWORD errorBoxesLast_ = 0;
 };
 
 extern TApplication* Application;

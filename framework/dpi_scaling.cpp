@@ -1,5 +1,6 @@
 // Scaling from the design to a monitor's pixel density: the density lookup,
-// and the scaling members of the controls and the form.
+// the outer size for a client area at a window's density, and the scaling
+// members of the controls and the form.
 #include "framework/dpi_scaling.h"
 
 #include "framework/control.h"
@@ -10,12 +11,14 @@
 
 // ---- The density of a monitor ----
 //
-// The calls that give a monitor's own density are looked up when first
-// needed, so that the program still starts on a system that lacks them.
+// The calls that give a monitor's own density, and the frame at it, are
+// looked up when first needed, so that the program still starts on a
+// system that lacks them.
 
 namespace {
 
 using GetDpiForWindowCall = UINT(WINAPI*)(HWND);
+using AdjustWindowRectExForDpiCall = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
 using GetDpiForMonitorCall = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
 const int kEffectiveDensity = 0;  // MDT_EFFECTIVE_DPI
 
@@ -52,6 +55,20 @@ int WindowPixelsPerInch(HWND window)
     UINT x = 0, y = 0;
     if (forMonitor && SUCCEEDED(forMonitor(monitor, kEffectiveDensity, &x, &y)) && y > 0) return int(y);
     return ScreenPixelsPerInch();
+}
+
+SIZE OuterSizeFor(HWND window, int width, int height)
+{
+    static const auto forDensity =
+        Lookup<AdjustWindowRectExForDpiCall>(GetModuleHandleA("user32.dll"), "AdjustWindowRectExForDpi");
+    RECT rect{0, 0, width, height};
+    const DWORD style = DWORD(GetWindowLongPtrA(window, GWL_STYLE));
+    const DWORD exStyle = DWORD(GetWindowLongPtrA(window, GWL_EXSTYLE));
+    if (!forDensity || !forDensity(&rect, style, FALSE, exStyle, UINT(WindowPixelsPerInch(window)))) {
+        rect = RECT{0, 0, width, height};
+        AdjustWindowRectEx(&rect, style, FALSE, exStyle);
+    }
+    return SIZE{rect.right - rect.left, rect.bottom - rect.top};
 }
 
 // ---- Controls: their design kept, and scaled from it ----

@@ -7,8 +7,8 @@
 // sizes, fonts and a combo box's item height are scaled; bitmaps, icons and
 // the canvas's drawing are not. Windows only.
 //
-// Implemented in dpi_scaling.cpp: the density lookup below and the scaling
-// members of TWinControl, TComboBox and TForm.
+// Implemented in dpi_scaling.cpp: the density lookup and the outer size
+// below, and the scaling members of TWinControl, TComboBox and TForm.
 #pragma once
 
 #include <windows.h>
@@ -22,6 +22,13 @@ constexpr int kDesignPixelsPerInch = 96;
 // (Windows 8.1 and later), else the screen's: the one the system scales
 // for on every monitor where it has no density per monitor.
 int WindowPixelsPerInch(HWND window);
+
+// The outer size of `window` around a client area of `width` x `height`,
+// with the frame and title bar that its styles give it at the density the
+// system draws them at: the window's own, through AdjustWindowRectExForDpi,
+// where the system has it (Windows 10, version 1607, and later); the
+// system's elsewhere, through AdjustWindowRectEx.
+SIZE OuterSizeFor(HWND window, int width, int height);
 
 // A control as designed, at kDesignPixelsPerInch: its placement in its
 // parent, its client size and its font height.

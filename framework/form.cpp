@@ -109,10 +109,8 @@ void TForm::CoverScreen()
 void TForm::SetClientSize(int width, int height)
 {
     if (!handle_) return;
-    RECT rect{0, 0, width, height};
-    AdjustWindowRectEx(&rect, DWORD(GetWindowLongPtrA(handle_, GWL_STYLE)), FALSE,
-                       DWORD(GetWindowLongPtrA(handle_, GWL_EXSTYLE)));
-    SetBounds(left_, top_, rect.right - rect.left, rect.bottom - rect.top);
+    const SIZE outer = OuterSizeFor(handle_, width, height);
+    SetBounds(left_, top_, outer.cx, outer.cy);
 }
 
 bool TForm::CoversScreen() const

@@ -11,6 +11,8 @@ set(KFRAME_UI_SOURCES  # the user-interface sources: application, forms, control
     controls.h
     dpi_scaling.cpp
     dpi_scaling.h
+    error_box.cpp
+    error_box.h
     event_guard.cpp
     event_guard.h
     files.cpp

@@ -1,16 +1,23 @@
 #include "host/entry.h"
 
 #include "framework/application.h"
+#include "framework/error_box.h"
 #include "framework/sysutils.h"
 #include "host/command_line.h"
 #include "host/fullscreen_run.h"
 #include "host/leave_screen.h"
+#include "host/locked_screen.h"
 #include "host/module_folder.h"
 #include "host/preview_run.h"
 #include "host/settings.h"
 #include "host/settings_run.h"
 
 namespace {
+
+// A preview waits this long for the one before it, which the Screen Saver
+// page ends with TerminateProcess as it starts the next: the process that
+// is ending may still hold the preview's mutex.
+constexpr DWORD kPreviewWaitsForTheOneBefore = 2000;
 
 // The run of the command line's mode, from the stored settings to the end
 // of the message loop, its windows out of sight: the preview's and the
@@ -51,16 +58,32 @@ void RunCommandLineMode(TApplication& application, const CommandLine& commandLin
     }
 }
 
+// The mutex of the process's kind; false when another process of that kind
+// holds it. A preview run waits a while for the preview before it; every
+// other run claims its mutex at once, a full-screen run whose argument
+// also names "/p" included.
+bool ClaimInstance(const CommandLine& commandLine, const SystemCalls& system)
+{
+    if (commandLine.mode == RunMode::Preview)
+        return system.claimMutexWithin("KESTRUNE_PREVIEW_MUTEX", kPreviewWaitsForTheOneBefore);
+    return system.claimMutex(commandLine.preview ? "KESTRUNE_PREVIEW_MUTEX" : "KESTRUNE_OTHER_MUTEX");
+}
+
 }  // namespace
 
 void RunKestrune(const SystemCalls& system, const EntryHooks& hooks)
 {
     const CommandLine commandLine = ReadCommandLine(__argc, __argv);
-    if (!system.claimMutex(commandLine.preview ? "KESTRUNE_PREVIEW_MUTEX" : "KESTRUNE_OTHER_MUTEX")) return;
+    if (!ClaimInstance(commandLine, system)) return;
+    // Asked before the settings are read: a value there that cannot be read
+    // is a full-screen run's error too.
+    const DWORD errorBoxesLast =
+        commandLine.mode == RunMode::FullScreen && ScreenSaverLocks(system) ? hooks.lockingErrorBoxLasts : 0;
 
     try {
         TApplication application;
         application.SetTitle("Kestrune");
+        application.CloseErrorBoxesAfter(errorBoxesLast);
         try {
             RunCommandLineMode(application, commandLine, system, hooks);
         } catch (const std::exception& failure) {
@@ -68,6 +91,6 @@ void RunKestrune(const SystemCalls& system, const EntryHooks& hooks)
         }
     } catch (const std::exception& failure) {
         // No application to show it: the box on its own.
-        MessageBoxA(nullptr, ErrorBoxText(ExceptionFrom(failure)).c_str(), "Kestrune", MB_ICONERROR | MB_OK);
+        ShowErrorBox(nullptr, ErrorBoxText(ExceptionFrom(failure)), "Kestrune", errorBoxesLast);
     }
 }

@@ -12,13 +12,22 @@
 class FullScreenRun;
 class PreviewRun;
 
+// Windows locks the computer of a saver that locks it only once the saver
+// has ended: an error box of a full-screen run, which would keep the
+// session open for as long as nobody passes, ends by itself after as long
+// as a failed start's log stays, and the process with it.
+constexpr DWORD kLockingErrorBoxLasts = 30000;
+
 // Ways in for the start-up and preview benchmarks, which time the real
 // entry, and for the instrumented runs of the end-to-end tests: each is
-// called once its run has started, before the message loop.
+// called once its run has started, before the message loop. The tests
+// shorten how long an error box of a full-screen run stays when the saver
+// locks the computer.
 struct EntryHooks {
     std::function<void(FullScreenRun&)> fullScreenStarted;
     std::function<void(PreviewRun&)> previewStarted;
     RunInstruments fullScreen;
+    DWORD lockingErrorBoxLasts = kLockingErrorBoxLasts;
 };
 
 // The run makes its system calls through `system`.

@@ -74,7 +74,12 @@ FullScreenRun::FullScreenRun(const Settings& settings, const SystemCalls& system
     ApplyFormDesign(window);
     window.OnKeyDown = [this](TObject*, WORD&, TShiftState) { EndOnInput(); };
     window.OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) { EndOnInput(); };
-    window.OnMouseMove = [this](TObject*, TShiftState, int, int) { CountMouseMove(); };
+    // The covers raise these too, each with its own client coordinates.
+    window.OnMouseMove = [this](TObject* sender, TShiftState, int x, int y) {
+        POINT pointer{x, y};
+        ClientToScreen(static_cast<TWinControl*>(sender)->Handle(), &pointer);
+        CountMouseMove(pointer);
+    };
     // A mode change moves the other monitors, whose windows follow, and may
     // change the refresh rate.
     window.OnDisplayChange = [this](TObject*) {
@@ -106,6 +111,10 @@ void FullScreenRun::Start()
     window.SetCursor(crNone);
     window.Show();
     inputEndsRun_ = true;
+    // Windows sends a move of its own to a window that appears under the
+    // pointer; it is no move of the user's.
+    POINT pointer;
+    if (system_.cursorPosition(&pointer)) pointer_ = pointer;
 
     const Requirements requirements = RaiseRequirements(SaverRequirements());
 
@@ -234,8 +243,13 @@ void FullScreenRun::EndOnInput()
     if (inputEndsRun_) parts_.window->Close();
 }
 
-void FullScreenRun::CountMouseMove()
+// Windows sends mouse-move events without any movement as windows appear,
+// move or repaint under a still pointer; on some machines one comes every
+// few seconds. An event where the last one left the pointer is no move.
+void FullScreenRun::CountMouseMove(POINT pointer)
 {
     if (!inputEndsRun_) return;
-    if (++mouseMoves_ > 5) EndOnInput();
+    const bool moved = !pointer_ || pointer.x != pointer_->x || pointer.y != pointer_->y;
+    pointer_ = pointer;
+    if (moved && ++mouseMoves_ > 5) EndOnInput();
 }

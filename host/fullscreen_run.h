@@ -89,7 +89,8 @@ public:
 
     // For the tests and the benchmarks alone: what the run holds, whether
     // input ends it yet (from the moment its window covers the screen), the
-    // mouse moves it has counted, and the machine's state it follows.
+    // mouse moves it has counted (an event where the one before it left the
+    // pointer is none), and the machine's state it follows.
     const FullScreenParts& Parts() const { return parts_; }
     bool InputEndsRun() const { return inputEndsRun_; }
     int MouseMoves() const { return mouseMoves_; }
@@ -107,7 +108,8 @@ private:
     // Any key or button, or the sixth mouse move, once the window covers
     // the screen.
     void EndOnInput();
-    void CountMouseMove();
+    // A mouse-move event at `pointer`, in screen coordinates.
+    void CountMouseMove(POINT pointer);
 
     const SystemCalls& system_;
     const RunInstruments instruments_;
@@ -118,6 +120,10 @@ private:
     MachineState machine_;
     bool inputEndsRun_ = false;
     int mouseMoves_ = 0;
+    // Where the last mouse-move event had the pointer, on any of the run's
+    // windows: at first where the pointer stood as the window came to cover
+    // the screen; none where that could not be read.
+    std::optional<POINT> pointer_;
     RunEffect playing_ = RunEffect::intro;
     bool started_ = false;
     FullScreenParts parts_;

@@ -182,6 +182,19 @@ bool ClaimMutex(const char* name)
     return GetLastError() != ERROR_ALREADY_EXISTS;
 }
 
+// The mutex of another process that lets it go, or ends, within the time
+// is owned once the wait is over; the handle stays open for the rest of
+// the process as ClaimMutex's does.
+bool ClaimMutexWithin(const char* name, DWORD milliseconds)
+{
+    const HANDLE mutex = CreateMutexA(nullptr, TRUE, name);
+    if (GetLastError() != ERROR_ALREADY_EXISTS) return true;
+    const DWORD waited = WaitForSingleObject(mutex, milliseconds);
+    if (waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED) return true;
+    CloseHandle(mutex);
+    return false;
+}
+
 SystemCalls SystemsOwnCalls()
 {
     SystemCalls calls;
@@ -215,6 +228,9 @@ SystemCalls SystemsOwnCalls()
     // The graphics driver's own folder.
     calls.openGlDriverFile = OpenGlDriverFile;
     calls.addDllDirectory = AddDllDirectory;
+    // Input that is input, and a preview that waits for the one before it.
+    calls.cursorPosition = GetCursorPos;
+    calls.claimMutexWithin = ClaimMutexWithin;
     return calls;
 }
 

@@ -129,6 +129,15 @@ struct SystemCalls {
     // null when it was not added.
     std::function<std::wstring(HDC dc)> openGlDriverFile;
     std::function<DLL_DIRECTORY_COOKIE(PCWSTR folder)> addDllDirectory;
+    // Input that is input, and a preview that waits for the one before it:
+    // where the pointer stands in screen coordinates (GetCursorPos, which
+    // fails where the thread's desktop is not the one that takes input);
+    // and the named mutex claimed as claimMutex claims it, except that one
+    // another process holds is waited for up to `milliseconds` and then
+    // owned, also when that process ended without letting it go (an
+    // abandoned mutex): false when it is still held after the wait.
+    std::function<BOOL(POINT* point)> cursorPosition;
+    std::function<bool(const char* name, DWORD milliseconds)> claimMutexWithin;
 };
 
 const SystemCalls& RealSystemCalls();

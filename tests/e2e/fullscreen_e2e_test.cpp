@@ -210,28 +210,23 @@ TEST_F(FullScreenRun, BlackScreenThenTheIntroThenTheTurningDesktopUntilAKey)
 
 // Input while the intro plays. Moves are spaced so that each reaches the
 // form as a WM_MOUSEMOVE of its own, each at a new position. The run ends on
-// the sixth WM_MOUSEMOVE; a window that appears under the pointer may get one
-// of its own from the system when it is shown (Windows and Wine both send
-// it), so the user's fifth or sixth move ends the run, and never an earlier one.
-TEST_F(FullScreenRun, TheFifthOrSixthMouseMoveEndsTheRunAndNoEarlierOne)
+// the user's sixth: the move that the system sends to a window that appears
+// under the pointer (Windows and Wine both send it) finds the pointer where
+// it stood as the window came, and moves nothing.
+TEST_F(FullScreenRun, TheSixthMouseMoveEndsTheRunAndNoEarlierOne)
 {
     SaverProcess saver("/s");
     ASSERT_NE(StartAndWaitForTheIntro(saver), nullptr);
     PumpFor(kRunSettles);
-    for (int move = 1; move <= 4; ++move) {
+    for (int move = 1; move <= 5; ++move) {
         MoveMouseTo(200 + 60 * move, 200 + 40 * move);
         PumpFor(kInputArrives);
         ASSERT_EQ(saver.WaitForExit(0), -1) << "after move " << move;
     }
     PumpFor(kStillRunsAfter);
     ASSERT_EQ(saver.WaitForExit(0), -1);
-    int endedAfter = 0;
-    for (int move = 5; move <= 6 && !endedAfter; ++move) {
-        MoveMouseTo(200 + 60 * move, 200 + 40 * move);
-        if (saver.WaitForExit(kMoveEndsTheRunWithin) == 0) endedAfter = move;
-    }
-    EXPECT_NE(endedAfter, 0) << "six moves did not end the run";
-    std::printf("The run ended after the user's move %d.\n", endedAfter);
+    MoveMouseTo(200 + 60 * 6, 200 + 40 * 6);
+    EXPECT_EQ(saver.WaitForExit(kMoveEndsTheRunWithin), 0) << "six moves did not end the run";
 }
 
 TEST_F(FullScreenRun, AKeyOrAButtonEndsTheIntro)

@@ -83,13 +83,7 @@ void RunsAsUsual(SaverProcess& saver)
     ASSERT_NE(form, nullptr) << "no full-screen form";
     ASSERT_TRUE(WaitForCaptionStart(form, "Kestrune, ", kChecksEndWithin)) << "no intro";
     const auto introStart = std::chrono::steady_clock::now();
-    bool desktop = false;
-    while (!desktop &&
-           SecondsSince(introStart) < kIntroLasts.Seconds() + kTurningDesktopShowsWithin.Seconds()) {
-        PumpFor(250);
-        desktop = QuadrantBackdrop::ShownIn(ScreenShot());
-    }
-    ASSERT_TRUE(desktop) << "no desktop after the intro";
+    ASSERT_TRUE(QuadrantBackdrop::ShowsAfterTheIntro(introStart)) << "no desktop after the intro";
     EXPECT_GT(SecondsSince(introStart), 10.0);
     PumpFor(kTurnPicturesApart);  // turned by two degrees more
     const Picture turned = ScreenShot();

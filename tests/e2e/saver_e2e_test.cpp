@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace {
 
 const char kSettingsKey[] = "SOFTWARE\\Tessaloom\\Orvanel";
@@ -25,8 +29,9 @@ protected:
         RegDeleteTreeA(HKEY_CURRENT_USER, kSettingsKey);
     }
 
-    // Waits until the preview window shows the logo at (5, 20).
-    static bool ShowsLogo(HWND window, DWORD milliseconds)
+    // Whether the preview window shows the logo at (5, 20) now; what it
+    // shows in `seen`.
+    static bool LogoShownIn(HWND window, std::vector<DWORD>& seen)
     {
         int width = 0, height = 0;
         std::vector<DWORD> logo = LoadBmpPixels(KESTRUNE_LOGO_BMP, width, height);
@@ -38,17 +43,25 @@ protected:
         GetClientRect(window, &whole);
         RECT onScreen = whole;
         MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&onScreen), 2);
+        seen = ReadPixels(nullptr, onScreen);
+        for (int y = 0; y < 70; ++y)
+            for (int x = 0; x < 140; ++x)
+                if (seen[size_t(20 + y) * size_t(whole.right) + size_t(5 + x)] !=
+                    logo[size_t(y) * 140 + size_t(x)])
+                    return false;
+        return true;
+    }
+
+    // Waits until the preview window shows the logo at (5, 20).
+    static bool ShowsLogo(HWND window, DWORD milliseconds)
+    {
         std::vector<DWORD> seen;
         for (DWORD waited = 0; waited < milliseconds; waited += 100) {
-            seen = ReadPixels(nullptr, onScreen);
-            bool same = true;
-            for (int y = 0; y < 70 && same; ++y)
-                for (int x = 0; x < 140 && same; ++x)
-                    same = seen[size_t(20 + y) * size_t(whole.right) + size_t(5 + x)] ==
-                           logo[size_t(y) * 140 + size_t(x)];
-            if (same) return true;
+            if (LogoShownIn(window, seen)) return true;
             PumpFor(100);
         }
+        RECT whole;
+        GetClientRect(window, &whole);
         SaveBmp("preview_seen.bmp", seen, whole.right, whole.bottom);  // to look at
         return false;
     }
@@ -171,6 +184,32 @@ TEST_F(SaverTest, PreviewDrawsTheLogoAndEndsWithItsWindow)
     EXPECT_EQ(saver.WaitForExit(kStillRunsAfter), -1);  // no end of its own while the window lives
     box.Destroy();
     EXPECT_EQ(saver.WaitForExit(kRunEndsWithin), 0);
+}
+
+// The Screen Saver page ends a preview with TerminateProcess and starts the
+// next at once, while the one it ended may still hold the preview's mutex:
+// twenty times in a row the next one draws its logo. Each draws into a box
+// of its own, shown in front of the one before and blank until then, so
+// that each logo seen is the new preview's.
+TEST_F(SaverTest, APreviewEndedFromOutsideAndStartedAgainAtOnceDrawsItsLogoEveryTime)
+{
+    auto box = std::make_unique<PreviewWindow>();
+    auto preview = std::make_unique<SaverProcess>("/p " + box->Argument());
+    ASSERT_TRUE(ShowsLogo(box->Handle(), kPreviewShowsTheLogoWithin));
+    for (int restart = 1; restart <= 20; ++restart) {
+        SCOPED_TRACE("restart " + std::to_string(restart));
+        auto nextBox = std::make_unique<PreviewWindow>();
+        std::vector<DWORD> seen;
+        ASSERT_FALSE(LogoShownIn(nextBox->Handle(), seen));
+        preview->EndFromOutside();
+        auto next = std::make_unique<SaverProcess>("/p " + nextBox->Argument());
+        EXPECT_TRUE(ShowsLogo(nextBox->Handle(), kPreviewShowsTheLogoWithin));
+        EXPECT_NE(preview->WaitForExit(kProcessEndsWithin), -1);
+        preview = std::move(next);
+        box = std::move(nextBox);
+    }
+    box->Destroy();
+    EXPECT_EQ(preview->WaitForExit(kRunEndsWithin), 0);
 }
 
 TEST_F(SaverTest, PreviewIntoAHandleThatIsNoWindowEndsAtOnce)

@@ -1,5 +1,6 @@
 // The application's loop: idle handling, termination, exceptions from
-// handlers, the error box, the application window, the executable's path.
+// handlers, the error box and its time, the application window, the
+// executable's path.
 #include "framework/application.h"
 
 #include "framework/control.h"
@@ -208,6 +209,63 @@ TEST(ApplicationTest, ShowExceptionShowsTheSystemsReasonOnALineBelow)
     ASSERT_FALSE(reason.empty());
     EXPECT_EQ(reader.caption, "Kestrune");
     EXPECT_EQ(reader.text, "CreateWindowEx failed for KestruneForm\n" + reason);
+}
+
+// An error box set to end by itself ends once it has been up that long,
+// with nobody pressing OK; one without a time is still up long after that,
+// waiting for OK.
+TEST(ApplicationTest, AnErrorBoxEndsByItselfAfterItsTimeOrWaitsForOk)
+{
+    struct Case {
+        const char* what;
+        DWORD closeAfter;
+    } cases[] = {{"ends after 300 ms", 300}, {"waits for OK", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TApplication app;
+        app.SetTitle("Kestrune");
+        app.CloseErrorBoxesAfter(c.closeAfter);
+        BoxReader reader(GetCurrentProcessId(), 2s);
+        app.ShowException(Exception("Change resolution failed!"));
+        const auto gone = std::chrono::steady_clock::now();
+        reader.Wait();
+        EXPECT_EQ(reader.caption, "Kestrune");
+        EXPECT_EQ(reader.text, "Change resolution failed!");
+        EXPECT_EQ(reader.pressed, c.closeAfter == 0);
+        if (c.closeAfter) {
+            // Found a little after it came up, and gone once its time is up.
+            const auto up = std::chrono::duration_cast<std::chrono::milliseconds>(gone - reader.found);
+            EXPECT_GE(up, std::chrono::milliseconds(c.closeAfter) - 100ms);
+            EXPECT_LT(up, 2s);
+        }
+    }
+}
+
+// A box shown while another is up, from an event that the outer box's loop
+// delivers: each ends by its own time, the outer one once the inner one has
+// gone, and nobody presses OK.
+TEST(ApplicationTest, AnErrorBoxInsideAnotherEndsAndSoDoesTheOuterOne)
+{
+    TApplication app;
+    app.CloseErrorBoxesAfter(300);
+    auto* form = new TForm(&app);
+    auto* timer = new TTimer(form);
+    timer->SetInterval(100);
+    int inner = 0;
+    timer->OnTimer = [&](TObject*) {
+        timer->SetEnabled(false);
+        ++inner;
+        app.ShowException(Exception("inner"));
+    };
+    const auto shown = std::chrono::steady_clock::now();
+    Watchdog watchdog(10s);
+    app.ShowException(Exception("outer"));
+    const auto up = std::chrono::steady_clock::now() - shown;
+    EXPECT_FALSE(watchdog.Fired()) << "a box waited for OK";
+    EXPECT_EQ(inner, 1);
+    // The inner box came 100 ms after the outer one and stayed its 300.
+    EXPECT_GE(up, 350ms);
+    EXPECT_LT(up, 5s);
 }
 
 TEST(ApplicationTest, ExeNameIsTheExecutablesPath)

@@ -40,14 +40,19 @@ private:
     std::thread worker_;
 };
 
-// Finds the error box of this process, reads it and presses OK.
+// Finds the error box of this process, reads it and presses OK: at once, or
+// with `pressAfter` given, once the box has been up that long, if it is
+// still there then.
 struct BoxReader {
     std::string caption, text;
     bool hasOk = false;
+    // When the box was found, and whether OK was pressed.
+    std::chrono::steady_clock::time_point found;
+    bool pressed = false;
     std::thread worker;
 
-    explicit BoxReader(DWORD process)
-        : worker([this, process] {
+    explicit BoxReader(DWORD process, std::chrono::milliseconds pressAfter = 0ms)
+        : worker([this, process, pressAfter] {
               for (int attempt = 0; attempt < 500; ++attempt) {
                   HWND box = FindWindowA("#32770", nullptr);
                   DWORD owner = 0;
@@ -68,7 +73,13 @@ struct BoxReader {
                           },
                           reinterpret_cast<LPARAM>(&text));
                       hasOk = GetDlgItem(box, IDOK) != nullptr;
-                      PostMessageA(box, WM_COMMAND, IDOK, 0);
+                      found = std::chrono::steady_clock::now();
+                      while (IsWindow(box) && std::chrono::steady_clock::now() < found + pressAfter)
+                          std::this_thread::sleep_for(10ms);
+                      if (IsWindow(box)) {
+                          pressed = true;
+                          PostMessageA(box, WM_COMMAND, IDOK, 0);
+                      }
                       return;
                   }
                   std::this_thread::sleep_for(10ms);

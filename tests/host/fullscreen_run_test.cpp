@@ -2,7 +2,8 @@
 // with /s: a passing start makes the effects and installs the idle work; a
 // key pressed while the start-up checks run ends the run when they return;
 // a start that raises after the display mode was changed has it restored;
-// input ends the run; the stop timer of a failed start.
+// input ends the run, a mouse-move event only where it moved the pointer;
+// the stop timer of a failed start.
 #include "fullscreen_run_fixture.h"
 
 #include "content/texture.h"
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <new>
 #include <string>
 #include <vector>
@@ -206,17 +208,33 @@ protected:
         FullScreenRunTest::SetUp();
         mainStandIn = new TForm(&app);
         app.SetMainForm(mainStandIn);
+        GetCursorPos(&pointer);
         run = Start();
     }
 
     TForm& Window() const { return run->Window(); }
     bool Closed() const { return !Window().Visible(); }
+    // An event on the window at a screen position; the window covers the
+    // screen from its top left corner.
+    void SendMouseMoveTo(POINT at)
+    {
+        SendMessageA(Window().Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+    }
+    // Moves, each to a new position, none where the pointer stands.
     void SendMouseMoves(int count)
     {
-        for (int i = 0; i < count; ++i) SendMessageA(Window().Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(i, i));
+        for (int i = 0; i < count; ++i) SendMouseMoveTo(POINT{pointer.x + ++movesSent, pointer.y});
+    }
+    void HandlePendingMessages()
+    {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
     }
 
     TForm* mainStandIn = nullptr;
+    // Where the pointer stood as the run started.
+    POINT pointer{};
+    int movesSent = 0;
     std::unique_ptr<FullScreenRun> run;
 };
 
@@ -252,9 +270,8 @@ TEST_F(FullScreenInputTest, InputClosesOnlyAFullScreenRun)
 TEST_F(FullScreenInputTest, TheSixthMouseMoveClosesAFullScreenRun)
 {
     // The system may have sent a move of its own to the window that came up
-    // under the pointer; it counts like any other.
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    // under the pointer; one where the pointer stands is none.
+    HandlePendingMessages();
     const int already = run->MouseMoves();
     ASSERT_LT(already, 5);
     SendMouseMoves(5 - already);
@@ -266,6 +283,46 @@ TEST_F(FullScreenInputTest, TheSixthMouseMoveClosesAFullScreenRun)
     Window().Show();
     SendMouseMoves(1);  // and every later one
     EXPECT_TRUE(Closed());
+}
+
+// Windows sends mouse-move events without any movement as windows appear,
+// move or repaint under a still pointer. An event where the one before it
+// left the pointer is no move; the first is compared with where the pointer
+// stood as the window came to cover the screen, read through the table, and
+// where that could not be read, the first event is a move. Here P is where
+// the pointer stands, A, B and C are other points.
+TEST_F(FullScreenInputTest, AMouseMoveEventWhereTheLastOneLeftThePointerIsNoMove)
+{
+    struct Case {
+        const char* what;
+        bool pointerRead;
+        std::string events;
+        int moves;
+    } cases[] = {
+        {"fifty where the pointer stands", true, std::string(50, 'P'), 0},
+        {"the first where the pointer stands, which could not be read", false, "P", 1},
+        {"new points, each many times", true, "AAAAAAAAAABBBBBBBBBBAAAAAAAAAA", 3},
+        {"the sixth at a new point", true, "ABCABP", 6},
+        {"five new points among repeats", true, "AABBCCAAPP", 5},
+    };
+    const std::map<char, POINT> points = {{'P', pointer},
+                                          {'A', POINT{pointer.x + 1, pointer.y}},
+                                          {'B', POINT{pointer.x, pointer.y + 1}},
+                                          {'C', POINT{pointer.x + 1, pointer.y + 1}}};
+    system.pause = [] {};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        system.cursorPosition =
+            c.pointerRead ? RealSystemCalls().cursorPosition : [](POINT*) { return FALSE; };
+        run.reset();
+        run = Start();
+        // A move the system sent as the window came up under the pointer is
+        // the first event, where the pointer stands.
+        HandlePendingMessages();
+        for (char point : c.events) SendMouseMoveTo(points.at(point));
+        EXPECT_EQ(run->MouseMoves(), c.moves);
+        EXPECT_EQ(Closed(), c.moves > 5);
+    }
 }
 
 TEST_F(FullScreenInputTest, MouseMovesOutsideAFullScreenRunCloseNothing)

@@ -175,12 +175,12 @@ TEST_F(OtherMonitorsTest, InputOnACoverEndsTheRunAsOnTheForm)
         covers.erase(std::remove(covers.begin(), covers.end(), mainStandIn->Handle()), covers.end());
         ASSERT_EQ(covers.size(), 2u);
         // The system may have sent a move of its own to a window that came
-        // up under the pointer; it counts like any other.
+        // up under the pointer; one where the pointer stands is none.
         MSG msg;
         while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
         auto mouseMoves = [&] { return run->MouseMoves(); };
-        while (mouseMoves() < c.windowMoves)
-            SendMessageA(window->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(mouseMoves(), 0));
+        for (int x = 1; mouseMoves() < c.windowMoves; ++x)
+            SendMessageA(window->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(x, 0));
         const int sends = c.message == WM_MOUSEMOVE ? 6 - mouseMoves() : 1;
         for (int i = 0; i < sends; ++i) {
             EXPECT_TRUE(window->Visible()) << "before input " << i;
@@ -193,6 +193,38 @@ TEST_F(OtherMonitorsTest, InputOnACoverEndsTheRunAsOnTheForm)
         EXPECT_FALSE(window->Visible());
         run.reset();
     }
+}
+
+// The window and the covers share one count and one pointer, in screen
+// coordinates: an event on a cover where the window's last event left the
+// pointer is no move, nor one on the window where a cover's left it; one
+// on the other cover, at the same place of its own, is.
+TEST_F(OtherMonitorsTest, AMoveOnACoverWhereTheWindowLeftThePointerIsNoMove)
+{
+    system.monitors = ThreeMonitors;
+    auto run = Start();
+    const FullScreenParts& parts = run->Parts();
+    ASSERT_EQ(parts.otherMonitors.size(), 2u);
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    const HWND window = run->Window().Handle();
+    const HWND right = parts.otherMonitors[0]->cover->Handle();  // from (1024, 0)
+    const HWND left = parts.otherMonitors[1]->cover->Handle();   // from (-800, 168)
+    struct Event {
+        HWND to;
+        int x, y;  // in its client coordinates
+        bool moves;
+    } events[] = {
+        {window, 1030, 10, true}, {right, 6, 10, false}, {window, 1030, 10, false},
+        {left, 6, 10, true},      {right, 6, 10, true},  {window, 1030, 10, false},
+    };
+    int moves = run->MouseMoves();
+    for (const Event& e : events) {
+        SendMessageA(e.to, WM_MOUSEMOVE, 0, MAKELPARAM(e.x, e.y));
+        moves += e.moves;
+        EXPECT_EQ(run->MouseMoves(), moves) << "at " << e.x << ", " << e.y;
+    }
+    run.reset();
 }
 
 // A mode change of the primary monitor moves the others; the covers follow

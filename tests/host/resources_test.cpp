@@ -184,7 +184,8 @@ TEST(Resources, ThePreviewLogoIs140By70At24Bits)
 // The manifest at work: the standard controls come from Common Controls 6,
 // which draws them in the system's visual style, and the program is aware
 // of each monitor's pixel density. It names Windows 10 and 11 among the
-// systems it is made for.
+// systems it is made for, and asks every version of them for a density of
+// each monitor.
 TEST(Resources, TheManifestAsksForCommonControls6AndPerMonitorDensity)
 {
     // A button of Common Controls 6 knows the size its text needs; the
@@ -213,6 +214,12 @@ TEST(Resources, TheManifestAsksForCommonControls6AndPerMonitorDensity)
         ResourceBytes(RT_MANIFEST, CREATEPROCESS_MANIFEST_RESOURCE_ID);
     const std::string text(manifest.begin(), manifest.end());
     EXPECT_NE(text.find("<supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>"), std::string::npos);
+    // Each monitor's density on every Windows 10: Per Monitor v2 where the
+    // system has it, else the Per Monitor that follows it in the list
+    // (version 1607, which ignores dpiAware beside dpiAwareness), and
+    // dpiAware's own per-monitor value for a system without dpiAwareness.
+    EXPECT_NE(text.find(">PerMonitorV2, PerMonitor</dpiAwareness>"), std::string::npos);
+    EXPECT_NE(text.find(">true/pm</dpiAware>"), std::string::npos);
 }
 
 }  // namespace

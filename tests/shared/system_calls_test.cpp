@@ -10,11 +10,13 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <iterator>
 #include <new>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -87,6 +89,9 @@ TEST(SystemCallTable, EverySlotOfTheSystemsOwnTableIsFilled)
         // The graphics driver's own folder.
         bool(calls.openGlDriverFile),
         bool(calls.addDllDirectory),
+        // Input that is input, and a preview that waits for the one before it.
+        bool(calls.cursorPosition),
+        bool(calls.claimMutexWithin),
     };
     // Every slot is a std::function, of one size whatever its signature.
     static_assert(std::size(filled) * sizeof(std::function<void()>) == sizeof(SystemCalls),
@@ -133,6 +138,66 @@ TEST(NamedMutex, TheFirstClaimSucceedsAndLaterOnesFindItTaken)
     EXPECT_TRUE(RealSystemCalls().claimMutex(name.c_str()));
     EXPECT_FALSE(RealSystemCalls().claimMutex(name.c_str()));
     EXPECT_TRUE(RealSystemCalls().claimMutex((name + "_other").c_str()));
+}
+
+// The claim that waits: a mutex that nobody holds is claimed at once; one
+// that another thread lets go, or leaves abandoned as it ends, within the
+// wait is owned once it has; one still held when the wait is over is not.
+TEST(NamedMutex, TheClaimThatWaitsOwnsAMutexLetGoWithinTheWaitAndNoOther)
+{
+    using Clock = std::chrono::steady_clock;
+    enum class Holder { none, letsGo, ends, keepsIt };
+    struct Case {
+        const char* what;
+        Holder holder;
+        bool claimed;
+    } cases[] = {
+        {"nobody holds it", Holder::none, true},
+        {"the holder lets it go within the wait", Holder::letsGo, true},
+        {"the holder ends within the wait, still holding it", Holder::ends, true},
+        {"the holder keeps it past the wait", Holder::keepsIt, false},
+    };
+    const DWORD wait = 1000, holdFor = 300;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string name = "KESTRUNE_TEST_WAITED_MUTEX_" + std::to_string(GetCurrentProcessId()) + "_" +
+                                 std::to_string(int(c.holder));
+        HANDLE held = CreateEventA(nullptr, TRUE, FALSE, nullptr),
+               done = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+        std::thread holder;
+        if (c.holder != Holder::none) {
+            holder = std::thread([&] {
+                const HANDLE mutex = CreateMutexA(nullptr, TRUE, name.c_str());
+                SetEvent(held);
+                WaitForSingleObject(done, c.holder == Holder::keepsIt ? INFINITE : holdFor);
+                if (c.holder == Holder::letsGo) ReleaseMutex(mutex);
+                CloseHandle(mutex);
+            });
+            WaitForSingleObject(held, INFINITE);
+        }
+        const Clock::time_point start = Clock::now();
+        EXPECT_EQ(RealSystemCalls().claimMutexWithin(name.c_str(), wait), c.claimed);
+        const auto waited =
+            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+        switch (c.holder) {
+        case Holder::none: EXPECT_LT(waited, holdFor); break;
+        case Holder::letsGo:
+        case Holder::ends: EXPECT_GE(waited, holdFor - 20); break;
+        case Holder::keepsIt: EXPECT_GE(waited, wait - 20); break;
+        }
+        SetEvent(done);
+        if (holder.joinable()) holder.join();
+        // Owned by this thread once claimed: another thread cannot take it.
+        if (c.claimed) {
+            std::thread([&] {
+                const HANDLE mutex = OpenMutexA(SYNCHRONIZE, FALSE, name.c_str());
+                EXPECT_EQ(WaitForSingleObject(mutex, 0), DWORD(WAIT_TIMEOUT));
+                CloseHandle(mutex);
+            }).join();
+        }
+        CloseHandle(held);
+        CloseHandle(done);
+    }
 }
 
 }  // namespace

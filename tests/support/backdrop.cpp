@@ -90,3 +90,12 @@ bool QuadrantBackdrop::ShownIn(const Picture& shot)
             if (!IsNear(shot.At(qx, qy), ColourAt(qx, qy, w, h), 24)) return false;
     return true;
 }
+
+bool QuadrantBackdrop::ShowsAfterTheIntro(std::chrono::steady_clock::time_point introStart)
+{
+    while (SecondsSince(introStart) < kIntroLasts.Seconds() + kTurningDesktopShowsWithin.Seconds()) {
+        PumpFor(250);
+        if (ShownIn(ScreenShot())) return true;
+    }
+    return false;
+}

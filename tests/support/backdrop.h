@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <chrono>
 #include <functional>
 
 // A window over the whole screen, or over `area` of the virtual screen,
@@ -44,4 +45,8 @@ public:
     // quadrants, upright or turned a few degrees, sampled in the middle of
     // each.
     static bool ShownIn(const Picture& shot);
+    // Waits, from the start of a run's intro, until the screen shows the
+    // quadrants: the turning desktop, once the intro is over. False when
+    // they did not come within the intro and kTurningDesktopShowsWithin.
+    static bool ShowsAfterTheIntro(std::chrono::steady_clock::time_point introStart);
 };

@@ -59,6 +59,11 @@ SaverProcess::~SaverProcess()
     CloseHandle(info_.hProcess);
 }
 
+void SaverProcess::EndFromOutside()
+{
+    if (info_.hProcess) TerminateProcess(info_.hProcess, 1);
+}
+
 long SaverProcess::WaitForExit(DWORD milliseconds)
 {
     if (!info_.hProcess) return -2;
@@ -228,10 +233,9 @@ HWND FindChildByText(HWND parent, const std::string& text)
     return search.found;
 }
 
-bool ReadAndConfirmMessageBox(DWORD process, DWORD milliseconds, MessageBoxContent& content)
+MessageBoxContent ReadMessageBox(HWND box)
 {
-    HWND box = WaitForWindow(process, "#32770", milliseconds);
-    if (!box) return false;
+    MessageBoxContent content;
     content.caption = WindowText(box);
     EnumChildWindows(
         box,
@@ -243,6 +247,14 @@ bool ReadAndConfirmMessageBox(DWORD process, DWORD milliseconds, MessageBoxConte
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&content.text));
+    return content;
+}
+
+bool ReadAndConfirmMessageBox(DWORD process, DWORD milliseconds, MessageBoxContent& content)
+{
+    HWND box = WaitForWindow(process, "#32770", milliseconds);
+    if (!box) return false;
+    content = ReadMessageBox(box);
     PostMessageA(box, WM_COMMAND, IDOK, 0);
     return true;
 }

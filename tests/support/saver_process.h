@@ -17,6 +17,9 @@ public:
     SaverProcess(const std::string& program, const std::string& arguments,
                  const std::vector<std::string>& environment);
     ~SaverProcess();  // ends it if it still runs
+    // Ends it as the Screen Saver page ends a preview (TerminateProcess),
+    // without waiting for it to be gone.
+    void EndFromOutside();
     SaverProcess(const SaverProcess&) = delete;
     SaverProcess& operator=(const SaverProcess&) = delete;
 
@@ -98,6 +101,8 @@ HWND FindChildByText(HWND parent, const std::string& text);
 struct MessageBoxContent {
     std::string caption, text;
 };
+// What a message box says.
+MessageBoxContent ReadMessageBox(HWND box);
 // Waits for a message box of the process, reads it and presses OK.
 bool ReadAndConfirmMessageBox(DWORD process, DWORD milliseconds, MessageBoxContent& content);
 

@@ -85,6 +85,8 @@ constexpr Allowance kMessageBoxComesWithin{30000};
 constexpr Allowance kRunEndsWithin{15000};
 // a run to end after the mouse move that ends it;
 constexpr Allowance kMoveEndsTheRunWithin{2000};
+// a box that ends by itself to be gone, and its run, once its time is up;
+constexpr Allowance kTimedBoxEndsWithin{10000};
 // a process the test ended by force to be gone;
 constexpr Allowance kProcessEndsWithin{5000};
 // xdotool, giving input through the X server;
@@ -133,3 +135,6 @@ constexpr Timing kTurnPicturesApart{2000};
 constexpr Timing kInputEndsTheRunWithin{1000};
 // A failed start's log stays this long, then the stop timer ends the run.
 constexpr Timing kStopTimer{30000};
+// Under a saver that locks the computer, a full-screen run's error box
+// stays this long, then ends by itself.
+constexpr Timing kLockingErrorBoxLasts{30000};
