@@ -233,6 +233,7 @@ bool ReadAndConfirmMessageBox(DWORD process, DWORD milliseconds, MessageBoxConte
     HWND box = WaitForWindow(process, "#32770", milliseconds);
     if (!box) return false;
     content.caption = WindowText(box);
+    GetWindowRect(box, &content.bounds);
     EnumChildWindows(
         box,
         [](HWND child, LPARAM data) -> BOOL {

@@ -97,6 +97,7 @@ HWND FindChildByText(HWND parent, const std::string& text);
 
 struct MessageBoxContent {
     std::string caption, text;
+    RECT bounds{};  // on the screen
 };
 // Waits for a message box of the process, reads it and presses OK.
 bool ReadAndConfirmMessageBox(DWORD process, DWORD milliseconds, MessageBoxContent& content);
