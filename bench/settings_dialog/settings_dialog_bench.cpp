@@ -60,6 +60,7 @@ int main()
         const char* name;
         std::size_t bytes;
     } sizes[] = {{"empty", 0}, {"1 KB", 1u << 10}, {"100 KB", 100u << 10}, {"1 MB", 1u << 20}};
+    OpeningSeconds("");  // what a first dialog loads, loaded for all
     std::printf("%-9s %9s %12s %9s\n", "customize", "items", "opening ms", "ratio");
     double emptyMs = 0;
     for (const Size& size : sizes) {
