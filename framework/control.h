@@ -106,6 +106,8 @@ protected:
     virtual void KeepDesign(int m, int d);
     // What a control draws with (its font), from the design scaled by m / d.
     virtual void ScaleContent(int m, int d);
+    // The design's font height scaled by m / d.
+    int ScaledFontHeight(int m, int d) const;
     // The controls inside this one that Tab moves to, in tab order: shown,
     // enabled windows with the tab-stop style, depth first.
     void AppendTabStops(std::vector<TWinControl*>& list) const;

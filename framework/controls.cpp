@@ -157,16 +157,17 @@ namespace {
 
 // The memo's lines, read from and written to its window text. Lines end
 // with CR LF; an empty last line (text that ends with a line break, or no
-// text at all) is not counted.
+// text at all) is not counted. Each call reads or writes the text once, so
+// that a whole list goes in or comes out at the cost of its text.
 class TMemoStrings : public TStrings {
 public:
     explicit TMemoStrings(TMemo& memo) : memo_(memo) {}
 
-    int Count() const override { return int(Split().size()); }
+    int Count() const override { return int(LinesOf(Text()).size()); }
 
     std::string Get(int index) const override
     {
-        std::vector<std::string> lines = Split();
+        std::vector<std::string> lines = LinesOf(Text());
         if (index < 0 || index >= int(lines.size()))
             throw Exception(Format("List index out of bounds (%d)", index));
         return lines[size_t(index)];
@@ -175,15 +176,25 @@ public:
     int Add(const std::string& item) override
     {
         std::string text = Text();
-        int index = Count();
+        int index = int(LinesOf(text).size());
         if (!text.empty() && text.compare(text.size() - std::min<size_t>(2, text.size()), 2, "\r\n") != 0)
             text += "\r\n";
         text += item + "\r\n";
-        SetWindowTextA(memo_.Handle(), text.c_str());
+        SetText(text);
         return index;
     }
 
-    void Clear() override { SetWindowTextA(memo_.Handle(), ""); }
+    void Clear() override { SetText(""); }
+
+    std::vector<std::string> Items() const override { return LinesOf(Text()); }
+
+    // The text that Add would make of the items one by one.
+    void SetItems(std::vector<std::string> items) override
+    {
+        std::string text;
+        for (const std::string& item : items) text.append(item).append("\r\n");
+        SetText(text);
+    }
 
 private:
     std::string Text() const
@@ -194,9 +205,10 @@ private:
         return std::string(text.data());
     }
 
-    std::vector<std::string> Split() const
+    void SetText(const std::string& text) { SetWindowTextA(memo_.Handle(), text.c_str()); }
+
+    static std::vector<std::string> LinesOf(const std::string& text)
     {
-        std::string text = Text();
         std::vector<std::string> lines;
         size_t start = 0;
         while (start < text.size()) {
@@ -220,6 +232,10 @@ TMemo::TMemo(TComponent* owner, TWinControl* parent) : TWinControl(owner, parent
 {
     CreateHandle("EDIT", ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_TABSTOP,
                  WS_EX_CLIENTEDGE);
+    // An edit takes no more than 32,767 typed characters unless told
+    // otherwise, however long a text the program gave it: 0 lifts the
+    // limit to the most a multi-line edit holds.
+    SendMessageA(handle_, EM_SETLIMITTEXT, 0, 0);
     lines_ = std::make_unique<TMemoStrings>(*this);
 }
 

@@ -74,7 +74,8 @@ public:
     void SetChecked(bool checked);
 };
 
-// A multi-line edit whose lines are a TStrings.
+// A multi-line edit whose lines are a TStrings. The user may type into it
+// whatever the text's length.
 class TMemo : public TWinControl {
 public:
     TMemo(TComponent* owner, TWinControl* parent);
@@ -82,6 +83,7 @@ public:
     TStrings& Lines();
 
 protected:
+    void ScaleContent(int m, int d) override;
     bool ControlColors(HDC, LRESULT*) override { return false; }
 
 private:

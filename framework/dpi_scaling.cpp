@@ -112,14 +112,27 @@ void TWinControl::ScaleFromDesign(int m, int d)
 void TWinControl::ScaleContent(int m, int d)
 {
     TFont scaled = font_;
-    scaled.Height = MulDiv(design_.fontHeight, m, d);
+    scaled.Height = ScaledFontHeight(m, d);
     SetFont(scaled);
+}
+
+int TWinControl::ScaledFontHeight(int m, int d) const
+{
+    return MulDiv(design_.fontHeight, m, d);
 }
 
 void TWinControl::AlignAll()
 {
     AlignChildren();
     for (TWinControl* child : children_) child->AlignAll();
+}
+
+// An edit lays its whole text out anew for every font it is given, at a
+// cost that grows with the text: scaling that leaves the memo's font as it
+// is gives it none.
+void TMemo::ScaleContent(int m, int d)
+{
+    if (ScaledFontHeight(m, d) != font_.Height) TWinControl::ScaleContent(m, d);
 }
 
 void TComboBox::KeepDesign(int m, int d)

@@ -7,14 +7,14 @@
 // a double quote or a comma is put between double quotes, each inner double
 // quote doubled; every other item (an empty one too) goes in as it is.
 //
-// Reading: the list is cleared and leading bytes 0x01..0x20 are skipped.
-// Then items are read until the text ends. An item that opens with a double
-// quote runs to the matching closing quote, "" inside standing for one
-// quote; without a closing quote it runs to the end. Any other item runs up
-// to the next byte in 0x00..0x20 or the next comma. After an item, bytes
-// 0x01..0x20 are skipped; a comma there is skipped together with the bytes
-// 0x01..0x20 after it. So a final comma adds no empty item, and "a b" reads
-// as two items.
+// Reading: the items read replace the list's, all at once. Leading bytes
+// 0x01..0x20 are skipped, then items are read until the text ends. An item
+// that opens with a double quote runs to the matching closing quote, ""
+// inside standing for one quote; without a closing quote it runs to the
+// end. Any other item runs up to the next byte in 0x00..0x20 or the next
+// comma. After an item, bytes 0x01..0x20 are skipped; a comma there is
+// skipped together with the bytes 0x01..0x20 after it. So a final comma
+// adds no empty item, and "a b" reads as two items.
 //
 // The text ends at its first 0x00 byte: nothing can follow it in a registry
 // string, and an unquoted item could not get past it.
@@ -50,29 +50,28 @@ std::string Quoted(const std::string& item)
 
 int TStrings::IndexOf(const std::string& text) const
 {
-    const int count = Count();
-    for (int i = 0; i < count; ++i) {
-        if (SameTextLocale(Get(i), text)) return i;
+    const std::vector<std::string> items = Items();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (SameTextLocale(items[i], text)) return int(i);
     }
     return -1;
 }
 
 std::string TStrings::CommaText() const
 {
-    const int count = Count();
-    if (count == 1 && Get(0).empty()) return "\"\"";
+    const std::vector<std::string> items = Items();
+    if (items.size() == 1 && items[0].empty()) return "\"\"";
     std::string result;
-    for (int i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
         if (i > 0) result += ',';
-        const std::string item = Get(i);
-        result += NeedsQuotes(item) ? Quoted(item) : item;
+        result += NeedsQuotes(items[i]) ? Quoted(items[i]) : items[i];
     }
     return result;
 }
 
 void TStrings::SetCommaText(const std::string& text)
 {
-    Clear();
+    std::vector<std::string> items;
     const std::size_t end = text.find('\0');  // npos keeps the whole text
     const std::size_t size = end == std::string::npos ? text.size() : end;
     std::size_t p = 0;
@@ -102,21 +101,20 @@ void TStrings::SetCommaText(const std::string& text)
             while (p<size&& static_cast<unsigned char>(text[p])> 0x20 && text[p] != ',') ++p;
             item.assign(text, start, p - start);
         }
-        Add(item);
+        items.push_back(std::move(item));
         skipBlanks();
         if (p < size && text[p] == ',') {
             ++p;
             skipBlanks();
         }
     }
+    SetItems(std::move(items));
 }
 
 void TStrings::Assign(const TStrings& source)
 {
     if (&source == this) return;
-    Clear();
-    const int count = source.Count();
-    for (int i = 0; i < count; ++i) Add(source.Get(i));
+    SetItems(source.Items());
 }
 
 std::string TStringList::Get(int index) const

@@ -6,6 +6,7 @@
 #include "framework/sysutils.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class TStrings : public TObject {
@@ -14,6 +15,12 @@ public:
     virtual std::string Get(int index) const = 0;  // raises Exception outside 0..Count-1
     virtual int Add(const std::string& item) = 0;  // returns the new item's index
     virtual void Clear() = 0;
+
+    // Every item at once, and every item replaced at once: a list kept
+    // elsewhere (a memo's lines are its window text) reads or writes it once
+    // for all of them. Comma text, Assign and IndexOf go through these.
+    virtual std::vector<std::string> Items() const = 0;
+    virtual void SetItems(std::vector<std::string> items) = 0;
 
     std::string operator[](int index) const { return Get(index); }
 
@@ -34,6 +41,8 @@ public:
     std::string Get(int index) const override;
     int Add(const std::string& item) override;
     void Clear() override { items_.clear(); }
+    std::vector<std::string> Items() const override { return items_; }
+    void SetItems(std::vector<std::string> items) override { items_ = std::move(items); }
 
 private:
     std::vector<std::string> items_;

@@ -13,9 +13,36 @@ bool IsBlank(char c)
     return c == ' ' || c == '\t';
 }
 
+// The length in bytes of the UTF-8 character at `i`: its lead byte and as
+// many of the continuation bytes after it as the lead byte announces. Any
+// other byte is a character of its own.
+std::size_t CharacterLength(const std::string& text, std::size_t i)
+{
+    const unsigned char lead = static_cast<unsigned char>(text[i]);
+    const std::size_t announced = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    std::size_t length = 1;
+    while (length < announced && i + length < text.size() &&
+           (static_cast<unsigned char>(text[i + length]) & 0xC0) == 0x80)
+        ++length;
+    return length;
+}
+
+// The text as a message shows it: its first kShownCharacters characters,
+// and "..." when there are more, so that the error box of any text fits
+// the screen.
+constexpr int kShownCharacters = 32;
+
+std::string Shown(const std::string& text)
+{
+    std::size_t end = 0;
+    for (int shown = 0; shown < kShownCharacters && end < text.size(); ++shown)
+        end += CharacterLength(text, end);
+    return end < text.size() ? text.substr(0, end) + "..." : text;
+}
+
 Exception NotAnInteger(const std::string& text)
 {
-    return Exception("'" + text + "' is not a valid integer value");
+    return Exception("'" + Shown(text) + "' is not a valid integer value");
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ std::string ErrorBoxText(const Exception& e);
 // Decimal text (optional sign, optional surrounding blanks) to a number from
 // `minimum` (0 or less) to `maximum` (0 or more); raises Exception
 // "'<text>' is not a valid integer value" on anything else, a number out of
-// the range included.
+// the range included. The message shows the text's first 32 characters
+// (of UTF-8), followed by "..." where the text is longer.
 long long StrToIntInRange(const std::string& text, long long minimum, long long maximum);
 
 // The Exception that a failure from the standard library stands for where

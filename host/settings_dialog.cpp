@@ -2,6 +2,7 @@
 
 #include "framework/dpi_scaling.h"
 #include "framework/graphics.h"
+#include "framework/strings.h"
 #include "framework/wide_text.h"
 #include "host/display_modes.h"
 #include "host/form_design.h"
@@ -125,9 +126,14 @@ void SettingsDialog::SaveAndClose()
     Close();
 }
 
+// The module works on a list of the memo's lines, which then goes back into
+// the memo in one piece.
 void SettingsDialog::RestoreDefaultStrings()
 {
-    SaverDefaultStrings(customStringsMemo->Lines());
+    TStringList lines;
+    lines.Assign(customStringsMemo->Lines());
+    SaverDefaultStrings(lines);
+    customStringsMemo->Lines().Assign(lines);
 }
 
 void SettingsDialog::OpenWebLink()

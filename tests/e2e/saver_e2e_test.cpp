@@ -224,23 +224,32 @@ TEST_F(SaverTest, PreviewIntoAHandleThatIsNoWindowEndsAtOnce)
     }
 }
 
+// The box fits the screen, whatever the argument: a long one shows cut.
 TEST_F(SaverTest, PreviewWithoutANumberShowsTheConversionError)
 {
+    const std::string digits(10000, '9');
     struct Case {
-        const char* arguments;
-        const char* message;
+        std::string arguments;
+        std::string message;
     } cases[] = {
         {"/p", "'' is not a valid integer value"},
         {"/p abc", "'abc' is not a valid integer value"},
         {"/P 12x", "'12x' is not a valid integer value"},
+        {"/p " + digits, "'" + digits.substr(0, 32) + "...' is not a valid integer value"},
     };
+    const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     for (const Case& c : cases) {
+        const std::string what = c.arguments.substr(0, 16);
         SaverProcess saver(c.arguments);
         MessageBoxContent box;
-        ASSERT_TRUE(ReadAndConfirmMessageBox(saver.Id(), kMessageBoxComesWithin, box)) << c.arguments;
+        ASSERT_TRUE(ReadAndConfirmMessageBox(saver.Id(), kMessageBoxComesWithin, box)) << what;
         EXPECT_EQ(box.caption, "Kestrune");
         EXPECT_EQ(box.text, c.message);
-        EXPECT_EQ(saver.WaitForExit(kRunEndsWithin), 0) << c.arguments;
+        EXPECT_GE(box.bounds.left, screen.left) << what;
+        EXPECT_GE(box.bounds.top, screen.top) << what;
+        EXPECT_LE(box.bounds.right, screen.right) << what;
+        EXPECT_LE(box.bounds.bottom, screen.bottom) << what;
+        EXPECT_EQ(saver.WaitForExit(kRunEndsWithin), 0) << what;
     }
 }
 

@@ -99,6 +99,43 @@ TEST(StrToIntInRange, ConvertsWithinItsRangeAndRaisesBeyondIt)
     }
 }
 
+// The message shows at most the first 32 characters of the text, then an
+// ellipsis, so that an error box of any text fits the screen. A character
+// is one of the UTF-8 text, never cut in two; a byte that begins none
+// counts as one.
+TEST(StrToIntInRange, CutsALongTextInItsMessage)
+{
+    const std::string digits(10000, '7');
+    const std::string eAcute = "\xC3\xA9", euro = "\xE2\x82\xAC", clef = "\xF0\x9D\x84\x9E";
+    auto times = [](const std::string& text, int count) {
+        std::string result;
+        for (int i = 0; i < count; ++i) result += text;
+        return result;
+    };
+    struct Case {
+        const char* what;
+        std::string text, shown;
+    } cases[] = {
+        {"10,000 digits", digits, std::string(32, '7') + "..."},
+        {"33 characters", std::string(33, 'a'), std::string(32, 'a') + "..."},
+        {"32 characters", std::string(32, 'a'), std::string(32, 'a')},
+        {"two-byte characters", times(eAcute, 40), times(eAcute, 32) + "..."},
+        {"three-byte characters", "1" + times(euro, 40), "1" + times(euro, 31) + "..."},
+        {"four-byte characters", times(clef, 33), times(clef, 32) + "..."},
+        {"32 two-byte characters", times(eAcute, 32), times(eAcute, 32)},
+        {"bytes that begin no character", std::string(100, '\x80'), std::string(32, '\x80') + "..."},
+        {"a character cut short", times("\xE2\x82", 40), times("\xE2\x82", 32) + "..."},
+    };
+    for (const Case& c : cases) {
+        try {
+            StrToIntInRange(c.text, INT_MIN, INT_MAX);
+            ADD_FAILURE() << "no exception: " << c.what;
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), "'" + c.shown + "' is not a valid integer value") << c.what;
+        }
+    }
+}
+
 TEST(Format, FormatsLikePrintfWithoutLengthLimit)
 {
     EXPECT_EQ(Format("%d-%s-%u", -5, "x", 7u), "-5-x-7");

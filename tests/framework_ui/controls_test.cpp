@@ -13,7 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -130,6 +134,104 @@ TEST_F(ControlsTest, MemoLinesFollowTheText)
     lines.Clear();
     EXPECT_EQ(lines.Count(), 0);
     EXPECT_EQ(lines.CommaText(), "");
+}
+
+// Counts the messages a window gets, ahead of its own window procedure.
+class MessageCounts {
+public:
+    explicit MessageCounts(HWND window) : window_(window)
+    {
+        SetPropA(window, kCounter, this);
+        previous_ = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Counting)));
+    }
+    ~MessageCounts()
+    {
+        SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous_));
+        RemovePropA(window_, kCounter);
+    }
+    int Of(UINT message) const { return int(std::count(got_.begin(), got_.end(), message)); }
+    void Forget() { got_.clear(); }
+
+private:
+    static LRESULT CALLBACK Counting(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        auto* self = static_cast<MessageCounts*>(GetPropA(window, kCounter));
+        self->got_.push_back(message);
+        return CallWindowProcA(self->previous_, window, message, wParam, lParam);
+    }
+    static constexpr const char* kCounter = "KestruneMessageCounts";
+    HWND window_;
+    WNDPROC previous_ = nullptr;
+    std::vector<UINT> got_;
+};
+
+// However many lines a memo takes or gives at once, its window text is
+// written or read once: 10,000 lines cost what their text costs.
+TEST_F(ControlsTest, AMemoTakesAndGivesManyLinesInOnePiece)
+{
+    auto* memo = new TMemo(form, form);
+    TStringList many;
+    constexpr int kLines = 10000;
+    for (int i = 0; i < kLines; ++i) many.Add(i % 7 == 0 ? "" : "line " + std::to_string(i));
+    const std::string commaText = many.CommaText();
+
+    struct Case {
+        const char* what;
+        std::function<void(TStrings&)> fill;
+    } cases[] = {
+        {"Assign", [&](TStrings& lines) { lines.Assign(many); }},
+        {"SetCommaText", [&](TStrings& lines) { lines.SetCommaText(commaText); }},
+    };
+    for (const Case& c : cases) {
+        memo->Lines().Clear();
+        MessageCounts messages(memo->Handle());
+        c.fill(memo->Lines());
+        EXPECT_EQ(messages.Of(WM_SETTEXT), 1) << c.what;
+        EXPECT_EQ(messages.Of(WM_GETTEXT), 0) << c.what;
+
+        messages.Forget();
+        TStringList copy;
+        copy.Assign(memo->Lines());
+        EXPECT_EQ(messages.Of(WM_GETTEXT), 1) << c.what << ": Assign from the memo";
+        EXPECT_EQ(memo->Lines().CommaText(), commaText) << c.what;
+        EXPECT_EQ(messages.Of(WM_GETTEXT), 2) << c.what << ": CommaText";
+        EXPECT_EQ(memo->Lines().IndexOf("LINE " + std::to_string(kLines - 1)), kLines - 1) << c.what;
+        EXPECT_EQ(messages.Of(WM_GETTEXT), 3) << c.what << ": IndexOf";
+        EXPECT_EQ(messages.Of(WM_SETTEXT), 0) << c.what;
+        EXPECT_EQ(copy.Count(), kLines) << c.what;
+        EXPECT_EQ(copy.CommaText(), commaText) << c.what;
+    }
+}
+
+// An edit lays its whole text out anew for every font it is given: scaled
+// to the density it has, a memo keeps its font; to another, it takes the
+// font of that density.
+TEST_F(ControlsTest, AMemoTakesANewFontOnlyAtANewDensity)
+{
+    auto* memo = new TMemo(form, form);
+    memo->SetBounds(8, 16, 249, 137);
+    MessageCounts messages(memo->Handle());
+    form->ScaleTo(96);
+    EXPECT_EQ(messages.Of(WM_SETFONT), 0);
+    form->ScaleTo(144);
+    EXPECT_EQ(messages.Of(WM_SETFONT), 1);
+    EXPECT_EQ(memo->Font().Height, -17);
+}
+
+// A memo holds whatever it is given, and the user may type on beyond the
+// 32,767 characters that Windows lets an edit take by default.
+TEST_F(ControlsTest, AMemoTakesTypingBeyondTheEditsDefaultLimit)
+{
+    auto* memo = new TMemo(form, form);
+    const std::string text(40000, 'x');
+    memo->Lines().Add(text);
+    ASSERT_EQ(memo->Lines()[0], text);
+    const int end = GetWindowTextLengthA(memo->Handle());
+    SendMessageA(memo->Handle(), EM_SETSEL, WPARAM(end), LPARAM(end));
+    SendMessageA(memo->Handle(), WM_CHAR, 'y', 0);
+    EXPECT_EQ(GetWindowTextLengthA(memo->Handle()), end + 1);
+    EXPECT_EQ(memo->Lines()[1], "y");
 }
 
 TEST_F(ControlsTest, ClicksReachOnClick)

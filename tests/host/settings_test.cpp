@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -137,10 +139,12 @@ DWORD StoredInteger(const char* name, HKEY root = HKEY_LOCAL_MACHINE)
 
 std::string StoredString(const char* name, HKEY root = HKEY_LOCAL_MACHINE)
 {
-    char value[256] = "(missing)";
-    DWORD size = sizeof value;
-    RegGetValueA(root, kKey, name, RRF_RT_REG_SZ, nullptr, value, &size);
-    return value;
+    DWORD size = 0;
+    if (RegGetValueA(root, kKey, name, RRF_RT_REG_SZ, nullptr, nullptr, &size) != ERROR_SUCCESS)
+        return "(missing)";
+    std::vector<char> value(size + 1, '\0');
+    RegGetValueA(root, kKey, name, RRF_RT_REG_SZ, nullptr, value.data(), &size);
+    return value.data();
 }
 
 TEST_F(SettingsTest, OkStoresTheDialogAndClosesIt)
@@ -223,6 +227,20 @@ TEST_F(SettingsDialogTest, StoredCustomStringsSurviveOkUnchanged)
         EXPECT_EQ(StoredString("customize"), text);
         delete form;
     }
+}
+
+// A long "customize" reaches the memo whole and OK writes it back whole: a
+// megabyte of short items.
+TEST_F(SettingsDialogTest, AMegabyteOfCustomStringsSurvivesOkWhole)
+{
+    std::string text = "ab";
+    while (text.size() < 1u << 20) text += ",ab";
+    Store(0, 1, text.c_str());
+    SettingsDialog* form = OpenDialog();
+    EXPECT_EQ(form->customStringsMemo->Lines().Count(), int(text.size() + 1) / 3);
+    form->SaveAndClose();
+    const std::string stored = StoredString("customize");
+    EXPECT_TRUE(stored == text) << stored.size() << " of " << text.size() << " characters stored";
 }
 
 TEST_F(SettingsDialogTest, AStoredIndexBeyondTheListSelectsNothingAndOkWritesMinusOne)

@@ -237,6 +237,7 @@ MessageBoxContent ReadMessageBox(HWND box)
 {
     MessageBoxContent content;
     content.caption = WindowText(box);
+    GetWindowRect(box, &content.bounds);
     EnumChildWindows(
         box,
         [](HWND child, LPARAM data) -> BOOL {

@@ -100,6 +100,7 @@ HWND FindChildByText(HWND parent, const std::string& text);
 
 struct MessageBoxContent {
     std::string caption, text;
+    RECT bounds{};  // on the screen
 };
 // What a message box says.
 MessageBoxContent ReadMessageBox(HWND box);
