@@ -16,7 +16,8 @@ void PlaceOn(TForm& cover, const DisplayMonitor& monitor)
 
 // The monitor of `monitors` other than the primary one whose device is
 // `device`; null when there is none (it is gone, or it is now the primary).
-const DisplayMonitor* OtherMonitorNamed(const std::vector<DisplayMonitor>& monitors, const std::string& device)
+const DisplayMonitor* OtherMonitorNamed(const std::vector<DisplayMonitor>& monitors,
+                                        const std::string& device)
 {
     for (const DisplayMonitor& monitor : monitors)
         if (!monitor.primary && monitor.device == device) return &monitor;
@@ -45,15 +46,15 @@ std::unique_ptr<TForm> CoverMonitor(const TForm& window, const DisplayMonitor& m
 
 }  // namespace
 
-OtherMonitors CoverOtherMonitors(const TForm& window, const std::vector<DisplayMonitor>& monitors, bool capture,
-                                 const SystemCalls& system)
+OtherMonitors CoverOtherMonitors(const TForm& window, const std::vector<DisplayMonitor>& monitors,
+                                 DesktopPictures* pictures)
 {
     OtherMonitors others;
     for (const DisplayMonitor& monitor : monitors) {
         if (monitor.primary) continue;
         auto other = std::make_unique<OtherMonitor>();
         other->device = monitor.device;
-        if (capture) other->picture = CaptureMonitor(system, monitor.area);
+        if (pictures) other->picture = pictures->Of(monitor.area);
         others.push_back(std::move(other));
     }
     for (const std::unique_ptr<OtherMonitor>& other : others)

@@ -2,6 +2,7 @@
 
 #include "shared/power_settings.h"
 #include "shared/timestamp.h"
+#include "shared/wallpaper_calls.h"
 
 #include <shellapi.h>  // the error value only: nothing of shell32 is linked
 
@@ -209,6 +210,12 @@ SystemCalls SystemsOwnCalls()
     calls.waitForMomentOrMessage = WaitForMomentOrMessage;
     calls.setSwapInterval = SetSwapInterval;
     calls.watchMachineEvents = WatchMachineEvents;
+    // The desktop Windows gives the saver, and its wallpaper.
+    calls.threadDesktopName = ThreadDesktopName;
+    calls.shellWallpaper = ShellWallpaper;
+    calls.desktopColour = [] { return GetSysColor(COLOR_DESKTOP); };
+    calls.pictureSize = PictureFileSize;
+    calls.decodePicture = DecodePictureFile;
     return calls;
 }
 

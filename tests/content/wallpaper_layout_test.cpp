@@ -123,8 +123,12 @@ TEST(WallpaperLayout, EveryPositionLandsWhereWindowsPutsIt)
         EXPECT_GE(cut.shown.top, 0);
         EXPECT_LE(cut.shown.right, cut.width);
         EXPECT_LE(cut.shown.bottom, cut.height);
-        if (!cut.tiled || c.width >= width) EXPECT_LE(cut.shown.Width(), width);
-        if (!cut.tiled || c.height >= height) EXPECT_LE(cut.shown.Height(), height);
+        if (!cut.tiled || c.width >= width) {
+            EXPECT_LE(cut.shown.Width(), width);
+        }
+        if (!cut.tiled || c.height >= height) {
+            EXPECT_LE(cut.shown.Height(), height);
+        }
         EXPECT_EQ(cut.tiled, c.position == WallpaperPosition::tile);
 
         std::vector<std::uint32_t> rows(std::size_t(width) * std::size_t(height));

@@ -84,6 +84,12 @@ TEST(SystemCallTable, EverySlotOfTheSystemsOwnTableIsFilled)
         bool(calls.waitForMomentOrMessage),
         bool(calls.setSwapInterval),
         bool(calls.watchMachineEvents),
+        // The desktop Windows gives the saver, and its wallpaper.
+        bool(calls.threadDesktopName),
+        bool(calls.shellWallpaper),
+        bool(calls.desktopColour),
+        bool(calls.pictureSize),
+        bool(calls.decodePicture),
     };
     // Every slot is a std::function, of one size whatever its signature.
     static_assert(std::size(filled) * sizeof(std::function<void()>) == sizeof(SystemCalls),
