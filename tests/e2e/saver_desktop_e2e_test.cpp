@@ -5,8 +5,10 @@
 // the test writes into the prefix, set with its style under the user's
 // Control Panel\Desktop (the values put back after). On that desktop the
 // turning desktop shows the wallpaper as its style lays it out, filled or
-// tiled, where Wine itself draws a desktop's wallpaper centred: no capture
-// shows it so. On the user's own desktop the run captures the screen.
+// tiled (from the same picture as a PNG, beside this test's source), where
+// Wine itself draws a desktop's BMP wallpaper centred and a PNG one not at
+// all: no capture shows either so. On the user's own desktop the run
+// captures the screen.
 #include "tests/support/backdrop.h"
 #include "tests/support/desktop_input.h"
 #include "tests/support/saver_process.h"
@@ -28,12 +30,17 @@ namespace {
 
 constexpr int kWallpaperWidth = 256, kWallpaperHeight = 192;
 
-// The wallpaper file, written into the prefix's temporary folder.
-std::string WriteWallpaper()
+std::string TemporaryFolder()
 {
     char folder[MAX_PATH] = {};
     GetTempPathA(MAX_PATH, folder);
-    const std::string path = std::string(folder) + "kestrune_wallpaper.bmp";
+    return folder;
+}
+
+// The wallpaper as a BMP, written into the prefix's temporary folder.
+std::string WriteWallpaper()
+{
+    const std::string path = TemporaryFolder() + "kestrune_wallpaper.bmp";
     Picture wallpaper{kWallpaperWidth, kWallpaperHeight, {}};
     for (int y = 0; y < kWallpaperHeight; ++y)
         for (int x = 0; x < kWallpaperWidth; ++x)
@@ -56,10 +63,16 @@ public:
             entry.dwSize = sizeof entry;
             for (BOOL more = Process32First(snapshot, &entry); more && !process_;
                  more = Process32Next(snapshot, &entry))
-                if (lstrcmpiA(entry.szExeFile, "kestrune.scr") == 0)
+                if (lstrcmpiA(entry.szExeFile, "kestrune.scr") == 0) {
                     process_ =
                         OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE,
                                     FALSE, entry.th32ProcessID);
+                    // One that has ended, and is still listed, is not it.
+                    if (process_ && WaitForSingleObject(process_, 0) != WAIT_TIMEOUT) {
+                        CloseHandle(process_);
+                        process_ = nullptr;
+                    }
+                }
             CloseHandle(snapshot);
             if (!process_) PumpFor(100);
         }
@@ -116,8 +129,9 @@ void ExpectTurningDesktop(const char* desktop, const std::vector<Expected>& poin
         return true;
     };
     auto end = std::chrono::steady_clock::now() + kFormCoversTheScreenWithin.Duration();
-    while (!covered(ScreenShot()) && std::chrono::steady_clock::now() < end) PumpFor(100);
-    ASSERT_TRUE(covered(ScreenShot())) << "the run's window did not cover the screen";
+    bool isCovered = false;
+    while (!(isCovered = covered(ScreenShot())) && std::chrono::steady_clock::now() < end) PumpFor(100);
+    ASSERT_TRUE(isCovered) << "the run's window did not cover the screen";
     // Past the checks and the intro, the first picture that shows it.
     PumpFor(kIntroAlmostOver);
     end = std::chrono::steady_clock::now() + kChecksEndWithin.Duration() +
@@ -165,8 +179,12 @@ TEST_F(SaverDesktopTest, ALockingSaversDesktopShowsTheWallpaperFilled)
         "saver_desktop_fill");
 }
 
+// The same wallpaper as a PNG, which Wine's desktop does not draw at all.
 TEST_F(SaverDesktopTest, ALockingSaversDesktopShowsTheWallpaperTiled)
 {
+    const std::string png = TemporaryFolder() + "kestrune_wallpaper.png";
+    ASSERT_TRUE(CopyFileA(KESTRUNE_QUADRANTS_PNG, png.c_str(), FALSE));
+    ASSERT_TRUE(wallpaper.SetText(png.c_str()));
     ASSERT_TRUE(style.SetText("0"));
     ASSERT_TRUE(tile.SetText("1"));
     // Tiled from the top left corner: four tiles across and down, the
