@@ -35,17 +35,15 @@ int StoredNumber(const wchar_t* name)
     return number;
 }
 
-// The system's one wallpaper, in the position the user's values give, on
-// every monitor of the run.
-WallpaperChoice SystemWallpaper(const SystemCalls& system, const std::vector<DisplayMonitor>& monitors)
+// The system's one wallpaper, in the position the user's values give, over
+// all of `virtualScreen`.
+WallpaperChoice SystemWallpaper(const SystemCalls& system, const RECT& virtualScreen)
 {
     wchar_t file[MAX_PATH + 1] = {};
     if (!system.systemParametersInfo(SPI_GETDESKWALLPAPER, MAX_PATH, file, 0)) file[0] = L'\0';
     const WallpaperPosition position =
         PositionOfStyle(StoredNumber(L"WallpaperStyle"), StoredNumber(L"TileWallpaper"));
-    WallpaperChoice choice{{}, int(position), system.desktopColour()};
-    for (const DisplayMonitor& monitor : monitors) choice.monitors.push_back({monitor.area, file});
-    return choice;
+    return {{{virtualScreen, file}}, int(position), system.desktopColour()};
 }
 
 std::int64_t Overlap(const RECT& a, const RECT& b)
@@ -109,7 +107,7 @@ DesktopWallpaper::DesktopWallpaper(const SystemCalls& system, const std::vector<
         if (monitor.primary) primary_ = monitor.area;
     }
     std::optional<WallpaperChoice> shell = system.shellWallpaper();
-    choice_ = shell ? std::move(*shell) : SystemWallpaper(system, monitors);
+    choice_ = shell ? std::move(*shell) : SystemWallpaper(system, virtualScreen_);
 }
 
 DesktopSnapshot DesktopWallpaper::PictureOf(const RECT& area) const

@@ -20,7 +20,8 @@ class DesktopWallpaper {
 public:
     // The wallpaper of the run's `monitors`, read once through `system`:
     // the shell's wallpaper interface's choice where it answers, each of
-    // its monitors taken for the run's monitor it covers most; otherwise
+    // the run's monitors showing that of the interface's monitor that
+    // covers most of it (they are matched by their areas); otherwise
     // the system's one wallpaper (SPI_GETDESKWALLPAPER) for every monitor,
     // in the position of the user's WallpaperStyle and TileWallpaper
     // (HKEY_CURRENT_USER\Control Panel\Desktop), over the desktop's colour.

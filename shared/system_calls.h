@@ -143,12 +143,14 @@ struct SystemCalls {
     // GetUserObjectInformationW with UOI_NAME), "Default" for the user's
     // own, empty when it cannot be read; the wallpaper as the shell's
     // wallpaper interface gives it (IDesktopWallpaper), none where that
-    // does not answer (before Windows 8, and under Wine); the desktop's
-    // colour (GetSysColor with COLOR_DESKTOP). Pictures are decoded by
-    // Windows' imaging component (WIC): the size of a picture file's first
-    // frame, 0 x 0 when it cannot be read; and of that frame, its `part`
-    // scaled to `scaled`, the pixels of `shown` of the scaled part (32 bits
-    // each, rows packed, top first), none when it cannot be decoded.
+    // does not answer (before Windows 8, and under Wine), where the
+    // system's one wallpaper (systemParametersInfo with
+    // SPI_GETDESKWALLPAPER) is shown over the desktop's colour (GetSysColor
+    // with COLOR_DESKTOP), here. Pictures are decoded by Windows' imaging
+    // component (WIC): the size of a picture file's first frame, 0 x 0 when
+    // it cannot be read; and of that frame, its `part` scaled to `scaled`,
+    // the pixels of `shown` of the scaled part (32 bits each, rows packed,
+    // top first), none when it cannot be decoded.
     std::function<std::wstring()> threadDesktopName;
     std::function<std::optional<WallpaperChoice>()> shellWallpaper;
     std::function<COLORREF()> desktopColour;
