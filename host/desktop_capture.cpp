@@ -46,18 +46,20 @@ DesktopSnapshot CaptureMonitor(const SystemCalls& system, const RECT& area)
 
 std::unique_ptr<TBitmap> CaptureDesktopFrom(HDC source, const RECT& area)
 {
+    if (!source) return nullptr;
     const int width = area.right - area.left, height = area.bottom - area.top;
     const bool hasSize = width > 0 && height > 0;
     auto bitmap = std::make_unique<TBitmap>();
     bitmap->SetPixelFormat(pf32bit);
     bitmap->SetSize(hasSize ? width : 1024, hasSize ? height : 768);
 
-    if (source && hasSize) {
+    if (hasSize) {
         HDC target = bitmap->Canvas()->Handle();
         // CAPTUREBLT takes layered windows along, as the user sees them.
         for (int row = 0; row < height; row += kBandRows)
-            BitBlt(target, 0, row, width, std::min(kBandRows, height - row), source, area.left,
-                   area.top + row, SRCCOPY | CAPTUREBLT);
+            if (!BitBlt(target, 0, row, width, std::min(kBandRows, height - row), source, area.left,
+                        area.top + row, SRCCOPY | CAPTUREBLT))
+                return nullptr;
         GdiFlush();
     }
 

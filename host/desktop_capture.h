@@ -19,7 +19,8 @@ struct DesktopSnapshot {
 // The primary screen as it is now, one pixel for one: a new 32-bit bitmap
 // of the screen's own size. Read straight from the screen's device context:
 // the clipboard and the keyboard are left alone. The screen's device
-// context and size come from `system`.
+// context and size come from `system`. No bitmap where the screen cannot
+// be read: there is no device context, or a read of it fails.
 DesktopSnapshot CaptureDesktop(const SystemCalls& system);
 
 // Another monitor's part of the screen, `area` in the coordinates of the
@@ -28,5 +29,6 @@ DesktopSnapshot CaptureDesktop(const SystemCalls& system);
 DesktopSnapshot CaptureMonitor(const SystemCalls& system, const RECT& area);
 
 // The same from the `area` of a device context: the captures pass the
-// screen's. An area of no size gives a white 1024 x 768 picture.
+// screen's. An area of no size gives a white 1024 x 768 picture; no device
+// context, or a read that fails, none.
 std::unique_ptr<TBitmap> CaptureDesktopFrom(HDC source, const RECT& area);

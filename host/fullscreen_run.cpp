@@ -5,6 +5,7 @@
 #include "framework/sysutils.h"
 #include "glview/setup_gl_view.h"
 #include "host/desktop_capture.h"
+#include "host/desktop_pictures.h"
 #include "host/display_modes.h"
 #include "host/form_design.h"
 #include "host/leave_screen.h"
@@ -101,8 +102,12 @@ void FullScreenRun::Start()
     TForm& window = *parts_.window;
     const std::vector<DisplayMonitor> monitors = system_.monitors();
     // Every picture is taken before the first black window shows.
-    if (SaverUsesDesktop()) parts_.desktop = CaptureDesktop(system_);
-    parts_.otherMonitors = CoverOtherMonitors(window, monitors, SaverUsesDesktop(), system_);
+    std::optional<DesktopPictures> pictures;
+    if (SaverUsesDesktop()) {
+        pictures.emplace(system_, monitors);
+        parts_.desktop = pictures->Primary();
+    }
+    parts_.otherMonitors = CoverOtherMonitors(window, monitors, pictures ? &*pictures : nullptr);
 
     system_.setPriorityClass(GetCurrentProcess(), HIGH_PRIORITY_CLASS);
 

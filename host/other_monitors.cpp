@@ -47,14 +47,14 @@ std::unique_ptr<TForm> CoverMonitor(const TForm& window, const DisplayMonitor& m
 }  // namespace
 
 OtherMonitors CoverOtherMonitors(const TForm& window, const std::vector<DisplayMonitor>& monitors,
-                                 bool capture, const SystemCalls& system)
+                                 DesktopPictures* pictures)
 {
     OtherMonitors others;
     for (const DisplayMonitor& monitor : monitors) {
         if (monitor.primary) continue;
         auto other = std::make_unique<OtherMonitor>();
         other->device = monitor.device;
-        if (capture) other->picture = CaptureMonitor(system, monitor.area);
+        if (pictures) other->picture = pictures->Of(monitor.area);
         others.push_back(std::move(other));
     }
     for (const std::unique_ptr<OtherMonitor>& other : others)

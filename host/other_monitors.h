@@ -10,6 +10,7 @@
 #include "framework/form.h"
 #include "glview/gl_view.h"
 #include "host/desktop_capture.h"
+#include "host/desktop_pictures.h"
 #include "module/saver.h"
 #include "module/turning_desktop.h"
 #include "shared/system_calls.h"
@@ -26,9 +27,10 @@ struct OtherMonitor {
     // monitor, whose keys, buttons and mouse moves raise the run's window's
     // own input events.
     std::unique_ptr<TForm> cover;
-    // Its own part of the desktop, at its own resolution, until the
-    // turning desktop takes it; none for a monitor that came after the
-    // capture, or a module that does not show the desktop.
+    // Its own part of the desktop (or the wallpaper as laid out on it), at
+    // its own resolution, until the turning desktop takes it; none for a
+    // monitor that came after the capture, or a module that does not show
+    // the desktop.
     DesktopSnapshot picture;
     // A view on the cover once the checks have passed, for a monitor with
     // a picture; none where it could not be made: the monitor stays black.
@@ -42,11 +44,10 @@ struct OtherMonitor {
 using OtherMonitors = std::vector<std::unique_ptr<OtherMonitor>>;
 
 // A record for each monitor of `monitors` but the primary one, in their
-// order, each with its own part of the desktop read through `system` when
-// `capture` is set, then each covered: every picture is taken before the
-// first cover shows.
+// order, each with its own picture from `pictures` (none without them),
+// then each covered: every picture is taken before the first cover shows.
 OtherMonitors CoverOtherMonitors(const TForm& window, const std::vector<DisplayMonitor>& monitors,
-                                 bool capture, const SystemCalls& system);
+                                 DesktopPictures* pictures);
 
 // A double-buffered view on the cover of each monitor that has a picture,
 // through `system`; one whose view cannot be made stays black. The last

@@ -3,6 +3,7 @@
 #include "shared/opengl_driver_file.h"
 #include "shared/power_settings.h"
 #include "shared/timestamp.h"
+#include "shared/wallpaper_calls.h"
 
 #include <shellapi.h>  // the error value only: nothing of shell32 is linked
 
@@ -231,6 +232,12 @@ SystemCalls SystemsOwnCalls()
     // Input that is input, and a preview that waits for the one before it.
     calls.cursorPosition = GetCursorPos;
     calls.claimMutexWithin = ClaimMutexWithin;
+    // The desktop Windows gives the saver, and its wallpaper.
+    calls.threadDesktopName = ThreadDesktopName;
+    calls.shellWallpaper = ShellWallpaper;
+    calls.desktopColour = [] { return GetSysColor(COLOR_DESKTOP); };
+    calls.pictureSize = PictureFileSize;
+    calls.decodePicture = DecodePictureFile;
     return calls;
 }
 

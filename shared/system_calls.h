@@ -27,6 +27,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,20 @@ struct DisplayMonitor {
     // The display device's name ("\\.\DISPLAY2"): what tells a monitor
     // from another as the layout changes.
     std::string device;
+};
+
+// The user's wallpaper as the shell's wallpaper interface names it: the
+// picture file of each monitor (none: a plain colour), the monitor by its
+// area in the virtual screen; its position (the interface's number for
+// centre, tile, stretch, fit, fill or span); the colour behind it.
+struct WallpaperChoice {
+    struct Monitor {
+        RECT area;
+        std::wstring file;
+    };
+    std::vector<Monitor> monitors;
+    int position;
+    COLORREF background;
 };
 
 struct SystemCalls {
@@ -129,6 +144,7 @@ struct SystemCalls {
     // null when it was not added.
     std::function<std::wstring(HDC dc)> openGlDriverFile;
     std::function<DLL_DIRECTORY_COOKIE(PCWSTR folder)> addDllDirectory;
+
     // Input that is input, and a preview that waits for the one before it:
     // where the pointer stands in screen coordinates (GetCursorPos, which
     // fails where the thread's desktop is not the one that takes input);
@@ -138,6 +154,28 @@ struct SystemCalls {
     // abandoned mutex): false when it is still held after the wait.
     std::function<BOOL(POINT* point)> cursorPosition;
     std::function<bool(const char* name, DWORD milliseconds)> claimMutexWithin;
+
+    // The desktop Windows gives the saver, and the wallpaper a run shows
+    // where that is not the user's own or the screen cannot be read: the
+    // name of the calling thread's desktop (GetThreadDesktop,
+    // GetUserObjectInformationW with UOI_NAME), "Default" for the user's
+    // own, empty when it cannot be read; the wallpaper as the shell's
+    // wallpaper interface gives it (IDesktopWallpaper), none where that
+    // does not answer (before Windows 8, and under Wine), where the
+    // system's one wallpaper (systemParametersInfo with
+    // SPI_GETDESKWALLPAPER) is shown over the desktop's colour (GetSysColor
+    // with COLOR_DESKTOP), here. Pictures are decoded by Windows' imaging
+    // component (WIC): the size of a picture file's first frame, 0 x 0 when
+    // it cannot be read; and of that frame, its `part` scaled to `scaled`,
+    // the pixels of `shown` of the scaled part (32 bits each, rows packed,
+    // top first), none when it cannot be decoded.
+    std::function<std::wstring()> threadDesktopName;
+    std::function<std::optional<WallpaperChoice>()> shellWallpaper;
+    std::function<COLORREF()> desktopColour;
+    std::function<SIZE(const std::wstring& file)> pictureSize;
+    std::function<std::vector<std::uint32_t>(const std::wstring& file, const RECT& part, SIZE scaled,
+                                             const RECT& shown)>
+        decodePicture;
 };
 
 const SystemCalls& RealSystemCalls();

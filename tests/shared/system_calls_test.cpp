@@ -92,6 +92,12 @@ TEST(SystemCallTable, EverySlotOfTheSystemsOwnTableIsFilled)
         // Input that is input, and a preview that waits for the one before it.
         bool(calls.cursorPosition),
         bool(calls.claimMutexWithin),
+        // The desktop Windows gives the saver, and its wallpaper.
+        bool(calls.threadDesktopName),
+        bool(calls.shellWallpaper),
+        bool(calls.desktopColour),
+        bool(calls.pictureSize),
+        bool(calls.decodePicture),
     };
     // Every slot is a std::function, of one size whatever its signature.
     static_assert(std::size(filled) * sizeof(std::function<void()>) == sizeof(SystemCalls),
