@@ -5,16 +5,15 @@
 // memory: the least a start spends on each picture anyway (a capture of the
 // screen reads from the X server as well). Prints the median of five of
 // each and their ratio.
+#include "bench/support/timing.h"
 #include "content/picture_blur.h"
 #include "framework/bitmap.h"
 #include "framework/canvas.h"
 #include "host/desktop_capture.h"
 #include "host/locked_screen.h"
-#include "shared/system_calls.h"
 
 #include <windows.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -22,17 +21,6 @@
 namespace {
 
 constexpr int kRuns = 5;
-
-double Seconds()
-{
-    return double(RealSystemCalls().steadyMicroseconds()) * 1e-6;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // A screen of the size with something on every row.
 std::unique_ptr<TBitmap> Screen(int width, int height)

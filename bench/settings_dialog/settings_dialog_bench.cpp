@@ -4,6 +4,7 @@
 // settings' list, the dialog made with its memo filled, prepared, shown and
 // painted. Prints the median of three of each and its ratio to the empty
 // one's.
+#include "bench/support/timing.h"
 #include "framework/application.h"
 #include "host/settings.h"
 #include "host/settings_run.h"
@@ -11,7 +12,6 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -19,17 +19,6 @@
 namespace {
 
 constexpr int kRuns = 3;
-
-double Seconds()
-{
-    return double(RealSystemCalls().steadyMicroseconds()) * 1e-6;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // Comma text of two-letter items, `size` bytes long or one item more.
 std::string ShortItems(std::size_t size)
