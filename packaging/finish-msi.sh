@@ -5,9 +5,12 @@
 #   as the versioned file it is (a later package replaces an earlier copy,
 #   whoever put it there), and its MsiFileHash row goes, which only
 #   unversioned files carry;
-# - the Upgrade row that finds earlier versions includes the package's own
-#   version, so that a rebuilt package of the installed version replaces it
-#   in place instead of installing a second product beside it.
+# - the Upgrade row that only detects a product of the package's own
+#   version includes that version, its maximum, so that a rebuilt package
+#   of the installed version finds it and replaces it (kestrune.wxs) instead
+#   of installing a second product beside it;
+# - the Upgrade row that removes earlier versions names the features that
+#   removal takes: Kestrune, the product's only one (kestrune.wxs tells why).
 #   usage: finish-msi.sh MSI VERSION
 # VERSION is the product's MAJOR.MINOR.PATCH; the executable's file version
 # adds ".0" to it.
@@ -25,19 +28,25 @@ msibuild "$msi" \
     -q "UPDATE File SET Version = '$version.0', Language = '1033' WHERE File = 'kestrune.scr'" \
     -q "DELETE FROM MsiFileHash WHERE File_ = 'kestrune.scr'"
 
-# Attributes of the row with the action property WIX_UPGRADE_DETECTED:
-# add 512, msidbUpgradeAttributesVersionMaxInclusive. Tables come as
-# tab-separated lines ending in CR LF, after three header lines.
+# Columns: UpgradeCode, VersionMin, VersionMax, Language, Attributes,
+# Remove, ActionProperty. Attributes of the row with the action property
+# SAME_VERSION_DETECTED: add 512, msidbUpgradeAttributesVersionMaxInclusive;
+# Remove of the row WIX_UPGRADE_DETECTED: the feature Kestrune. Tables come
+# as tab-separated lines ending in CR LF, after three header lines.
 msiinfo export "$msi" Upgrade >"$work/Upgrade.idt"
 awk -F'\t' -v OFS='\t' '
     { sub(/\r$/, "") }
-    NR > 3 && $7 == "WIX_UPGRADE_DETECTED" {
+    NR > 3 && $7 == "SAME_VERSION_DETECTED" {
         if (int($5 / 512) % 2 == 0) $5 += 512
-        ++found
+        ++same
+    }
+    NR > 3 && $7 == "WIX_UPGRADE_DETECTED" {
+        $6 = "Kestrune"
+        ++earlier
     }
     { print $0 "\r" }
-    END { exit found == 1 ? 0 : 1 }' "$work/Upgrade.idt" >"$work/new.idt" || {
-    echo "finish-msi.sh: $msi has no single upgrade row for earlier versions" >&2
+    END { exit same == 1 && earlier == 1 ? 0 : 1 }' "$work/Upgrade.idt" >"$work/new.idt" || {
+    echo "finish-msi.sh: $msi has not one upgrade row for its own version and one for earlier ones" >&2
     exit 1
 }
 mv "$work/new.idt" "$work/Upgrade.idt"

@@ -11,6 +11,7 @@ if [ -z "${DISPLAY:-}" ] && [ "${KESTRUNE_IN_DISPLAY:-}" != 1 ]; then
   KESTRUNE_IN_DISPLAY=1 exec "$here/with-display.sh" "$0" "$@"
 fi
 source "$here/wine-env.sh"
+exec_without_address_randomization "$0" "$@"
 "$here/wine-prefix.sh"
 
 out="$root/build/screenshots"

@@ -19,6 +19,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/wine-env.sh"
+exec_without_address_randomization "$0" "$@"
 template=$WINEPREFIX
 
 name='' screen=1024x768 monitors='' evidence=''

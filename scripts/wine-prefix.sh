@@ -13,6 +13,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 unset KESTRUNE_WINEDEBUG  # as wine-warmup.sh
 source "$here/wine-env.sh"
+exec_without_address_randomization "$0" "$@"
 
 # Wine's version is part of it: a new Wine brings the prefix up to date here,
 # once, and the lanes, which share its libraries, are made afresh from it.

@@ -9,6 +9,7 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/wine-env.sh"
+exec_without_address_randomization "$0" "$@"
 
 host=$1
 scr=$2

@@ -10,7 +10,8 @@
 #   usage: package_test.sh DIST VERSION LATER_DIR LATER_VERSION REBUILT_DIR PRESS_BUTTON
 # DIST holds kestrune.scr, Orvanel/ and the packages of VERSION; LATER_DIR
 # the kestrune.scr, Orvanel/about.html and the installer of LATER_VERSION;
-# REBUILT_DIR another build of VERSION's installer, with a web address.
+# REBUILT_DIR another build of VERSION's installer, with a web address, and
+# the kestrune.scr it holds: of the same version, other bytes.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/scripts/wine-env.sh"
@@ -90,6 +91,36 @@ stored_settings() { wine reg query "$settings" 2>/dev/null | tr -d '\r'; }
 # A table of an installer, one row a line with tab-separated columns.
 msi_rows() { msiinfo export "$1" "$2" | tr -d '\r' | tail -n +4; }  # msi_rows MSI TABLE
 msi_property() { msi_rows "$1" Property | awk -F'\t' -v name="$2" '$1 == name { print $2 }'; }
+# What breaks ICE61's rules for the Upgrade table of an installer, one
+# finding a line. Its columns: UpgradeCode, VersionMin, VersionMax,
+# Language, Attributes, Remove, ActionProperty. A row that removes what it
+# finds (no OnlyDetect, 2) must end below the package's own version, or at it
+# without VersionMaxInclusive (512); each row's ActionProperty is its own, a
+# public property and a secure one; VersionMax is not below VersionMin.
+# Windows Installer compares the first three fields of a version.
+ice61_findings() {  # ice61_findings MSI
+    msi_rows "$1" Upgrade | awk -F'\t' -v version="$(msi_property "$1" ProductVersion)" \
+        -v secure=";$(msi_property "$1" SecureCustomProperties);" '
+        function compare(a, b,  x, y, i) {
+            split(a, x, ".")
+            split(b, y, ".")
+            for (i = 1; i <= 3; ++i)
+                if (x[i] + 0 != y[i] + 0) return x[i] + 0 < y[i] + 0 ? -1 : 1
+            return 0
+        }
+        {
+            property = $7
+            if (seen[property]++) print property ": in more than one row"
+            if (property ~ /[a-z]/) print property ": not a public property"
+            if (index(secure, ";" property ";") == 0) print property ": not a secure custom property"
+            if ($2 != "" && $3 != "" && compare($3, $2) < 0) print property ": VersionMax below VersionMin"
+            if (int($5 / 2) % 2 == 0) {
+                if ($3 == "") print property ": removes every later version"
+                else if (compare($3, version) > 0 || (compare($3, version) == 0 && int($5 / 512) % 2))
+                    print property ": removes version " version " itself"
+            }
+        }'
+}
 product_icon() { values_of_kestrune 'HKLM\Software\Classes\Installer\Products' ProductName ProductIcon; }
 
 # The version in an executable's version resource.
@@ -189,6 +220,7 @@ check "kestrune.scr's file version is the executable's, language 1033" \
     "$(resource_version "$dist/kestrune.scr") 1033"
 check "only the unversioned files have a hash row" \
     same "$(msi_rows "$msi" MsiFileHash | cut -f1 | sort | tr '\n' ' ')" "about.html logo.dat "
+check "the Upgrade table keeps ICE61's rules" same "$(ice61_findings "$msi")" ""
 check "ARPNOMODIFY is 1" same "$(msi_property "$msi" ARPNOMODIFY)" 1
 check "the launch condition refuses 32-bit Windows" \
     grep -qxF "$(printf 'VersionNT64\tKestrune needs 64-bit Windows.')" <(msi_rows "$msi" LaunchCondition)
@@ -225,11 +257,14 @@ echo "== The same version again: one entry"
 code=$(product_codes)
 check "msiexec /i /qn of the same installer succeeds" run_msiexec /i "$msi" /qn
 check "one entry, the same product" same "$(product_codes)" "$code"
+check "the rebuilt installer's kestrune.scr says version $version.0 too" \
+    same "$(resource_version "$rebuilt_dir/kestrune.scr")" "$version.0"
+check "and is not the release's" not cmp -s "$rebuilt_dir/kestrune.scr" "$dist/kestrune.scr"
 check "msiexec /i /qn of a rebuilt installer of $version succeeds" run_msiexec /i "$rebuilt_msi" /qn
 check "one entry, the rebuilt one's" same "$(product_codes)" "$(msi_property "$rebuilt_msi" ProductCode)"
 check "of $version" same "$(entries)" "$version Tessaloom"
 check "it names the rebuilt installer's web address" same "$(entry_value URLInfoAbout)" "https://kestrune.example/"
-check "kestrune.scr is still there" cmp -s "$system/kestrune.scr" "$dist/kestrune.scr"
+check "kestrune.scr is the rebuilt one" cmp -s "$system/kestrune.scr" "$rebuilt_dir/kestrune.scr"
 check "the stored settings are kept" same "$(stored_settings)" "$stored"
 
 echo "== Upgrade to $later_version"
