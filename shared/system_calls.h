@@ -13,7 +13,10 @@
 // points a context's driver gives; the processor's counter, the clocks and
 // the waits; physical memory; the power and session notifications; the
 // screen saver's system parameters; the process's priority and its named
-// mutexes; another program's window (the preview window); the shell.
+// mutexes; another program's window (the preview window); the shell; the
+// pointer's position; the desktop the thread is on, the user's wallpaper
+// and the pictures Windows' imaging component decodes; the graphics
+// driver's file and the DLL folders the process adds for it.
 // What does not: calls on what the process made itself from those answers
 // (its own windows, bitmaps, canvases and memory device contexts through
 // the framework; GDI and GL calls on a device or rendering context the
