@@ -87,16 +87,11 @@ void GlView::Resize(TObject*)
     const HGLRC current = wglGetCurrentContext();
     if (current != renderingContext && !wglMakeCurrent(deviceContext, renderingContext)) return;
     const RECT client = hostControl->ClientRect();
+    clientAspect_ = float(client.right) / float(client.bottom > 0 ? client.bottom : 1);
     glMatrixMode(GL_PROJECTION);
     glViewport(0, 0, client.right, client.bottom);
     glLoadIdentity();
-    gluPerspective(fieldOfView, ClientAspect(), 0.1, farPlane);
+    gluPerspective(fieldOfView, clientAspect_, 0.1, farPlane);
     glMatrixMode(GL_MODELVIEW);
     if (current != renderingContext) wglMakeCurrent(currentDC, current);
-}
-
-float GlView::ClientAspect() const
-{
-    const RECT client = hostControl->ClientRect();
-    return float(client.right) / float(client.bottom > 0 ? client.bottom : 1);
 }

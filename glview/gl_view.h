@@ -32,9 +32,11 @@ public:
     // The projection for the control's client size, set on this view's
     // context whichever is current; the current one stays current.
     void Resize(TObject* sender);
-    // The control's client width over its height, as the projection takes
-    // it: a client area without height counts as one row.
-    float ClientAspect() const;
+    // The control's client width over its height as the projection last
+    // took it, at the construction or a resize: a client area without
+    // height counts as one row. Read by every frame, without asking the
+    // window.
+    float ClientAspect() const { return clientAspect_; }
 
     std::string glRenderer;
     std::string glVersion;
@@ -45,4 +47,7 @@ public:
     HGLRC renderingContext = nullptr;
     int fieldOfView = 50;
     int farPlane = 100;
+
+private:
+    float clientAspect_ = 1.0f;
 };

@@ -30,10 +30,9 @@ struct ScreenDC {
 
 }  // namespace
 
-DesktopSnapshot CaptureDesktop(const SystemCalls& system)
+RECT PrimaryScreenArea(const SystemCalls& system)
 {
-    return CaptureMonitor(system,
-                          RECT{0, 0, system.systemMetrics(SM_CXSCREEN), system.systemMetrics(SM_CYSCREEN)});
+    return {0, 0, system.systemMetrics(SM_CXSCREEN), system.systemMetrics(SM_CYSCREEN)};
 }
 
 DesktopSnapshot CaptureMonitor(const SystemCalls& system, const RECT& area)

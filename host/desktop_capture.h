@@ -16,16 +16,17 @@ struct DesktopSnapshot {
     float aspect = 4.0f / 3.0f;
 };
 
-// The primary screen as it is now, one pixel for one: a new 32-bit bitmap
-// of the screen's own size. Read straight from the screen's device context:
-// the clipboard and the keyboard are left alone. The screen's device
-// context and size come from `system`. No bitmap where the screen cannot
-// be read: there is no device context, or a read of it fails.
-DesktopSnapshot CaptureDesktop(const SystemCalls& system);
+// The primary screen's area in the virtual screen's coordinates: its size
+// (SM_CXSCREEN, SM_CYSCREEN) from `system`, from its corner at 0, 0.
+RECT PrimaryScreenArea(const SystemCalls& system);
 
-// Another monitor's part of the screen, `area` in the coordinates of the
+// A monitor's part of the screen as it is now, one pixel for one: a new
+// 32-bit bitmap of the area's own size. `area` is in the coordinates of the
 // virtual screen (those of a monitor left of or above the primary one are
-// negative), the same way.
+// negative). Read straight from the screen's device context, which comes
+// from `system`: the clipboard and the keyboard are left alone. No bitmap
+// where the screen cannot be read: there is no device context, or a read
+// of it fails.
 DesktopSnapshot CaptureMonitor(const SystemCalls& system, const RECT& area);
 
 // The same from the `area` of a device context: the captures pass the

@@ -29,5 +29,5 @@ DesktopSnapshot DesktopPictures::Of(const RECT& area)
 
 DesktopSnapshot DesktopPictures::Primary()
 {
-    return Of(RECT{0, 0, system_.systemMetrics(SM_CXSCREEN), system_.systemMetrics(SM_CYSCREEN)});
+    return Of(PrimaryScreenArea(system_));
 }

@@ -98,9 +98,7 @@ void LayFile(const SystemCalls& system, const PictureRows& rows, const std::wstr
 }  // namespace
 
 DesktopWallpaper::DesktopWallpaper(const SystemCalls& system, const std::vector<DisplayMonitor>& monitors)
-    : system_(system),
-      choice_(), virtualScreen_{0, 0, system.systemMetrics(SM_CXSCREEN), system.systemMetrics(SM_CYSCREEN)},
-      primary_(virtualScreen_)
+    : system_(system), choice_(), virtualScreen_(PrimaryScreenArea(system)), primary_(virtualScreen_)
 {
     for (const DisplayMonitor& monitor : monitors) {
         UnionRect(&virtualScreen_, &virtualScreen_, &monitor.area);

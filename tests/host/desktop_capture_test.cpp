@@ -52,7 +52,7 @@ TEST(DesktopCapture, TheScreenComesOutOnePixelForOne)
     DesktopSnapshot desktop;
     {
         QuadrantBackdrop backdrop;
-        desktop = CaptureDesktop(RealSystemCalls());
+        desktop = CaptureMonitor(RealSystemCalls(), PrimaryScreenArea(RealSystemCalls()));
     }
     ExpectDesktopPicture(*desktop.bitmap, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
                          "the screen");
@@ -114,7 +114,7 @@ TEST(DesktopCapture, EveryScreenSizeKeepsItsOwnPixels)
         const std::string what = std::to_string(s.width) + " x " + std::to_string(s.height);
         const std::unique_ptr<TBitmap> screen = QuadrantScreen(s.width, s.height);
         standIn = {screen->Canvas()->Handle(), s.width, s.height, 0};
-        const DesktopSnapshot desktop = CaptureDesktop(system);
+        const DesktopSnapshot desktop = CaptureMonitor(system, PrimaryScreenArea(system));
         ExpectDesktopPicture(*desktop.bitmap, s.width, s.height, what);
         EXPECT_FLOAT_EQ(desktop.aspect, float(s.width) / float(s.height)) << what;
         EXPECT_EQ(standIn.released, 1) << what;
@@ -158,7 +158,7 @@ TEST(DesktopCapture, AScreenOfNoSizeGivesAWhitePictureAtFourToThree)
     const SystemCalls system = Showing(standIn);
     const std::unique_ptr<TBitmap> screen = QuadrantScreen(64, 48);
     standIn = {screen->Canvas()->Handle(), 0, 0, 0};
-    const DesktopSnapshot desktop = CaptureDesktop(system);
+    const DesktopSnapshot desktop = CaptureMonitor(system, PrimaryScreenArea(system));
     EXPECT_FLOAT_EQ(desktop.aspect, 4.0f / 3.0f);
     EXPECT_EQ(standIn.released, 1);
     ASSERT_EQ(desktop.bitmap->Width(), 1024);
