@@ -55,10 +55,10 @@ void BlurDown(const PictureRows& rows, int from, int to, float share, float* fir
 {
     const std::size_t bytes = std::size_t(rows.width) * 4;
     const int step = to >= from ? 1 : -1;
-    const std::uint8_t* start = rows.bits + std::size_t(from) * std::size_t(rows.stride);
+    const std::uint8_t* start = rows.Row(from);
     for (std::size_t i = 0; i < bytes; ++i) first[i] = second[i] = start[i];
     for (int y = from;; y += step) {
-        std::uint8_t* row = rows.bits + std::size_t(y) * std::size_t(rows.stride);
+        std::uint8_t* row = rows.Row(y);
         for (std::size_t i = 0; i < bytes; ++i) {
             first[i] += share * (float(row[i]) - first[i]);
             row[i] = Rounded(second[i] += share * (first[i] - second[i]));
@@ -80,7 +80,7 @@ void BlurInPlace(const PictureRows& rows, double spread)
     float* const second = first + bytes;
 
     for (int y = 0; y < rows.height; ++y) {
-        std::uint8_t* row = rows.bits + std::size_t(y) * std::size_t(rows.stride);
+        std::uint8_t* row = rows.Row(y);
         for (std::size_t i = 0; i < bytes; ++i) first[i] = row[i];
         BlurAlong(first, rows.width, share);
         for (std::size_t i = 0; i < bytes; ++i) row[i] = Rounded(first[i]);

@@ -15,14 +15,15 @@ PictureRows ShrinkInPlace(const PictureRows& rows, int width, int height)
     std::vector<int> columnStart(std::size_t(width) + 1);
     for (int x = 0; x <= width; ++x) columnStart[std::size_t(x)] = int(std::int64_t(x) * rows.width / width);
 
-    const int stride = width * 4;
+    // The new rows, packed at the start of the same memory.
+    const PictureRows shrunk{rows.bits, width, height, width * 4};
     std::vector<std::uint64_t> sums(std::size_t(width) * 3);
     for (int y = 0; y < height; ++y) {
         const int top = int(std::int64_t(y) * rows.height / height);
         const int bottom = int(std::int64_t(y + 1) * rows.height / height);
         std::fill(sums.begin(), sums.end(), 0);
         for (int row = top; row < bottom; ++row) {
-            const std::uint8_t* source = rows.bits + std::size_t(row) * std::size_t(rows.stride);
+            const std::uint8_t* source = rows.Row(row);
             for (int x = 0; x < width; ++x) {
                 std::uint64_t* sum = &sums[std::size_t(x) * 3];
                 for (int column = columnStart[std::size_t(x)]; column < columnStart[std::size_t(x) + 1];
@@ -34,7 +35,7 @@ PictureRows ShrinkInPlace(const PictureRows& rows, int width, int height)
                 }
             }
         }
-        std::uint8_t* target = rows.bits + std::size_t(y) * std::size_t(stride);
+        std::uint8_t* target = shrunk.Row(y);
         for (int x = 0; x < width; ++x) {
             const std::uint32_t count =
                 std::uint32_t(bottom - top) *
@@ -47,13 +48,13 @@ PictureRows ShrinkInPlace(const PictureRows& rows, int width, int height)
             pixel[3] = 255;
         }
     }
-    return {rows.bits, width, height, stride};
+    return shrunk;
 }
 
 void SwapRedAndBlue(const PictureRows& rows)
 {
     for (int y = 0; y < rows.height; ++y) {
-        std::uint8_t* pixel = rows.bits + std::size_t(y) * std::size_t(rows.stride);
+        std::uint8_t* pixel = rows.Row(y);
         for (int x = 0; x < rows.width; ++x, pixel += 4) std::swap(pixel[0], pixel[2]);
     }
 }

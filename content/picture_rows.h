@@ -3,6 +3,7 @@
 // picture never needs a second copy. Needs no OpenGL and no Windows.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 class TBitmap;
@@ -15,6 +16,9 @@ struct PictureRows {
     int width;
     int height;
     int stride;  // bytes from the start of one row to the next
+
+    // The first byte of row `y`.
+    std::uint8_t* Row(int y) const { return bits + std::size_t(y) * std::size_t(stride); }
 };
 
 // The rows of `picture`, made 32 bits per pixel first, to be written

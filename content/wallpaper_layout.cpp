@@ -104,7 +104,7 @@ AxisCut TileAxis(Wide size, Wide start, Wide extent)
 // Pixel (x, y) of the rows.
 std::uint32_t* PixelOf(const PictureRows& rows, int x, int y)
 {
-    return reinterpret_cast<std::uint32_t*>(rows.bits + std::size_t(y) * std::size_t(rows.stride)) + x;
+    return reinterpret_cast<std::uint32_t*>(rows.Row(y)) + x;
 }
 
 }  // namespace
